@@ -1,0 +1,33 @@
+// The title scene's controller: loads the save file, makes sure the catalogue exists, sizes the skin
+// table, and starts the game scene on a tap outside the controls.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/data/FieldList.h"
+#include "platform/ui/Text.h"
+
+class CParameter;
+class ModelDataSetup;
+
+class CTitlePlayer : public engine::Behaviour {
+public:
+    engine::Ref<ModelDataSetup> m_SetUpScript;
+    float m_fTime = 0.0f;  // seconds since the last push
+    int32_t m_TouchIdx = -1;  // the finger that may start the game
+    engine::Ref<CParameter> m_Parameter;
+    engine::Ref<engine::GameObject> m_GameParameter;
+    engine::Ref<engine::GameObject> m_SkinMenu, m_StageSelectMenu, m_OptionMenu, m_MenuBackGround;
+    engine::Ref<engine::Text> m_HaveStarNum, m_AchievedStar, m_AchievedPercent;
+
+    void Start() override;
+    void Update() override;
+
+    static void Fields(engine::FieldList<CTitlePlayer>& f) {
+        f("m_SetUpScript", &CTitlePlayer::m_SetUpScript)("m_fTime", &CTitlePlayer::m_fTime)(
+            "m_TouchIdx", &CTitlePlayer::m_TouchIdx)("m_Parameter", &CTitlePlayer::m_Parameter)(
+            "m_GameParameter", &CTitlePlayer::m_GameParameter)("m_SkinMenu", &CTitlePlayer::m_SkinMenu)(
+            "m_StageSelectMenu", &CTitlePlayer::m_StageSelectMenu)("m_OptionMenu", &CTitlePlayer::m_OptionMenu)(
+            "m_MenuBackGround", &CTitlePlayer::m_MenuBackGround)("m_HaveStarNum", &CTitlePlayer::m_HaveStarNum)(
+            "m_AchievedStar", &CTitlePlayer::m_AchievedStar)("m_AchievedPercent", &CTitlePlayer::m_AchievedPercent);
+    }
+};

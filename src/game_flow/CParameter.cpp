@@ -1,0 +1,112 @@
+// Building the catalogue from the stage templates and the save record, and building a stage.
+#include "game_flow/CParameter.h"
+
+#include "game_flow/CSaveData.h"
+#include "platform/core/Engine.h"
+#include "platform/data/SceneLoader.h"
+#include "stage_objects/Wall.h"
+
+using namespace engine;
+
+CParameter* CParameter::FindOrMake(GameObject** object) {
+    GameObject* go = GameObject::Find("GameParameter");
+    bool made = false;
+    if (!go) {
+        TemplatePtr res = Resources::Load("GameParameter");
+        if (!res) return nullptr;
+        go = SceneLoader::Instantiate(*res);
+        go->name = "GameParameter";
+        DontDestroyOnLoad(*go);
+        made = true;
+    }
+    if (object) *object = go;
+    CParameter* p = go->GetComponent<CParameter>();
+    if (made && p) p->StageDataLoad();
+    return p;
+}
+
+void CParameter::StageDataLoad() {
+    CSaveData* save = CSaveData::Instance();
+    bool scan = true;
+    m_StageList.clear();
+    for (int n = 1;; ++n) {
+        TemplatePtr stage = Resources::Load("Stage/Stage" + std::to_string(n));
+        if (!stage) break;
+        StageData data;
+        data.stageObject = stage;
+        data.bGoal = true;
+        data.bSelect = n == 1;
+        if (save && save->m_SaveData && scan && n - 1 < save->m_SaveData->m_StageNum) {
+            m_StageNo = n - 1;
+            data.bGoal = true;
+            data.bSelect = true;
+            const auto& stars = save->m_SaveData->m_StageStarNum;
+            const int saved = n - 1 < static_cast<int>(stars.size()) ? stars[n - 1] : 0;
+            if (saved >= 1) {
+                data.bFirst = true;
+                data.m_StarNum = saved;
+            } else {
+                scan = false;
+            }
+        }
+        m_StageList.push_back(std::move(data));
+    }
+    const int count = GetAllStageNum();
+    if (save && save->m_SaveData && save->m_SaveData->m_StageNum != count) save->m_SaveData->StageInit(count);
+}
+
+void CParameter::CreateStage(Transform* parent) {
+    if (m_StageList.empty() || m_StageNo < 0 || m_StageNo >= GetAllStageNum()) return;
+    const TemplatePtr& source = m_StageList[m_StageNo].stageObject;
+    if (!source) return;
+    GameObject* stage = SceneLoader::Instantiate(*source, parent);
+    stage->SetActive(true);
+    if (Transform* wall = stage->transform().Find("wall")) {
+        wall->SetPosition({0.0f, 9.5f, 2.1f});
+        if (auto* w = wall->gameObject().GetComponent<Wall>(); w && !m_BackWallColor.empty()) {
+            Color c = m_BackWallColor[m_StageNo % m_BackWallColor.size()];
+            c.a = 1.0f;
+            w->Init(c);
+        }
+    }
+    if (Transform* floor = stage->transform().Find("floor")) floor->SetPosition({0.0f, 0.0f, 2.0f});
+}
+
+CParameter::StageData* CParameter::Current() { return GetStageData(m_StageNo); }
+const CParameter::StageData* CParameter::Current() const {
+    return m_StageNo >= 0 && m_StageNo < GetAllStageNum() ? &m_StageList[m_StageNo] : nullptr;
+}
+
+void CParameter::NextState() {
+    if (m_StageNo + 1 < GetAllStageNum()) ++m_StageNo;
+}
+
+bool CParameter::IsNowStageFirstTime() const { return Current() && !Current()->bFirst; }
+bool CParameter::IsShowGoal() const { return Current() && Current()->bGoal; }
+
+void CParameter::NowStagePlay() {
+    if (StageData* s = Current()) {
+        s->bFirst = true;
+        s->bSelect = true;
+        s->bGoal = false;
+    }
+}
+
+CParameter::StageData* CParameter::GetStageData(int idx) {
+    return idx >= 0 && idx < GetAllStageNum() ? &m_StageList[idx] : nullptr;
+}
+
+void CParameter::SetStarNum(int num) {
+    if (StageData* s = Current()) s->m_StarNum = num;
+}
+int CParameter::GetStarNum() const { return Current() ? Current()->m_StarNum : 0; }
+int CParameter::GetStarNum(int idx) const { return idx >= 0 && idx < GetAllStageNum() ? m_StageList[idx].m_StarNum : 0; }
+
+void CParameter::SetStageNo(int no) {
+    m_StageNo = no >= 0 && no < GetAllStageNum() ? no : 0;
+    if (StageData* s = Current()) s->bGoal = true;
+}
+
+void CParameter::EnableNextStageSelect() {
+    if (StageData* next = GetStageData(m_StageNo + 1)) next->bSelect = true;
+}

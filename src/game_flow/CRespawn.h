@@ -1,0 +1,31 @@
+// What a continue needs after a failed attempt: the flag, the last grabbed block's position, the jump count.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/data/FieldList.h"
+
+class CRespawn : public engine::Behaviour {
+public:
+    bool m_bRespawn = false;
+    engine::Vec3 m_ColliderPos{0.0f};  // world units; (0, 0, 0) = none
+    int32_t m_OpeCount = 0;
+
+    static CRespawn* Instance() { return instance.Get(); }
+    void SetRespawnFlag(bool value) { m_bRespawn = value; }
+    bool IsRespawn() const { return m_bRespawn; }
+    void SetCollider(engine::Vec3 colPos) { m_ColliderPos = colPos; }
+    engine::Vec3 GetCollider() const { return m_ColliderPos; }
+    void SetOperationCount(int num) { m_OpeCount = num; }
+    int GetOperationCount() const { return m_OpeCount; }
+    void ResetData();
+
+    void Start() override;
+
+    static void Fields(engine::FieldList<CRespawn>& f) {
+        f("m_bRespawn", &CRespawn::m_bRespawn)("m_ColliderPos", &CRespawn::m_ColliderPos)("m_OpeCount", &CRespawn::m_OpeCount);
+    }
+
+private:
+    static inline engine::Ref<CRespawn> instance;
+};

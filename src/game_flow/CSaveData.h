@@ -1,0 +1,37 @@
+// The save singleton: reads "savedata.json" once per run, keeps the record, writes it back on request,
+// on focus loss and when it is destroyed.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game_flow/CustomSaveData.h"
+#include "platform/core/Component.h"
+
+class CSaveData : public engine::Behaviour {
+public:
+    std::string m_SaveDataPath;
+    bool m_IsFirstLoad = true;
+    std::optional<CustomSaveData> m_SaveData;
+
+    static CSaveData* Instance() { return instance.Get(); }
+    std::optional<CustomSaveData>& saveData() { return m_SaveData; }
+
+    void Load();
+    // False when the file could not be written (the record in memory stays as it is).
+    bool Save();
+
+    void Awake() override;
+    void OnApplicationFocus(bool focus) override;
+    void OnDestroy() override;
+
+    static void Fields(engine::FieldList<CSaveData>& f) {
+        f("m_SaveDataPath", &CSaveData::m_SaveDataPath)("m_IsFirstLoad", &CSaveData::m_IsFirstLoad)(
+            "m_SaveData", &CSaveData::m_SaveData);
+    }
+
+private:
+    std::optional<CustomSaveData> LoadFromJson(const std::string& filePath);
+    bool SaveToJson(const std::string& filePath, const CustomSaveData& data);
+    static inline engine::Ref<CSaveData> instance;
+};

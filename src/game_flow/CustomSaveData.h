@@ -1,0 +1,29 @@
+// The save record: the player's durable progress and option switches, serialised as the save file.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/data/FieldList.h"
+
+struct CustomSaveData {
+    int32_t m_HaveStar = 0;  // stars held, to spend in the skin shop
+    int32_t m_SkinNum = 0;   // equals m_SkinFlag's length
+    int32_t m_StageNum = 0;  // equals m_StageStarNum's length
+    int32_t m_BGMOp = 0;     // music: 0 off, anything else on
+    int32_t m_SEOp = 0;      // sound effects: 0 off, anything else on
+    std::vector<int32_t> m_SkinFlag;      // per skin: 0 not owned
+    std::vector<int32_t> m_StageStarNum;  // per stage: best stars 0..3
+
+    // Resize the star list to stageNum entries (new ones 0).
+    void StageInit(int stageNum);
+    // Resize the skin flags to skinNum entries (new ones 0); the first skin is always owned.
+    void SkinInit(int skinNum);
+
+    // Member order here is the file's member order.
+    static void Fields(engine::FieldList<CustomSaveData>& f) {
+        f("m_HaveStar", &CustomSaveData::m_HaveStar)("m_SkinNum", &CustomSaveData::m_SkinNum)(
+            "m_StageNum", &CustomSaveData::m_StageNum)("m_BGMOp", &CustomSaveData::m_BGMOp)("m_SEOp", &CustomSaveData::m_SEOp)(
+            "m_SkinFlag", &CustomSaveData::m_SkinFlag)("m_StageStarNum", &CustomSaveData::m_StageStarNum);
+    }
+};

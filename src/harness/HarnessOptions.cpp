@@ -1,0 +1,64 @@
+// Option parsing with a message for every mistake.
+#include "harness/HarnessOptions.h"
+
+#include <charconv>
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+}  // namespace
+
+const char* HarnessOptions::Usage() {
+    return "usage: flingdoll [--headless] [--frames N] [--dt SECONDS] [--screen WxH] [--data-dir DIR]\n"
+           "                 [--scene NAME] [--stage N] [--input FILE] [--seed N] [--dump FILE]\n"
+           "                 [--screenshot FILE] [--assets DIR]\n";
+}
+
+std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>& args, HarnessOptions& o) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) -> bool {
+            if (i + 1 >= args.size()) return false;
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--frames") {
+            if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0) return "--frames needs a whole number of frames";
+        } else if (a == "--dt") {
+            if (!value(v) || !ParseNumber(v, o.dt) || !(o.dt > 0.0f && o.dt <= 1.0f)) return "--dt needs seconds between 0 and 1";
+        } else if (a == "--screen") {
+            const auto x = value(v) ? v.find('x') : std::string::npos;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.screenWidth) ||
+                !ParseNumber(v.substr(x + 1), o.screenHeight) || o.screenWidth < 1 || o.screenHeight < 1)
+                return "--screen needs WIDTHxHEIGHT in pixels, like 630x1120";
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir) || o.dataDir.empty()) return "--data-dir needs a folder";
+        } else if (a == "--scene") {
+            if (!value(o.scene) || o.scene.empty()) return "--scene needs a scene name";
+        } else if (a == "--stage") {
+            if (!value(v) || !ParseNumber(v, o.stage) || o.stage < 1) return "--stage needs a stage number from 1";
+        } else if (a == "--input") {
+            if (!value(o.inputFile)) return "--input needs a file";
+        } else if (a == "--seed") {
+            unsigned s = 0;
+            if (!value(v) || !ParseNumber(v, s)) return "--seed needs a whole number";
+            o.seed = s;
+        } else if (a == "--dump") {
+            if (!value(o.dumpFile)) return "--dump needs a file";
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshotFile)) return "--screenshot needs a file";
+        } else if (a == "--assets") {
+            if (!value(o.assetsDir)) return "--assets needs a folder";
+        } else {
+            return "unknown option '" + a + "'";
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,26 @@
+// Command-line options of the game and its headless harness.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct HarnessOptions {
+    bool headless = false;
+    int frames = -1;            // -1: until the window closes (headless: 600)
+    float dt = 1.0f / 60.0f;    // seconds per frame
+    int screenWidth = 630, screenHeight = 1120;
+    std::string dataDir;        // empty: the per-user data folder
+    std::string scene = "B_Title";
+    int stage = 0;              // 1-based; 0: the catalogue's own choice
+    std::string inputFile;
+    std::optional<unsigned> seed;
+    std::string dumpFile;
+    std::string screenshotFile;
+    std::string assetsDir;      // empty: the built-in assets folder
+    bool help = false;
+
+    // Parses argv; on a bad option answers the message to print.
+    static std::optional<std::string> Parse(const std::vector<std::string>& args, HarnessOptions& out);
+    static const char* Usage();
+};

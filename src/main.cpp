@@ -1,0 +1,23 @@
+// Fling Doll: the game, and its headless harness with --headless.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "harness/Harness.h"
+
+int main(int argc, char** argv) {
+    HarnessOptions options;
+    if (auto error = HarnessOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), options)) {
+        std::fprintf(stderr, "flingdoll: %s\n%s", error->c_str(), HarnessOptions::Usage());
+        return 2;
+    }
+    if (options.help) {
+        std::printf("%s", HarnessOptions::Usage());
+        return 0;
+    }
+    if (!options.headless) {
+        std::printf("flingdoll: the window is not built yet; running the title scene headless.\n");
+        options.headless = true;
+    }
+    return RunGame(options);
+}

@@ -1,0 +1,131 @@
+// The frame loop, the loaded scenes and object lifetimes. One Engine runs at a time (Engine::Current()).
+//
+// One frame, in this order:
+//   1. systems' BeginFrame (input);
+//   2. Start for components that have not started; then as many fixed steps as the accumulated
+//      time asks (0.02 s each): FixedUpdate on all, systems' PhysicsStep (the step and its trigger
+//      and collision notifications), routines waiting for the end of the fixed step;
+//   3. Start for components that have not started; Update on all; routines waiting on frames or
+//      seconds; systems' AfterUpdate (tweens);
+//   4. LateUpdate on all; systems' AfterLateUpdate (animation, IK, the puppet);
+//   5. systems' Render;
+//   6. deferred destroys, then requested scene loads (sceneLoaded follows the new scene's Awake/OnEnable).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/Scene.h"
+
+namespace engine {
+
+class Engine {
+public:
+    using SceneBuilder = std::function<bool(Scene& scene)>;  // fills a new scene by its name; false if unknown
+    using SceneLoadedHandler = std::function<void(Scene& scene, LoadSceneMode mode)>;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool Exists();
+
+    void Frame(float dt);
+
+    // Scenes.
+    void SetSceneBuilder(SceneBuilder builder) { sceneBuilder_ = std::move(builder); }
+    // Loads at the end of the current frame; Single replaces every loaded scene.
+    void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    // Loads alone in the background: ready at the end of the next frame.
+    void LoadSceneAsync(const std::string& name);
+    // Loads now (start-up and tests).
+    bool LoadSceneNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    Scene& ActiveScene();
+    Scene& PersistentScene() { return *persistent_; }
+    const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return scenes_; }
+    Scene* FindScene(const std::string& name) const;
+    // The handler lives as long as its owner.
+    void AddSceneLoadedHandler(Object& owner, SceneLoadedHandler handler);
+
+    // Objects.
+    GameObject* CreateGameObject(const std::string& name, Transform* parent = nullptr);
+    // Starts the lifecycle of an object built by a loader (Awake/OnEnable when active).
+    void BringToLife(GameObject& root);
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    void DestroyImmediate(GameObject* object);
+    void DestroyImmediate(Component* component);
+    void DontDestroyOnLoad(GameObject& object);
+
+    // Every component of type T on an active object not about to be destroyed, in scene order then
+    // hierarchy order (the persistent scene last).
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        ForEachObject([&](GameObject& go) {
+            if (go.activeInHierarchy() && !go.IsDestroyQueued())
+                for (auto* c : go.GetComponents<T>()) out.push_back(c);
+        });
+        return out;
+    }
+    void ForEachObject(const std::function<void(GameObject&)>& fn) const;
+
+    RoutineScheduler& Routines() { return routines_; }
+    void AddSystem(EngineSystem* system);
+    void RemoveSystem(EngineSystem* system);
+
+    // Focus change of the application window.
+    void SetFocus(bool focus);
+
+    // Called by GameObject and Behaviour when flags change.
+    void OnActiveChanged(GameObject& object, bool wasActiveInHierarchy);
+    void OnEnabledChanged(Behaviour& behaviour);
+
+private:
+    void Activate(GameObject& root);
+    void Deactivate(GameObject& root);
+    void RunStarts();
+    void CallOnAll(void (Component::*hook)());
+    void CollectLive(std::vector<Ref<Component>>& out) const;
+    void FlushDestroys();
+    void ProcessSceneLoads();
+    void BuildScene(const std::string& name, LoadSceneMode mode);
+    void UnloadScene(Scene& scene);
+    std::unique_ptr<GameObject> Detach(GameObject& object);
+
+    struct LoadRequest {
+        std::string name;
+        LoadSceneMode mode;
+        int framesLeft;
+    };
+    struct LoadedHandler {
+        Ref<Object> owner;
+        SceneLoadedHandler fn;
+    };
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> persistent_;
+    Scene* active_ = nullptr;
+    SceneBuilder sceneBuilder_;
+    std::vector<LoadRequest> loadRequests_;
+    std::vector<LoadedHandler> loadedHandlers_;
+    std::vector<Ref<GameObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+    std::vector<EngineSystem*> systems_;
+    std::vector<Ref<Component>> scratch_;
+    RoutineScheduler routines_;
+    double fixedAccumulator_ = 0.0;
+};
+
+// Unity-style shorthands for the game.
+inline void Destroy(GameObject* o) { Engine::Current().Destroy(o); }
+inline void DestroyImmediate(GameObject* o) { Engine::Current().DestroyImmediate(o); }
+inline void DontDestroyOnLoad(GameObject& o) { Engine::Current().DontDestroyOnLoad(o); }
+
+}  // namespace engine

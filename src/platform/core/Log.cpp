@@ -1,0 +1,49 @@
+// Log storage and dispatch.
+#include "platform/core/Log.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace engine {
+namespace {
+struct LogState {
+    std::vector<std::string> lines;
+    std::vector<std::pair<int, Debug::Listener>> listeners;
+    int nextId = 1;
+    bool echo = true;
+};
+LogState& State() {
+    static LogState s;
+    return s;
+}
+void Emit(const std::string& text, LogKind kind) {
+    auto& s = State();
+    const char* prefix = kind == LogKind::Warning ? "warning: " : kind == LogKind::Error ? "error: " : "";
+    s.lines.push_back(prefix + text);
+    if (s.echo) std::printf("%s%s\n", prefix, text.c_str());
+    // Copy: a listener may remove itself.
+    auto listeners = s.listeners;
+    for (auto& [id, fn] : listeners) fn(text, std::string(), kind);
+}
+}  // namespace
+
+void Debug::Log(const std::string& text) { Emit(text, LogKind::Log); }
+void Debug::LogWarning(const std::string& text) { Emit(text, LogKind::Warning); }
+void Debug::LogError(const std::string& text) { Emit(text, LogKind::Error); }
+
+int Debug::AddListener(Listener listener) {
+    auto& s = State();
+    s.listeners.emplace_back(s.nextId, std::move(listener));
+    return s.nextId++;
+}
+
+void Debug::RemoveListener(int id) {
+    auto& l = State().listeners;
+    std::erase_if(l, [id](auto& e) { return e.first == id; });
+}
+
+const std::vector<std::string>& Debug::Lines() { return State().lines; }
+void Debug::Clear() { State().lines.clear(); }
+void Debug::SetEcho(bool echo) { State().echo = echo; }
+
+}  // namespace engine

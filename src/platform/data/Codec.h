@@ -1,0 +1,245 @@
+// How each kind of field value is read from and written to JSON. Records (types with a static
+// Fields(FieldList<T>&)), enums (with EnumNames), lists, references and assets are covered here.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/data/LoadContext.h"
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+// Names of an enum's values, in value order from 0; specialise with ENGINE_ENUM_NAMES.
+template <class E>
+struct EnumNames;
+
+#define ENGINE_ENUM_NAMES(E, ...)                                  \
+    template <>                                                    \
+    struct engine::EnumNames<E> {                                  \
+        static const std::vector<std::string>& Get() {             \
+            static const std::vector<std::string> names{__VA_ARGS__}; \
+            return names;                                          \
+        }                                                          \
+    };
+
+template <class T>
+class FieldList;
+
+template <class T>
+concept Record = requires(FieldList<T>& f) { T::Fields(f); };
+
+template <class T>
+concept AssetType = requires(const std::string& path) {
+    { T::Load(path) } -> std::same_as<std::shared_ptr<const T>>;
+    { std::declval<const T&>().path } -> std::convertible_to<std::string>;
+};
+
+// Codec<T>::Read answers false (with *why set) on a value of the wrong type.
+template <class T, class = void>
+struct Codec;
+
+template <>
+struct Codec<bool> {
+    static bool Read(const Json& j, bool& v, LoadContext&, std::string& why) {
+        if (!j.is_boolean()) return why = "expected true or false", false;
+        v = j.get<bool>();
+        return true;
+    }
+    static Json Write(const bool& v) { return v; }
+};
+
+template <>
+struct Codec<int32_t> {
+    static bool Read(const Json& j, int32_t& v, LoadContext&, std::string& why) {
+        if (!j.is_number_integer()) return why = "expected a whole number", false;
+        v = j.get<int32_t>();
+        return true;
+    }
+    static Json Write(const int32_t& v) { return v; }
+};
+
+template <>
+struct Codec<float> {
+    static bool Read(const Json& j, float& v, LoadContext&, std::string& why) {
+        if (!j.is_number()) return why = "expected a number", false;
+        v = j.get<float>();
+        return true;
+    }
+    static Json Write(const float& v) { return v; }
+};
+
+template <>
+struct Codec<std::string> {
+    static bool Read(const Json& j, std::string& v, LoadContext&, std::string& why) {
+        if (!j.is_string()) return why = "expected a text", false;
+        v = j.get<std::string>();
+        return true;
+    }
+    static Json Write(const std::string& v) { return v; }
+};
+
+namespace detail {
+template <int N>
+bool ReadFloats(const Json& j, float* out, std::string& why) {
+    if (!j.is_array() || j.size() != N) return why = "expected an array of " + std::to_string(N) + " numbers", false;
+    for (int i = 0; i < N; ++i) {
+        if (!j[i].is_number()) return why = "expected an array of " + std::to_string(N) + " numbers", false;
+        out[i] = j[i].get<float>();
+    }
+    return true;
+}
+}  // namespace detail
+
+template <>
+struct Codec<Vec2> {
+    static bool Read(const Json& j, Vec2& v, LoadContext&, std::string& why) { return detail::ReadFloats<2>(j, &v.x, why); }
+    static Json Write(const Vec2& v) { return Json::array({v.x, v.y}); }
+};
+
+template <>
+struct Codec<Vec3> {
+    static bool Read(const Json& j, Vec3& v, LoadContext&, std::string& why) { return detail::ReadFloats<3>(j, &v.x, why); }
+    static Json Write(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
+};
+
+// Colours as [r, g, b, a] (or [r, g, b] with alpha 1).
+template <>
+struct Codec<Color> {
+    static bool Read(const Json& j, Color& c, LoadContext&, std::string& why) {
+        float f[4] = {1, 1, 1, 1};
+        if (j.is_array() && j.size() == 3 ? detail::ReadFloats<3>(j, f, why) : detail::ReadFloats<4>(j, f, why)) {
+            c = {f[0], f[1], f[2], f[3]};
+            return true;
+        }
+        return false;
+    }
+    static Json Write(const Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
+};
+
+// Enums: read by name or by value, written as their value.
+template <class E>
+struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static bool Read(const Json& j, E& v, LoadContext&, std::string& why) {
+        const auto& names = EnumNames<E>::Get();
+        if (j.is_number_integer()) {
+            const int i = j.get<int>();
+            if (i < 0 || i >= static_cast<int>(names.size())) return why = "no such value " + std::to_string(i), false;
+            v = static_cast<E>(i);
+            return true;
+        }
+        if (j.is_string())
+            for (size_t i = 0; i < names.size(); ++i)
+                if (names[i] == j.get<std::string>()) {
+                    v = static_cast<E>(i);
+                    return true;
+                }
+        why = "expected one of";
+        for (auto& n : names) why += " " + n;
+        return false;
+    }
+    static Json Write(const E& v) { return static_cast<int32_t>(v); }
+};
+
+// A reference to an object of the same file, by its path; written as the target's path or null.
+template <class T>
+struct Codec<Ref<T>> {
+    static bool Read(const Json& j, Ref<T>& v, LoadContext& ctx, std::string& why) {
+        if (j.is_null()) {
+            v = nullptr;
+            return true;
+        }
+        if (!j.is_string()) return why = "expected an object path or null", false;
+        const std::string path = j.get<std::string>();
+        ctx.fixups.push_back([&v, path, &ctx, component = ctx.component, where = ctx.objectPath] {
+            GameObject* go = ctx.ObjectAt(path);
+            T* target = nullptr;
+            if constexpr (std::is_same_v<T, GameObject>)
+                target = go;
+            else if (go)
+                target = go->GetComponent<T>();
+            if (!target) {
+                ctx.objectPath = where;
+                ctx.component = component;
+                ctx.Warn("", std::string(go ? "the object has no matching component" : "no object") + " at '" + path + "' for a reference");
+            }
+            v = target;
+        });
+        return true;
+    }
+    static Json Write(const Ref<T>& v) {
+        T* t = v.Get();
+        if (!t) return nullptr;
+        if constexpr (std::is_same_v<T, GameObject>)
+            return t->Path();
+        else
+            return t->gameObject().Path();
+    }
+};
+
+// Assets by path below the assets folder.
+template <AssetType A>
+struct Codec<std::shared_ptr<const A>> {
+    static bool Read(const Json& j, std::shared_ptr<const A>& v, LoadContext& ctx, std::string& why) {
+        if (j.is_null()) {
+            v = nullptr;
+            return true;
+        }
+        if (!j.is_string()) return why = "expected an asset path or null", false;
+        v = A::Load(j.get<std::string>());
+        if (!v) return why = "no asset at '" + j.get<std::string>() + "'", false;
+        return true;
+    }
+    static Json Write(const std::shared_ptr<const A>& v) { return v ? Json(v->path) : Json(nullptr); }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+    static bool Read(const Json& j, std::vector<T>& v, LoadContext& ctx, std::string& why) {
+        if (!j.is_array()) return why = "expected an array", false;
+        v.clear();
+        v.reserve(j.size());  // references resolve into the elements later: no reallocation after this
+        for (auto& e : j) {
+            v.emplace_back();
+            if (!Codec<T>::Read(e, v.back(), ctx, why)) return false;
+        }
+        return true;
+    }
+    static Json Write(const std::vector<T>& v) {
+        Json a = Json::array();
+        for (auto& e : v) a.push_back(Codec<T>::Write(e));
+        return a;
+    }
+};
+
+// An optional value: null when absent.
+template <class T>
+struct Codec<std::optional<T>> {
+    static bool Read(const Json& j, std::optional<T>& v, LoadContext& ctx, std::string& why) {
+        if (j.is_null()) {
+            v.reset();
+            return true;
+        }
+        v.emplace();
+        return Codec<T>::Read(j, *v, ctx, why);
+    }
+    static Json Write(const std::optional<T>& v) { return v ? Codec<T>::Write(*v) : Json(nullptr); }
+};
+
+template <Record R>
+struct Codec<R> {
+    static bool Read(const Json& j, R& v, LoadContext& ctx, std::string& why);
+    static Json Write(const R& v);
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+// Builds scenes ("scenes/<name>.json") and template instances from their JSON description.
+//
+// An object: {"name", "tag", "layer", "active", "position", "rotation" (Euler degrees), "scale",
+//             "components": [{"type": "CBlockMove", "enabled": true, "m_MoveSpeed": 2.0}], "children": [...]}
+// A scene file: {"objects": [ ...top-level objects... ]}. A template file: one object.
+// References to objects of the same file are paths from a top-level object: "/Canvas/Hud/PlayNo1".
+#pragma once
+
+#include <string>
+
+#include "platform/core/Scene.h"
+#include "platform/data/Assets.h"
+
+namespace engine {
+
+struct SceneLoader {
+    // Fills a new scene from scenes/<scene.name>.json; false when there is no such file.
+    static bool BuildScene(Scene& scene);
+
+    // A live instance of a template: under parent (keeping the template's local placement) or at the
+    // top of the active scene. Its root is named after the template's root with "(Clone)" added.
+    static GameObject* Instantiate(const Template& source, Transform* parent = nullptr);
+
+    // Builds a file into a scratch scene of its own and answers the number of data warnings (for checks).
+    static int Validate(const std::string& assetPath);
+};
+
+}  // namespace engine

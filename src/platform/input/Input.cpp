@@ -1,0 +1,67 @@
+// Per-frame touch state: ended and cancelled touches are seen for one frame, then dropped.
+#include "platform/input/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Input* Input::current_ = nullptr;
+
+Input::Input() { current_ = this; }
+Input::~Input() {
+    if (current_ == this) current_ = nullptr;
+}
+
+int Input::touchCount() { return current_ ? static_cast<int>(current_->touches_.size()) : 0; }
+Touch Input::GetTouch(int index) {
+    if (!current_ || index < 0 || index >= touchCount()) return {};
+    return current_->touches_[index];
+}
+bool Input::GetMouseButtonDown(int button) { return current_ && button == 0 && current_->primaryDown_; }
+bool Input::GetMouseButtonUp(int button) { return current_ && button == 0 && current_->primaryUp_; }
+bool Input::GetMouseButton(int button) { return current_ && button == 0 && current_->primaryHeld_; }
+Vec2 Input::mousePosition() { return current_ ? current_->primaryPos_ : Vec2(0.0f); }
+bool Input::GetKeyDown(const std::string& key) {
+    return current_ && std::find(current_->keysDown_.begin(), current_->keysDown_.end(), key) != current_->keysDown_.end();
+}
+
+void Input::FeedTouch(int fingerId, TouchPhase phase, Vec2 position) { queued_.push_back({fingerId, phase, position}); }
+void Input::FeedKey(const std::string& key) { queuedKeys_.push_back(key); }
+
+void Input::BeginFrame() {
+    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (auto& t : touches_) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = Vec2(0.0f);
+    }
+    primaryDown_ = primaryUp_ = false;
+    for (const Event& e : queued_) {
+        auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
+        if (e.phase == TouchPhase::Began) {
+            if (it == touches_.end()) {
+                touches_.push_back({e.fingerId, e.position, Vec2(0.0f), TouchPhase::Began});
+            } else {  // a began for a finger already down restarts it
+                it->phase = TouchPhase::Began;
+                it->position = e.position;
+            }
+        } else if (it != touches_.end()) {
+            it->deltaPosition += e.position - it->position;
+            it->position = e.position;
+            // Began, then moved in the same frame, still reads as began.
+            if (!(it->phase == TouchPhase::Began && e.phase == TouchPhase::Moved)) it->phase = e.phase;
+        }
+        if (e.fingerId == 0) {
+            primaryPos_ = e.position;
+            if (e.phase == TouchPhase::Began) primaryDown_ = primaryHeld_ = true;
+            if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) {
+                primaryUp_ = true;
+                primaryHeld_ = false;
+            }
+        }
+    }
+    queued_.clear();
+    keysDown_ = std::move(queuedKeys_);
+    queuedKeys_.clear();
+}
+
+}  // namespace engine

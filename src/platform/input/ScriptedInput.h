@@ -1,0 +1,40 @@
+// The harness's input script: JSON events by frame number, fed into Input as the frames come.
+//   {"frame":10,"type":"touch","id":0,"phase":"began","x":300,"y":500}
+//   {"frame":10,"type":"drag","id":0,"from":[x,y],"to":[x,y],"frames":20}
+//   {"frame":10,"type":"tap","x":300,"y":500}   (began on the frame, ended on the next)
+//   {"frame":10,"type":"key","key":"R"}
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/input/Input.h"
+
+namespace engine {
+
+class ScriptedInput : public EngineSystem {
+public:
+    ScriptedInput(Input& input) : input_(input) {}
+
+    // Reads a script; on a broken one answers the reason and keeps nothing.
+    std::optional<std::string> Parse(const std::string& jsonText);
+    void BeginFrame() override;  // feeds the events of the coming frame; must run before Input's
+    int LastFrame() const { return events_.empty() ? -1 : events_.rbegin()->first; }
+
+private:
+    struct Event {
+        bool key = false;
+        std::string keyName;
+        int fingerId = 0;
+        TouchPhase phase = TouchPhase::Began;
+        Vec2 position{0.0f};
+    };
+    Input& input_;
+    std::map<int, std::vector<Event>> events_;
+    int frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+// The rendering component types by name.
+#include "platform/render/RegisterRender.h"
+
+#include "platform/data/ComponentRegistry.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace engine {
+
+void RegisterRenderComponents() { ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer"); }
+
+}  // namespace engine

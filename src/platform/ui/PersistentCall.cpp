@@ -1,0 +1,41 @@
+// Bound calls, looked up by the component type's registered name.
+#include "platform/ui/PersistentCall.h"
+
+#include "platform/core/Log.h"
+#include "platform/data/ComponentRegistry.h"
+
+namespace engine {
+namespace {
+std::map<std::string, BindableMethods::Call>& Table() {
+    static std::map<std::string, BindableMethods::Call> t;
+    return t;
+}
+}  // namespace
+
+void BindableMethods::Add(const std::string& component, const std::string& method, Call call) {
+    Table()[component + "." + method] = std::move(call);
+}
+
+const BindableMethods::Call* BindableMethods::Find(const std::string& component, const std::string& method) {
+    auto it = Table().find(component + "." + method);
+    return it == Table().end() ? nullptr : &it->second;
+}
+
+void PersistentCall::Invoke() const {
+    GameObject* go = target.Get();
+    const BindableMethods::Call* call = BindableMethods::Find(component, method);
+    if (!go || !call) {
+        Debug::LogWarning("bound call " + component + "." + method + " has no " + (go ? "such operation" : "target"));
+        return;
+    }
+    for (auto& c : go->components()) {
+        const ComponentType* type = ComponentRegistry::Find(*c);
+        if (type && type->name == component) {
+            (*call)(*c, argument);
+            return;
+        }
+    }
+    Debug::LogWarning("bound call " + component + "." + method + ": " + go->Path() + " has no " + component);
+}
+
+}  // namespace engine

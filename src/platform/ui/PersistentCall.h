@@ -1,0 +1,44 @@
+// A call bound in scene data: a named operation of a component on an object, with an optional argument.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/data/FieldList.h"
+
+namespace engine {
+
+struct PersistentCall {
+    Ref<GameObject> target;
+    std::string component;  // registered type name, "CGameManager"
+    std::string method;     // "ResetGameScene"
+    int32_t argument = 0;   // for operations that take a number
+
+    static void Fields(FieldList<PersistentCall>& f) {
+        f("target", &PersistentCall::target)("component", &PersistentCall::component)("method", &PersistentCall::method)(
+            "argument", &PersistentCall::argument);
+    }
+    // Runs it; a missing target, component or operation gives one log line.
+    void Invoke() const;
+};
+
+// The operations that scene data may bind to, by component type and name.
+class BindableMethods {
+public:
+    using Call = std::function<void(Component&, int32_t argument)>;
+    static void Add(const std::string& component, const std::string& method, Call call);
+    static const Call* Find(const std::string& component, const std::string& method);
+
+    template <class T>
+    static void Add(const std::string& component, const std::string& method, void (T::*fn)()) {
+        Add(component, method, [fn](Component& c, int32_t) { (static_cast<T&>(c).*fn)(); });
+    }
+    template <class T>
+    static void Add(const std::string& component, const std::string& method, void (T::*fn)(int)) {
+        Add(component, method, [fn](Component& c, int32_t arg) { (static_cast<T&>(c).*fn)(arg); });
+    }
+};
+
+}  // namespace engine

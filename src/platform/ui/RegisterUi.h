@@ -1,0 +1,6 @@
+// Registers the user-interface component types with the scene loader.
+#pragma once
+
+namespace engine {
+void RegisterUiComponents();
+}

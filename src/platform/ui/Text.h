@@ -1,0 +1,29 @@
+// A user-interface text, drawn with a font at a size, colour and alignment.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/data/FieldList.h"
+
+namespace engine {
+
+enum class TextAnchor : int32_t { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Text : public Behaviour {
+public:
+    std::string text;
+    std::string font = "fonts/latin";  // a font name of the font library
+    int32_t fontSize = 32;             // layout units
+    Color color{0.1f, 0.1f, 0.1f, 1.0f};
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+
+    static void Fields(FieldList<Text>& f) {
+        f("text", &Text::text)("font", &Text::font)("fontSize", &Text::fontSize)("color", &Text::color)("alignment", &Text::alignment);
+    }
+};
+
+}  // namespace engine
+
+ENGINE_ENUM_NAMES(engine::TextAnchor, "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
+                  "LowerLeft", "LowerCenter", "LowerRight")

@@ -1,0 +1,72 @@
+// Anchor maths and the touch-target search, front-most (last drawn) first.
+#include "platform/ui/UiLayout.h"
+
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+
+float UiLayout::CanvasScale(Vec2 screen, Vec2 reference, float match) {
+    const float lw = std::log2(screen.x / reference.x), lh = std::log2(screen.y / reference.y);
+    return std::exp2(lw + (lh - lw) * match);
+}
+
+ScreenRect UiLayout::ChildRect(const ScreenRect& p, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition,
+                               Vec2 sizeDelta) {
+    const Vec2 size = p.max - p.min;
+    const Vec2 amin = p.min + anchorMin * size, amax = p.min + anchorMax * size;
+    const Vec2 rectSize = (amax - amin) + sizeDelta;
+    const Vec2 pivotPoint = amin + (amax - amin) * pivot + anchoredPosition;
+    ScreenRect r;
+    r.min = pivotPoint - rectSize * pivot;
+    r.max = r.min + rectSize;
+    return r;
+}
+
+bool UiLayout::RectOf(const GameObject& element, ScreenRect& out) {
+    // Walk up to the canvas, then down again applying each RectTransform.
+    std::vector<const RectTransform*> chain;
+    const Canvas* canvas = nullptr;
+    for (const Transform* t = &element.transform(); t; t = t->parent()) {
+        if (auto* c = t->gameObject().GetComponent<Canvas>()) {
+            canvas = c;
+            break;
+        }
+        if (auto* rt = t->gameObject().GetComponent<RectTransform>()) chain.push_back(rt);
+    }
+    if (!canvas) return false;
+    const Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const float scale = CanvasScale(screen, canvas->referenceResolution, canvas->matchWidthOrHeight);
+    ScreenRect r{{0.0f, 0.0f}, screen / scale};
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        r = ChildRect(r, (*it)->anchorMin, (*it)->anchorMax, (*it)->pivot, (*it)->anchoredPosition, (*it)->sizeDelta);
+    out = {r.min * scale, r.max * scale};
+    return true;
+}
+
+GameObject* UiLayout::TargetAt(Vec2 p) {
+    GameObject* hit = nullptr;
+    Engine::Current().ForEachObject([&](GameObject& go) {
+        auto* img = go.GetComponent<Image>();
+        if (!img || !img->raycastTarget || !img->IsActiveAndEnabled()) return;
+        ScreenRect r;
+        if (RectOf(go, r) && r.Contains(p)) hit = &go;  // later in the walk = drawn on top
+    });
+    return hit;
+}
+
+bool UiLayout::IsPointerOverUi(int fingerId) {
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        const Touch t = Input::GetTouch(i);
+        if (t.fingerId == fingerId) return TargetAt(t.position) != nullptr;
+    }
+    return false;
+}
+
+}  // namespace engine

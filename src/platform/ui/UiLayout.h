@@ -1,0 +1,27 @@
+// Rectangles of user-interface elements on the screen, and which element a pointer is over.
+#pragma once
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+
+namespace engine {
+
+struct ScreenRect {
+    Vec2 min{0.0f}, max{0.0f};  // pixels, origin bottom-left
+    bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
+struct UiLayout {
+    // Layout units to pixels for a canvas: the log-average of the width and height ratios.
+    static float CanvasScale(Vec2 screen, Vec2 reference, float matchWidthOrHeight);
+    // The rectangle of a RectTransform inside its parent's rectangle (same units).
+    static ScreenRect ChildRect(const ScreenRect& parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition,
+                                Vec2 sizeDelta);
+    // The element's rectangle on the screen, or none when it is not under a canvas.
+    static bool RectOf(const GameObject& element, ScreenRect& out);
+    // Whether a touch target (an enabled image that takes touches) is under the pointer's position.
+    static bool IsPointerOverUi(int fingerId);
+    static GameObject* TargetAt(Vec2 screenPoint);
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+// Tiles row by row, named "wallobj_<column>_<row>".
+#include "stage_objects/Wall.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/render/SpriteRenderer.h"
+
+using namespace engine;
+
+void Wall::Init(Color wallColor) {
+    if (m_bReady) return;
+    m_bReady = true;
+    if (!m_WallObject) return;
+    for (int y = 0; y < y_count; ++y)
+        for (int x = 0; x < x_count; ++x) {
+            GameObject* tile = SceneLoader::Instantiate(*m_WallObject, &transform());
+            tile->name = "wallobj_" + std::to_string(x) + "_" + std::to_string(y);
+            if (auto* sprite = tile->GetComponent<SpriteRenderer>()) sprite->color = wallColor;
+            tile->transform().SetPosition({startPos.x + offset.x * x, startPos.y + offset.y * y,
+                                           startPos.z + transform().position().z});
+        }
+}

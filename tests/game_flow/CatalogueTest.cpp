@@ -1,0 +1,140 @@
+// The stage catalogue built from the shipped stage templates and a save record.
+#include "game_flow/CParameter.h"
+#include "game_flow/CSaveData.h"
+#include "stage_objects/Wall.h"
+#include "platform/render/SpriteRenderer.h"
+#include "GameFixture.h"
+
+using namespace engine;
+
+namespace {
+class Catalogue : public test::GameFixture {
+protected:
+    CParameter* Build(std::optional<std::vector<int32_t>> stars) {
+        if (stars) {
+            CSaveData* save = eng.CreateGameObject("SaveData")->AddComponent<CSaveData>();
+            save->m_SaveData = CustomSaveData{};
+            save->m_SaveData->m_StageStarNum = *stars;
+            save->m_SaveData->m_StageNum = static_cast<int>(stars->size());
+        }
+        CParameter* p = eng.CreateGameObject("GameParameter")->AddComponent<CParameter>();
+        p->StageDataLoad();
+        return p;
+    }
+    static std::string Column(const CParameter& p, auto get) {
+        std::string s;
+        for (auto& d : p.m_StageList) s += std::to_string(get(d));
+        return s;
+    }
+};
+}  // namespace
+
+// The shipped game has five stage templates.
+TEST_F(Catalogue, SavedStarsUnlockUpToTheFirstStageWithout) {
+    struct Case {
+        std::vector<int32_t> stars;
+        int current;
+        const char* unlocked;
+        const char* starNum;
+        const char* first;
+    } cases[] = {
+        {{3, 2, 0, 0, 0}, 2, "11100", "32000", "11000"},
+        {{3, 0, 2, 0, 0}, 1, "11000", "30000", "10000"},
+        {{3, 3, 2, 1, 3}, 4, "11111", "33213", "11111"},
+        {{3, 2, 1}, 2, "11100", "32100", "11100"},  // 3 entries against 5 templates
+    };
+    for (const Case& c : cases) {
+        CParameter* p = Build(c.stars);
+        EXPECT_EQ(p->m_StageNo, c.current);
+        EXPECT_EQ(Column(*p, [](auto& d) { return d.bSelect; }), c.unlocked);
+        EXPECT_EQ(Column(*p, [](auto& d) { return d.m_StarNum; }), c.starNum);
+        EXPECT_EQ(Column(*p, [](auto& d) { return d.bFirst; }), c.first);
+        EXPECT_EQ(Column(*p, [](auto& d) { return d.bGoal; }), "11111");
+        engine::DestroyImmediate(GameObject::Find("GameParameter"));
+        engine::DestroyImmediate(GameObject::Find("SaveData"));
+        Frames(1);
+    }
+}
+
+TEST_F(Catalogue, TheSavedListIsResizedToTheStageCount) {
+    CParameter* p = Build(std::vector<int32_t>{3, 2, 1});
+    const auto& rec = *CSaveData::Instance()->m_SaveData;
+    EXPECT_EQ(rec.m_StageNum, 5);
+    EXPECT_EQ(rec.m_StageStarNum, (std::vector<int32_t>{3, 2, 1, 0, 0}));
+    // Clearing stage 3 again unlocks stage 4.
+    p->EnableNextStageSelect();
+    EXPECT_TRUE(p->GetStageData(3)->bSelect);
+    engine::DestroyImmediate(GameObject::Find("GameParameter"));
+    engine::DestroyImmediate(GameObject::Find("SaveData"));
+    Frames(1);
+
+    Build(std::vector<int32_t>{1, 1, 1, 1, 1, 1, 1});
+    EXPECT_EQ(CSaveData::Instance()->m_SaveData->m_StageStarNum.size(), 5u);
+}
+
+TEST_F(Catalogue, WithoutARecordOnlyStageOneIsOpen) {
+    CParameter* p = Build(std::nullopt);
+    EXPECT_EQ(p->GetAllStageNum(), 5);
+    EXPECT_EQ(Column(*p, [](auto& d) { return d.bSelect; }), "10000");
+    EXPECT_EQ(p->m_StageNo, 0);
+}
+
+TEST_F(Catalogue, OperationsAtTheEdges) {
+    CParameter* p = Build(std::nullopt);
+    p->m_StageNo = 4;
+    p->NextState();
+    EXPECT_EQ(p->m_StageNo, 4);  // never past the last stage
+    EXPECT_EQ(p->GetStarNum(5), 0);
+    EXPECT_EQ(p->GetStageData(-1), nullptr);
+    EXPECT_EQ(p->GetStageData(5), nullptr);
+    p->SetStageNo(9);
+    EXPECT_EQ(p->m_StageNo, 0);
+    p->NowStagePlay();
+    EXPECT_FALSE(p->IsShowGoal());
+    EXPECT_FALSE(p->IsNowStageFirstTime());
+    p->SetStageNo(0);
+    EXPECT_TRUE(p->IsShowGoal());  // choosing a stage always shows its goal preview
+}
+
+TEST_F(Catalogue, CreateStagePlacesWallAndFloorAndTintsTheWall) {
+    CParameter* p = Build(std::nullopt);
+    p->m_BackWallColor = {{1, 0, 0, 0.2f}, {0, 1, 0, 0.5f}, {0, 0, 1, 1}};
+    p->m_StageNo = 4;  // colour index 4 mod 3 = 1
+    GameObject* holder = eng.CreateGameObject("StageObject");
+    p->CreateStage(&holder->transform());
+    GameObject* stage = &holder->transform().GetChild(0)->gameObject();
+    EXPECT_EQ(stage->name, "Stage5(Clone)");
+    Transform* wall = stage->transform().Find("wall");
+    EXPECT_EQ(wall->position(), Vec3(0, 9.5f, 2.1f));
+    EXPECT_EQ(stage->transform().Find("floor")->position(), Vec3(0, 0, 2));
+    Transform* tile = wall->Find("wallobj_0_0");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->gameObject().GetComponent<SpriteRenderer>()->color, (Color{0, 1, 0, 1}));
+}
+
+TEST_F(Catalogue, WallTilesComeRowByRowOnce) {
+    GameObject* go = eng.CreateGameObject("wall");
+    go->transform().localPosition = {0, 9.5f, 2.1f};
+    Wall* w = go->AddComponent<Wall>();
+    w->m_WallObject = Template::Load("templates/wall_tile");
+    w->x_count = 3;
+    w->y_count = 2;
+    w->startPos = {-1, 2, 0.5f};
+    w->offset = {2, 3, 9};
+    w->Init({1, 0, 0, 1});
+    std::string order;
+    for (int i = 0; i < go->transform().childCount(); ++i) order += go->transform().GetChild(i)->gameObject().name + " ";
+    EXPECT_EQ(order, "wallobj_0_0 wallobj_1_0 wallobj_2_0 wallobj_0_1 wallobj_1_1 wallobj_2_1 ");
+    EXPECT_EQ(go->transform().Find("wallobj_2_1")->position(), Vec3(-1 + 4, 2 + 3, 0.5f + 2.1f));
+    w->Init({0, 0, 1, 1});  // a second call changes nothing
+    EXPECT_EQ(go->transform().childCount(), 6);
+    EXPECT_EQ(go->transform().GetChild(0)->gameObject().GetComponent<SpriteRenderer>()->color, (Color{1, 0, 0, 1}));
+
+    Wall* empty = eng.CreateGameObject("w2")->AddComponent<Wall>();
+    empty->m_WallObject = w->m_WallObject;
+    empty->x_count = 0;
+    empty->y_count = 4;
+    empty->Init({1, 1, 1, 1});
+    EXPECT_TRUE(empty->m_bReady);
+    EXPECT_EQ(empty->transform().childCount(), 0);
+}

@@ -1,0 +1,28 @@
+// A headless engine with the game's components registered, over the shipped assets.
+#pragma once
+
+#include <fstream>
+
+#include "GameComponents.h"
+#include "platform/render/RegisterRender.h"
+#include "platform/ui/RegisterUi.h"
+#include "support/EngineFixture.h"
+
+namespace test {
+
+class GameFixture : public EngineFixture {
+protected:
+    GameFixture() {
+        engine::RegisterUiComponents();
+        engine::RegisterRenderComponents();
+        RegisterGameComponents();
+    }
+    std::string SavePath() const { return data.str() + "/savedata.json"; }
+    void WriteSave(const std::string& text) const { std::ofstream(SavePath(), std::ios::binary) << text; }
+    std::string ReadFile(const std::string& path) const {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+}  // namespace test

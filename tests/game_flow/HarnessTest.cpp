@@ -1,0 +1,95 @@
+// End to end through the real binary: a fresh data folder, the title, a tap, the game scene.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "support/EngineFixture.h"
+
+namespace {
+struct HarnessRun {
+    int code;
+    nlohmann::json dump;
+};
+
+HarnessRun Harness(const test::TempDir& dir, const std::string& args, const std::string& input = "") {
+    const std::string dumpPath = dir.str() + "/dump.json";
+    std::string cmd = std::string(FLINGDOLL_BIN) + " --headless --data-dir " + dir.str() + "/data --dump " + dumpPath + " " + args;
+    if (!input.empty()) {
+        std::ofstream(dir.str() + "/input.json") << input;
+        cmd += " --input " + dir.str() + "/input.json";
+    }
+    cmd += " > " + dir.str() + "/out.txt 2>&1";
+    HarnessRun r{std::system(cmd.c_str()), nullptr};
+    std::ifstream in(dumpPath);
+    if (in) r.dump = nlohmann::json::parse(in, nullptr, false);
+    return r;
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+const nlohmann::json* FindObject(const nlohmann::json& objects, const std::string& path) {
+    for (auto& o : objects) {
+        if (o["path"] == path) return &o;
+        if (auto* hit = FindObject(o["children"], path)) return hit;
+    }
+    return nullptr;
+}
+}  // namespace
+
+TEST(HarnessEndToEnd, FreshStartWritesTheSaveFile) {
+    test::TempDir dir;
+    HarnessRun r = Harness(dir, "--frames 5");
+    ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
+    EXPECT_EQ(Slurp(dir.str() + "/data/savedata.json"),
+              "{\"m_HaveStar\":0,\"m_SkinNum\":20,\"m_StageNum\":5,\"m_BGMOp\":1,\"m_SEOp\":1,"
+              "\"m_SkinFlag\":[1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],\"m_StageStarNum\":[0,0,0,0,0]}\n");
+    EXPECT_EQ(r.dump["scenes"], nlohmann::json::parse(R"(["B_Title"])"));
+    EXPECT_EQ(r.dump["log"][0], "TitlePlayer start");
+}
+
+TEST(HarnessEndToEnd, ATapStartsTheGameWithStageOne) {
+    test::TempDir dir;
+    HarnessRun r = Harness(dir, "--frames 12", R"([{"frame":3,"type":"tap","x":315,"y":300}])");
+    ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
+    EXPECT_EQ(r.dump["scenes"], nlohmann::json::parse(R"(["B_Game"])"));
+    const nlohmann::json* stage = FindObject(r.dump["objects"], "/StageObject/Stage1(Clone)");
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->at("scene"), "B_Game");
+    // The survivors are in the dump too.
+    const nlohmann::json* gp = FindObject(r.dump["objects"], "/GameParameter");
+    ASSERT_NE(gp, nullptr);
+    EXPECT_EQ(gp->at("scene"), "DontDestroyOnLoad");
+    EXPECT_EQ(gp->at("components")[0]["fields"]["m_StageNo"], 0);
+    const nlohmann::json* gm = FindObject(r.dump["objects"], "/GameManager");
+    EXPECT_EQ(gm->at("components")[0]["fields"]["m_Status"], 0);
+
+    const std::string analytics = Slurp(dir.str() + "/data/analytics.jsonl");
+    EXPECT_TRUE(analytics.starts_with("{\"event\":\"level_start\",\"values\":{\"stage_no\":1},\"time\":\"")) << analytics;
+    EXPECT_EQ(std::count(analytics.begin(), analytics.end(), '\n'), 1);
+}
+
+TEST(HarnessEndToEnd, ADamagedSaveIsSetAsideAndTheGameGoesOn) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir.path / "data");
+    std::ofstream(dir.path / "data/savedata.json") << "{\"m_HaveStar\":40,\"m_Stage";
+    HarnessRun r = Harness(dir, "--frames 3");
+    ASSERT_EQ(r.code, 0);
+    EXPECT_EQ(Slurp(dir.str() + "/data/savedata.json.bad"), "{\"m_HaveStar\":40,\"m_Stage");
+    EXPECT_TRUE(Slurp(dir.str() + "/data/savedata.json").starts_with("{\"m_HaveStar\":0,"));
+}
+
+TEST(HarnessEndToEnd, StageOptionAndBadArguments) {
+    test::TempDir dir;
+    HarnessRun r = Harness(dir, "--scene B_Game --stage 3 --frames 2");
+    ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
+    EXPECT_NE(FindObject(r.dump["objects"], "/StageObject/Stage3(Clone)"), nullptr);
+    for (const char* bad : {"--stage 99", "--frames x", "--scene Nowhere", "--bogus", "--screen 10"}) {
+        test::TempDir d;
+        EXPECT_EQ(WEXITSTATUS(Harness(d, bad).code), 2) << bad;
+    }
+}

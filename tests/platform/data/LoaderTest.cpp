@@ -1,0 +1,127 @@
+// The scene loader: fields, references, enums, and the warnings bad data gets.
+#include <fstream>
+
+#include "platform/data/ComponentRegistry.h"
+#include "platform/data/StateDump.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+enum class Mode : int32_t { Still, Moving };
+}
+ENGINE_ENUM_NAMES(Mode, "Still", "Moving")
+
+namespace {
+struct Step {
+    int32_t count = 0;
+    Vec3 at{0.0f};
+    static void Fields(FieldList<Step>& f) { f("count", &Step::count)("at", &Step::at); }
+};
+class Probe : public Behaviour {
+public:
+    Mode mode = Mode::Still;
+    float speed = 1.0f;
+    std::vector<Step> steps;
+    Ref<GameObject> other;
+    Ref<Probe> peer;
+    SpritePtr sprite;
+    static void Fields(FieldList<Probe>& f) {
+        f("mode", &Probe::mode)("speed", &Probe::speed)("steps", &Probe::steps)("other", &Probe::other)("peer", &Probe::peer)(
+            "sprite", &Probe::sprite);
+    }
+};
+
+class Loader : public test::EngineFixture {
+protected:
+    Loader() {
+        ComponentRegistry::Register<Probe>("Probe");
+        Assets::SetRoot(assets.str());
+        std::filesystem::create_directories(assets.path / "scenes");
+        std::filesystem::create_directories(assets.path / "sprites");
+        std::ofstream(assets.path / "sprites/dot.png") << "png";
+    }
+    ~Loader() override { Assets::SetRoot(FD_ASSET_DIR); }
+    void WriteScene(const std::string& name, const std::string& json) {
+        std::ofstream(assets.path / "scenes" / (name + ".json")) << json;
+    }
+    test::TempDir assets;
+};
+}  // namespace
+
+TEST_F(Loader, FieldsReferencesAndEnumsLoad) {
+    WriteScene("S", R"({"objects":[
+      {"name":"A","position":[1,2,3],"components":[{"type":"Probe","mode":"Moving","speed":2.5,
+        "steps":[{"count":3,"at":[0,1,0]}],"other":"/B/C","peer":"/B/C","sprite":"sprites/dot.png"}]},
+      {"name":"B","active":false,"children":[{"name":"C","components":[{"type":"Probe","enabled":false,"mode":1}]}]}]})");
+    ASSERT_TRUE(eng.LoadSceneNow("S"));
+    EXPECT_EQ(Warnings(), 0);
+    Probe* a = GameObject::Find("A")->GetComponent<Probe>();
+    EXPECT_EQ(a->mode, Mode::Moving);
+    EXPECT_FLOAT_EQ(a->speed, 2.5f);
+    ASSERT_EQ(a->steps.size(), 1u);
+    EXPECT_EQ(a->steps[0].count, 3);
+    ASSERT_TRUE(a->other);
+    EXPECT_EQ(a->other->Path(), "/B/C");
+    ASSERT_TRUE(a->peer);
+    EXPECT_FALSE(a->peer->enabled());
+    EXPECT_EQ(a->sprite->path, "sprites/dot.png");
+
+    const Json dump = StateDump::Object(*GameObject::Find("A"));
+    EXPECT_EQ(dump["position"], Json::parse("[1.0,2.0,3.0]"));
+    const Json& fields = dump["components"][0]["fields"];
+    EXPECT_EQ(fields["mode"], 1);
+    EXPECT_EQ(fields["other"], "/B/C");
+    EXPECT_EQ(fields["steps"][0]["count"], 3);
+}
+
+TEST_F(Loader, BadDataIsNamedAndLoadingGoesOn) {
+    WriteScene("Bad", R"({"objects":[
+      {"name":"A","colour":1,"components":[{"type":"Nope"},
+        {"type":"Probe","speeed":1,"speed":"fast","mode":"Sideways","other":"/Missing","sprite":"sprites/none.png"}]},
+      {"name":"B"}]})");
+    ASSERT_TRUE(eng.LoadSceneNow("Bad"));
+    const auto& lines = Debug::Lines();
+    auto has = [&](const std::string& text) {
+        return std::any_of(lines.begin(), lines.end(), [&](auto& l) { return l.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("scenes/Bad.json: /A: unknown object member 'colour'"));
+    EXPECT_TRUE(has("scenes/Bad.json: /A: unknown component type 'Nope'"));
+    EXPECT_TRUE(has("scenes/Bad.json: /A: Probe: unknown field 'speeed'"));
+    EXPECT_TRUE(has("scenes/Bad.json: /A: Probe: wrong type (expected a number) for field 'speed'"));
+    EXPECT_TRUE(has("Probe: wrong type (expected one of Still Moving) for field 'mode'"));
+    EXPECT_TRUE(has("no object at '/Missing'"));
+    EXPECT_TRUE(has("no asset at 'sprites/none.png'"));
+    EXPECT_EQ(Warnings(), 7);
+    // Defaults stand in for what was wrong; the rest of the file loaded.
+    Probe* a = GameObject::Find("A")->GetComponent<Probe>();
+    EXPECT_FLOAT_EQ(a->speed, 1.0f);
+    EXPECT_NE(GameObject::Find("B"), nullptr);
+}
+
+TEST_F(Loader, BrokenOrMissingFiles) {
+    WriteScene("Broken", "{\"objects\": [");
+    EXPECT_TRUE(eng.LoadSceneNow("Broken"));
+    EXPECT_EQ(Warnings(), 2);  // not JSON, then no objects array
+    EXPECT_FALSE(eng.LoadSceneNow("Absent"));
+    EXPECT_EQ(Resources::Load("Nothing/Here"), nullptr);
+}
+
+TEST_F(Loader, InstancesKeepTheirLocalPlacementUnderAParent) {
+    std::filesystem::create_directories(assets.path / "resources");
+    std::ofstream(assets.path / "resources/Thing.json")
+        << R"({"name":"Thing","position":[1,0,0],"children":[{"name":"Part","components":[{"type":"Probe","other":"/Thing"}]}]})";
+    GameObject* parent = eng.CreateGameObject("Parent");
+    parent->transform().localPosition = {10, 0, 0};
+    TemplatePtr t = Resources::Load("Thing");
+    ASSERT_TRUE(t);
+    GameObject* inst = SceneLoader::Instantiate(*t, &parent->transform());
+    EXPECT_EQ(inst->name, "Thing(Clone)");
+    EXPECT_EQ(inst->transform().parent(), &parent->transform());
+    EXPECT_FLOAT_EQ(inst->transform().position().x, 11.0f);
+    // A reference inside the template points into the instance.
+    EXPECT_EQ(inst->transform().GetChild(0)->gameObject().GetComponent<Probe>()->other.Get(), inst);
+    GameObject* top = SceneLoader::Instantiate(*t);
+    EXPECT_EQ(top->transform().parent(), nullptr);
+    EXPECT_FLOAT_EQ(top->transform().position().x, 1.0f);
+}

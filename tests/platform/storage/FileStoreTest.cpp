@@ -1,0 +1,156 @@
+// Whole-file reads, the crash-safe write and its failures, appends and moving aside.
+#include "platform/storage/FileStore.h"
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "TempDir.h"
+
+namespace engine {
+namespace {
+
+using test::TempDir;
+using test::WriteFile;
+
+TEST(FileStore, WritesAndReadsBackAnyBytes) {
+    TempDir dir;
+    const std::string path = dir.File("save.json");
+    const std::string first("{\"a\":1}\n\0binary\xff", 17);
+
+    std::string reason;
+    ASSERT_TRUE(WriteWholeFileAtomic(path, first, &reason)) << reason;
+    EXPECT_EQ(ReadWholeFile(path), first);
+
+    // A shorter file replaces a longer one completely.
+    ASSERT_TRUE(WriteWholeFileAtomic(path, "{}", &reason)) << reason;
+    EXPECT_EQ(ReadWholeFile(path), "{}");
+    EXPECT_EQ(dir.Listing(), "save.json");
+}
+
+TEST(FileStore, ReadAnswersNothingForMissingOrUnreadablePaths) {
+    TempDir dir;
+    WriteFile(dir.File("empty"), "");
+    std::filesystem::create_directory(dir.File("folder"));
+
+    EXPECT_EQ(ReadWholeFile(dir.File("empty")), "");
+    EXPECT_EQ(ReadWholeFile(dir.File("missing")), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(dir.File("folder")), std::nullopt);
+}
+
+// A target folder holding an old save; every failed write must leave exactly that behind.
+class FailedWrite : public ::testing::Test {
+protected:
+    void SetUp() override { WriteFile(oldPath, oldBytes); }
+
+    void ExpectOldStateKept(const std::string& reason) {
+        EXPECT_FALSE(reason.empty());
+        EXPECT_EQ(ReadWholeFile(oldPath), oldBytes);
+        EXPECT_EQ(dir.Listing(), "save.json") << "a temporary file was left behind";
+    }
+
+    TempDir dir;
+    const std::string oldPath = dir.File("save.json");
+    const std::string oldBytes = "{\"stage\":7,\"stars\":[3,2,1]}\n";
+};
+
+TEST_F(FailedWrite, UnderAMissingFolder) {
+    std::string reason;
+    EXPECT_FALSE(WriteWholeFileAtomic(dir.File("missing/save.json"), "new", &reason));
+    ExpectOldStateKept(reason);
+}
+
+TEST_F(FailedWrite, OverAFolder) {
+    std::filesystem::remove(oldPath);
+    std::filesystem::create_directory(oldPath);
+    WriteFile(oldPath + "/inside", oldBytes);
+
+    std::string reason;
+    EXPECT_FALSE(WriteWholeFileAtomic(oldPath, "new", &reason));
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(ReadWholeFile(oldPath + "/inside"), oldBytes);
+    EXPECT_EQ(dir.Listing(), "save.json");
+}
+
+TEST_F(FailedWrite, WhenTheDiskFillsUpHalfway) {
+    // A file size limit makes write() fail part way through, even for root.
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const sighandler_t oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    std::string reason;
+    const bool written = WriteWholeFileAtomic(oldPath, std::string(64 * 1024, 'x'), &reason);
+
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    ExpectOldStateKept(reason);
+}
+
+TEST_F(FailedWrite, InAReadOnlyFolder) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root writes into read-only folders";
+    }
+    chmod(dir.Path().c_str(), 0555);
+    std::string reason;
+    EXPECT_FALSE(WriteWholeFileAtomic(oldPath, "new", &reason));
+    chmod(dir.Path().c_str(), 0755);
+    ExpectOldStateKept(reason);
+}
+
+TEST(FileStore, TemporariesLeftByACrashDoNotBreakTheNextWrite) {
+    TempDir dir;
+    const std::string path = dir.File("save.json");
+    WriteFile(path, "old");
+    // What a crash between creating and renaming the temporary leaves: a half-written file,
+    // one that cannot even be opened again, and one of another file that is not ours to remove.
+    WriteFile(dir.File("save.json.tmp.Ab12Cd"), "{\"half");
+    WriteFile(dir.File("save.json.tmp.ZZZZZZ"), "");
+    chmod(dir.File("save.json.tmp.ZZZZZZ").c_str(), 0);
+    WriteFile(dir.File("other.json.tmp.Ab12Cd"), "{");
+
+    std::string reason;
+    ASSERT_TRUE(WriteWholeFileAtomic(path, "new", &reason)) << reason;
+    EXPECT_EQ(ReadWholeFile(path), "new");
+    EXPECT_EQ(dir.Listing(), "other.json.tmp.Ab12Cd save.json");
+}
+
+TEST(FileStore, AppendAddsToTheEndAndCreatesTheFile) {
+    TempDir dir;
+    const std::string path = dir.File("log.jsonl");
+    ASSERT_TRUE(AppendToFile(path, "one\n"));
+    ASSERT_TRUE(AppendToFile(path, "two\n"));
+    EXPECT_EQ(ReadWholeFile(path), "one\ntwo\n");
+
+    std::string reason;
+    EXPECT_FALSE(AppendToFile(dir.File("missing/log.jsonl"), "x", &reason));
+    EXPECT_FALSE(reason.empty());
+}
+
+TEST(FileStore, MoveAsideKeepsOneCopy) {
+    TempDir dir;
+    const std::string path = dir.File("savedata.json");
+    WriteFile(path, "first damage");
+    ASSERT_TRUE(MoveAside(path, ".bad"));
+    WriteFile(path, "second damage");
+    ASSERT_TRUE(MoveAside(path, ".bad"));
+
+    EXPECT_EQ(dir.Listing(), "savedata.json.bad");
+    EXPECT_EQ(ReadWholeFile(path + ".bad"), "second damage");
+
+    std::string reason;
+    EXPECT_FALSE(MoveAside(path, ".bad", &reason));
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(ReadWholeFile(path + ".bad"), "second damage");
+}
+
+}  // namespace
+}  // namespace engine

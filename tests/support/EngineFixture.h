@@ -1,0 +1,62 @@
+// A headless engine for tests: input, tweens and the scene loader over a scratch data folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/AppPaths.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/data/Assets.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/input/Input.h"
+#include "platform/tween/Tween.h"
+
+namespace test {
+
+// A fresh folder under the system's temporary folder, removed with the object.
+struct TempDir {
+    std::filesystem::path path;
+    TempDir() {
+        path = std::filesystem::temp_directory_path() /
+               ("fd_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter()++));
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~TempDir() { std::filesystem::remove_all(path); }
+    std::string str() const { return path.string(); }
+    static int& counter() {
+        static int c = 0;
+        return c;
+    }
+};
+
+class EngineFixture : public ::testing::Test {
+protected:
+    EngineFixture() {
+        engine::Debug::SetEcho(false);
+        engine::Debug::Clear();
+        engine::AppPaths::SetPersistentDataPath(data.str());
+        engine::Assets::SetRoot(FD_ASSET_DIR);
+        eng.AddSystem(&input);
+        eng.AddSystem(&tweens);
+        eng.SetSceneBuilder(&engine::SceneLoader::BuildScene);
+    }
+    void Frames(int n, float dt = 1.0f / 60.0f) {
+        for (int i = 0; i < n; ++i) eng.Frame(dt);
+    }
+    int Warnings() const {
+        int n = 0;
+        for (auto& l : engine::Debug::Lines()) n += l.starts_with("warning: ");
+        return n;
+    }
+
+    TempDir data;
+    engine::Engine eng;
+    engine::Input input;
+    engine::Tweens tweens;
+};
+
+}  // namespace test
