@@ -52,7 +52,7 @@ struct Codec;
 template <>
 struct Codec<bool> {
     static bool Read(const Json& j, bool& v, LoadContext&, std::string& why) {
-        if (!j.is_boolean()) return why = "expected true or false", false;
+        if (!j.is_boolean()) return why = "wrong type (expected true or false)", false;
         v = j.get<bool>();
         return true;
     }
@@ -62,7 +62,7 @@ struct Codec<bool> {
 template <>
 struct Codec<int32_t> {
     static bool Read(const Json& j, int32_t& v, LoadContext&, std::string& why) {
-        if (!j.is_number_integer()) return why = "expected a whole number", false;
+        if (!j.is_number_integer()) return why = "wrong type (expected a whole number)", false;
         v = j.get<int32_t>();
         return true;
     }
@@ -72,7 +72,7 @@ struct Codec<int32_t> {
 template <>
 struct Codec<float> {
     static bool Read(const Json& j, float& v, LoadContext&, std::string& why) {
-        if (!j.is_number()) return why = "expected a number", false;
+        if (!j.is_number()) return why = "wrong type (expected a number)", false;
         v = j.get<float>();
         return true;
     }
@@ -82,7 +82,7 @@ struct Codec<float> {
 template <>
 struct Codec<std::string> {
     static bool Read(const Json& j, std::string& v, LoadContext&, std::string& why) {
-        if (!j.is_string()) return why = "expected a text", false;
+        if (!j.is_string()) return why = "wrong type (expected a text)", false;
         v = j.get<std::string>();
         return true;
     }
@@ -92,9 +92,9 @@ struct Codec<std::string> {
 namespace detail {
 template <int N>
 bool ReadFloats(const Json& j, float* out, std::string& why) {
-    if (!j.is_array() || j.size() != N) return why = "expected an array of " + std::to_string(N) + " numbers", false;
+    if (!j.is_array() || j.size() != N) return why = "wrong type (expected an array of " + std::to_string(N) + " numbers)", false;
     for (int i = 0; i < N; ++i) {
-        if (!j[i].is_number()) return why = "expected an array of " + std::to_string(N) + " numbers", false;
+        if (!j[i].is_number()) return why = "wrong type (expected an array of " + std::to_string(N) + " numbers)", false;
         out[i] = j[i].get<float>();
     }
     return true;
@@ -134,7 +134,7 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
         const auto& names = EnumNames<E>::Get();
         if (j.is_number_integer()) {
             const int i = j.get<int>();
-            if (i < 0 || i >= static_cast<int>(names.size())) return why = "no such value " + std::to_string(i), false;
+            if (i < 0 || i >= static_cast<int>(names.size())) return why = "no value " + std::to_string(i), false;
             v = static_cast<E>(i);
             return true;
         }
@@ -144,8 +144,9 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
                     v = static_cast<E>(i);
                     return true;
                 }
-        why = "expected one of";
+        why = "wrong type (expected one of";
         for (auto& n : names) why += " " + n;
+        why += ")";
         return false;
     }
     static Json Write(const E& v) { return static_cast<int32_t>(v); }
@@ -159,7 +160,7 @@ struct Codec<Ref<T>> {
             v = nullptr;
             return true;
         }
-        if (!j.is_string()) return why = "expected an object path or null", false;
+        if (!j.is_string()) return why = "wrong type (expected an object path or null)", false;
         const std::string path = j.get<std::string>();
         ctx.fixups.push_back([&v, path, &ctx, component = ctx.component, where = ctx.objectPath] {
             GameObject* go = ctx.ObjectAt(path);
@@ -195,7 +196,7 @@ struct Codec<std::shared_ptr<const A>> {
             v = nullptr;
             return true;
         }
-        if (!j.is_string()) return why = "expected an asset path or null", false;
+        if (!j.is_string()) return why = "wrong type (expected an asset path or null)", false;
         v = A::Load(j.get<std::string>());
         if (!v) return why = "no asset at '" + j.get<std::string>() + "'", false;
         return true;
@@ -206,7 +207,7 @@ struct Codec<std::shared_ptr<const A>> {
 template <class T>
 struct Codec<std::vector<T>> {
     static bool Read(const Json& j, std::vector<T>& v, LoadContext& ctx, std::string& why) {
-        if (!j.is_array()) return why = "expected an array", false;
+        if (!j.is_array()) return why = "wrong type (expected an array)", false;
         v.clear();
         v.reserve(j.size());  // references resolve into the elements later: no reallocation after this
         for (auto& e : j) {

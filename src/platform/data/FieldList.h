@@ -65,7 +65,7 @@ public:
             std::string why;
             if (!e->read(obj, it.value(), ctx, why)) {
                 e->reset(obj);
-                ctx.Warn(it.key(), "wrong type (" + why + ") for field");
+                ctx.Warn(it.key(), why + " for field");
             }
         }
     }
@@ -82,7 +82,7 @@ private:
 
 template <Record R>
 bool Codec<R>::Read(const Json& j, R& v, LoadContext& ctx, std::string& why) {
-    if (!j.is_object()) return why = "expected an object", false;
+    if (!j.is_object()) return why = "wrong type (expected an object)", false;
     FieldList<R>::ReadObject(v, j, ctx);
     return true;
 }

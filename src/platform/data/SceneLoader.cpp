@@ -19,7 +19,7 @@ void ReadMember(const Json& obj, const char* key, T& out, LoadContext& ctx) {
     auto it = obj.find(key);
     if (it == obj.end()) return;
     std::string why;
-    if (!Codec<T>::Read(*it, out, ctx, why)) ctx.Warn(key, "wrong type (" + why + ") for object member");
+    if (!Codec<T>::Read(*it, out, ctx, why)) ctx.Warn(key, why + " for object member");
 }
 
 // Builds one object (already created by the caller) and its subtree from JSON.
@@ -64,7 +64,7 @@ void BuildObject(GameObject& go, const Json& j, const std::string& path, LoadCon
                 if (auto en = cj.find("enabled"); en != cj.end()) {
                     std::string why;
                     bool on = true;
-                    if (!Codec<bool>::Read(*en, on, ctx, why)) ctx.Warn("enabled", "wrong type (" + why + ") for field");
+                    if (!Codec<bool>::Read(*en, on, ctx, why)) ctx.Warn("enabled", why + " for field");
                     else if (auto* b = dynamic_cast<Behaviour*>(c)) b->SetEnabled(on);
                 }
                 info->read(*c, cj, ctx);

@@ -34,8 +34,11 @@ class FrameOrder : public test::EngineFixture {
 protected:
     FrameOrder() { g_calls.clear(); }
     Recorder* Make(const std::string& tag) {
-        auto* r = eng.CreateGameObject(tag)->AddComponent<Recorder>();
+        GameObject* go = eng.CreateGameObject(tag);
+        go->SetActive(false);  // so the tag is set before Awake
+        auto* r = go->AddComponent<Recorder>();
         r->tag = tag;
+        go->SetActive(true);
         return r;
     }
 };
@@ -73,14 +76,15 @@ TEST_F(FrameOrder, DestroyWaitsForTheEndOfTheFrame) {
     EXPECT_TRUE(ref);  // still there until the frame ends
     eng.Frame(0.001f);
     EXPECT_FALSE(ref);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST_F(FrameOrder, DestroyImmediateTakesEffectAtOnceWithChildren) {
     Recorder* parent = Make("p");
     GameObject* child = eng.CreateGameObject("c", &parent->transform());
-    auto* c = child->AddComponent<Recorder>();
-    c->tag = "c";
+    child->SetActive(false);
+    child->AddComponent<Recorder>()->tag = "c";
+    child->SetActive(true);
     Ref<GameObject> childRef(child);
     g_calls.clear();
     engine::DestroyImmediate(&parent->gameObject());

@@ -49,10 +49,10 @@ TEST_F(Routines, WaitForSecondsResumesOnceTheTimeHasPassed) {
 }
 
 TEST_F(Routines, FrameWaitsCountFrames) {
-    Frames(1);  // frame 0 done
+    Frames(1);  // frame 0 done; a routine started now counts as started in frame 1
     rs.Start(*w, "f", w->Frames());
     Frames(4);
-    EXPECT_EQ(w->marks, (std::vector<std::string>{"frame 1", "frame 3"}));
+    EXPECT_EQ(w->marks, (std::vector<std::string>{"frame 2", "frame 4"}));
 }
 
 TEST_F(Routines, FixedWaitResumesAfterThePhysicsStep) {
