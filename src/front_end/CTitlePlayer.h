@@ -22,12 +22,5 @@ public:
     void Start() override;
     void Update() override;
 
-    static void Fields(engine::FieldList<CTitlePlayer>& f) {
-        f("m_SetUpScript", &CTitlePlayer::m_SetUpScript)("m_fTime", &CTitlePlayer::m_fTime)(
-            "m_TouchIdx", &CTitlePlayer::m_TouchIdx)("m_Parameter", &CTitlePlayer::m_Parameter)(
-            "m_GameParameter", &CTitlePlayer::m_GameParameter)("m_SkinMenu", &CTitlePlayer::m_SkinMenu)(
-            "m_StageSelectMenu", &CTitlePlayer::m_StageSelectMenu)("m_OptionMenu", &CTitlePlayer::m_OptionMenu)(
-            "m_MenuBackGround", &CTitlePlayer::m_MenuBackGround)("m_HaveStarNum", &CTitlePlayer::m_HaveStarNum)(
-            "m_AchievedStar", &CTitlePlayer::m_AchievedStar)("m_AchievedPercent", &CTitlePlayer::m_AchievedPercent);
-    }
+    static void Fields(engine::FieldList<CTitlePlayer>& f);
 };

@@ -8,9 +8,15 @@
 using namespace engine;
 
 void CStageCreater::Start() {
-    if (GameObject* p = GameObject::Find("Player")) m_Player = p->GetComponent<CPlayer>();
+    if (GameObject* p = GameObject::Find("Player"))
+        m_Player = p->GetComponent<CPlayer>();
 }
 
 void CStageCreater::Update() {
-    if (Input::GetKeyDown("R")) Engine::Current().LoadSceneAsync("StageCreater");
+    if (Input::GetKeyDown("R"))
+        Engine::Current().LoadSceneAsync("StageCreater");
+}
+
+void CStageCreater::Fields(FieldList<CStageCreater>& f) {
+    f("m_Player", &CStageCreater::m_Player);
 }

@@ -13,5 +13,5 @@ public:
     void Start() override;
     void Update() override;
 
-    static void Fields(engine::FieldList<CStageCreater>& f) { f("m_Player", &CStageCreater::m_Player); }
+    static void Fields(engine::FieldList<CStageCreater>& f);
 };

@@ -1,0 +1,295 @@
+// 6-DOF joints: holding, axis motions, drives, kinematic carrying and solver iterations.
+#include <glm/gtc/quaternion.hpp>
+
+#include "PhysicsFixture.h"
+
+namespace engine::test {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+JointDesc BallJoint(BodyId a, BodyId b, const glm::vec3& anchor) {
+    JointDesc desc;
+    desc.a = a;
+    desc.b = b;
+    desc.anchor = anchor;
+    for (JointAxis& axis : desc.angular) axis.motion = JointMotion::Free;
+    desc.angular[1] = {JointMotion::Limited, -1.5f, 1.5f};
+    return desc;
+}
+
+// Where a point fixed in a body (in its frame) is now.
+glm::vec3 WorldPoint(const PhysicsWorld& world, BodyId body, const glm::vec3& local) {
+    return world.GetPosition(body) + world.GetRotation(body) * local;
+}
+
+glm::vec3 LocalPoint(const PhysicsWorld& world, BodyId body, const glm::vec3& point) {
+    return glm::inverse(world.GetRotation(body)) * (point - world.GetPosition(body));
+}
+
+// A chain hanging from a static block, each link a ball joint at the top of the next one.
+struct Chain {
+    BodyId top;
+    std::vector<BodyId> links;
+    std::vector<JointId> joints;
+    std::vector<glm::vec3> anchorsInA;  // per joint, in the upper body's frame
+    std::vector<glm::vec3> anchorsInB;  // in the lower body's frame, from the poses when made
+};
+
+Chain HangChain(PhysicsScene& scene, int links, float mass) {
+    Chain chain;
+    chain.top = scene.CreateBox({0.0f, 10.0f, 0.0f}, 0.0f, glm::vec3(0.2f));
+    BodyId above = chain.top;
+    for (int i = 0; i < links; ++i) {
+        // Hanging sideways at first, so gravity swings them.
+        const BodyId link = scene.CreateBox({0.5f + static_cast<float>(i), 10.0f, 0.0f}, mass, {0.4f, 0.1f, 0.1f});
+        const glm::vec3 anchor = WorldPoint(scene.world, link, {-0.5f, 0.0f, 0.0f});
+        JointDesc desc = BallJoint(above, link, LocalPoint(scene.world, above, anchor));
+        chain.joints.push_back(scene.world.CreateJoint(desc));
+        chain.anchorsInA.push_back(desc.anchor);
+        chain.anchorsInB.push_back(LocalPoint(scene.world, link, anchor));
+        chain.links.push_back(link);
+        above = link;
+    }
+    return chain;
+}
+
+float WorstAnchorError(const PhysicsWorld& world, const Chain& chain) {
+    float worst = 0.0f;
+    for (size_t i = 0; i < chain.joints.size(); ++i) {
+        const BodyId a = i == 0 ? chain.top : chain.links[i - 1];
+        const glm::vec3 pa = WorldPoint(world, a, chain.anchorsInA[i]);
+        const glm::vec3 pb = WorldPoint(world, chain.links[i], chain.anchorsInB[i]);
+        worst = std::max(worst, glm::length(pa - pb));
+    }
+    return worst;
+}
+
+TEST_F(PhysicsFixture, AChainOfBallJointsHoldsTogetherUnderGravity) {
+    const Chain chain = HangChain(*this, 4, 2.0f);
+    float worst = 0.0f;
+    Simulate(3.0f, [&](int) { worst = std::max(worst, WorstAnchorError(world, chain)); });
+
+    EXPECT_LT(worst, 0.02f);
+    EXPECT_LT(WorstAnchorError(world, chain), 0.005f);
+    EXPECT_LT(world.GetPosition(chain.links.back()).y, 9.0f) << "it swings down";
+    EXPECT_NEAR(glm::length(world.GetJointOffset(chain.joints[0])), 0.0f, 0.005f);
+}
+
+// A body held to the world, kicked on every axis at once.
+struct AxisCase {
+    const char* name;
+    JointMotion linearX;
+    JointMotion angularZ;
+    float angularXLimit;  // rad, > 0 limits angular x to +-this, else locked
+    bool movesX;
+    bool turnsZ;
+};
+
+class AxisMotionTest : public PhysicsTableFixture<AxisCase> {};
+
+TEST_P(AxisMotionTest, OnlyTheFreedAxesMove) {
+    const AxisCase& c = GetParam();
+    world.SetGravity({0.0f, 0.0f, 0.0f});
+    const BodyId body = CreateBox({0.0f, 0.0f, 0.0f}, 1.0f, glm::vec3(0.3f));
+    JointDesc desc;
+    desc.a = body;
+    desc.linear[0].motion = c.linearX;
+    desc.angular[2].motion = c.angularZ;
+    if (c.angularXLimit > 0.0f) desc.angular[0] = {JointMotion::Limited, -c.angularXLimit, c.angularXLimit};
+    world.CreateJoint(desc);
+    world.SetLinearVelocity(body, {1.0f, 1.0f, 1.0f});
+    world.SetAngularVelocity(body, {2.0f, 2.0f, 2.0f});
+
+    Simulate(1.0f);
+
+    const glm::vec3 p = world.GetPosition(body);
+    const glm::quat q = world.GetRotation(body);
+    EXPECT_EQ(std::abs(p.x) > 0.3f, c.movesX) << p.x;
+    EXPECT_NEAR(p.y, 0.0f, 2e-3f);
+    EXPECT_NEAR(p.z, 0.0f, 2e-3f);
+    EXPECT_NEAR(q.y, 0.0f, 2e-3f);
+    EXPECT_EQ(std::abs(q.z) > 0.2f, c.turnsZ) << q.z;
+    const float xAngle = std::abs(2.0f * std::asin(std::clamp(q.x, -1.0f, 1.0f)));
+    if (c.angularXLimit > 0.0f) {
+        EXPECT_GT(xAngle, 0.5f * c.angularXLimit);
+        EXPECT_LT(xAngle, c.angularXLimit + 0.05f);
+    } else {
+        EXPECT_NEAR(xAngle, 0.0f, 4e-3f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Axes, AxisMotionTest,
+    ::testing::Values(AxisCase{"AllLocked", JointMotion::Locked, JointMotion::Locked, 0.0f, false, false},
+                      AxisCase{"SlidesOnX", JointMotion::Free, JointMotion::Locked, 0.0f, true, false},
+                      AxisCase{"TurnsOnZ", JointMotion::Locked, JointMotion::Free, 0.0f, false, true},
+                      AxisCase{"SlidesAndTurns", JointMotion::Free, JointMotion::Free, 0.0f, true, true},
+                      AxisCase{"XWithinLimits", JointMotion::Locked, JointMotion::Locked, 0.4f, false, false}),
+    CaseName());
+
+TEST_F(PhysicsFixture, JointedBodiesDoNotCollideUntilTheJointGoes) {
+    world.SetGravity({0.0f, 0.0f, 0.0f});
+    const BodyId a = CreateBox({0.0f, 0.0f, 0.0f});
+    const BodyId b = CreateBox({0.6f, 0.0f, 0.0f});  // overlapping a
+    JointDesc desc;
+    desc.a = a;
+    desc.b = b;
+    for (JointAxis& axis : desc.linear) axis.motion = JointMotion::Free;
+    const JointId joint = world.CreateJoint(desc);
+    Simulate(0.5f);
+    EXPECT_NEAR(world.GetPosition(b).x - world.GetPosition(a).x, 0.6f, 1e-3f);
+
+    world.DestroyJoint(joint);
+    EXPECT_FALSE(world.IsValid(joint));
+    Simulate(0.5f);
+    EXPECT_GT(world.GetPosition(b).x - world.GetPosition(a).x, 0.9f);
+}
+
+TEST_F(PhysicsFixture, DestroyingABodyDestroysItsJoints) {
+    const Chain chain = HangChain(*this, 2, 1.0f);
+    world.DestroyBody(chain.links[0]);
+    EXPECT_FALSE(world.IsValid(chain.joints[0]));
+    EXPECT_FALSE(world.IsValid(chain.joints[1]));
+    Simulate(0.5f);
+    EXPECT_LT(world.GetPosition(chain.links[1]).y, 9.0f) << "the lower link falls free";
+}
+
+// A block moved along a smooth path carries a body hanging from it.
+TEST_F(PhysicsFixture, KinematicMoveCarriesAJointedBodySmoothly) {
+    BodyDesc blockDesc;
+    blockDesc.kinematic = true;
+    blockDesc.shape.halfExtents = {0.5f, 0.1f, 0.5f};
+    blockDesc.position = {0.0f, 5.0f, 0.0f};
+    const BodyId block = world.CreateBody(blockDesc);
+    const BodyId load = CreateBox({0.0f, 4.4f, 0.0f}, 3.0f, {0.2f, 0.5f, 0.2f});
+    const glm::vec3 anchorInBlock(0.0f, -0.1f, 0.0f);
+    const JointId joint = world.CreateJoint(BallJoint(block, load, anchorInBlock));
+    ASSERT_TRUE(world.IsValid(joint));
+    const glm::vec3 anchorInLoad = LocalPoint(world, load, WorldPoint(world, block, anchorInBlock));
+
+    const float amplitude = 1.0f;
+    const float omega = kPi;  // rad/s
+    auto blockX = [&](int step) { return amplitude * (1.0f - std::cos(omega * PhysicsWorld::kStep * static_cast<float>(step))); };
+    float worstError = 0.0f;
+    float worstJump = 0.0f;  // m/s, largest velocity change of the load in one step
+    float worstBlockSpeedError = 0.0f;
+    glm::vec3 lastVelocity(0.0f);
+    Simulate(4.0f, [&](int step) {
+        const glm::vec3 v = world.GetLinearVelocity(load);
+        worstJump = std::max(worstJump, glm::length(v - lastVelocity));
+        lastVelocity = v;
+        worstError = std::max(worstError, glm::length(WorldPoint(world, block, anchorInBlock) - WorldPoint(world, load, anchorInLoad)));
+        if (step > 0) {
+            const float pathSpeed = (blockX(step) - blockX(step - 1)) / PhysicsWorld::kStep;
+            worstBlockSpeedError = std::max(worstBlockSpeedError, std::abs(world.GetLinearVelocity(block).x - pathSpeed));
+        }
+        world.MoveKinematic(block, {blockX(step + 1), 5.0f, 0.0f}, {1, 0, 0, 0});
+    });
+
+    EXPECT_LT(worstError, 0.01f);
+    // The path's acceleration is at most amplitude * omega^2 ~ 9.9 m/s^2: ~0.2 m/s a step.
+    EXPECT_LT(worstJump, 0.5f);
+    EXPECT_LT(worstBlockSpeedError, 1e-3f);
+    EXPECT_GT(std::abs(world.GetPosition(load).x - world.GetPosition(block).x), 0.0f);
+}
+
+struct IterationCase {
+    const char* name;
+    int world;
+    int joint;
+};
+
+class IterationTest : public PhysicsTableFixture<IterationCase> {};
+
+TEST_P(IterationTest, NoIterationCountSwitchesJointsOff) {
+    const IterationCase& c = GetParam();
+    world.SetSolverIterations(c.world);
+    EXPECT_GE(world.SolverIterations(), 1);
+    const Chain chain = HangChain(*this, 2, 1.0f);
+    for (JointId joint : chain.joints) world.SetJointSolverIterations(joint, c.joint);
+
+    Simulate(1.0f);
+
+    EXPECT_GT(world.GetPosition(chain.links[1]).y, 7.5f) << "held, not falling free";
+    EXPECT_LT(WorstAnchorError(world, chain), 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, IterationTest,
+                         ::testing::Values(IterationCase{"WorldZero", 0, 0}, IterationCase{"WorldNegative", -3, -1},
+                                           IterationCase{"JointZero", 10, 0}, IterationCase{"JointOverride", 1, 30}),
+                         CaseName());
+
+TEST_F(PhysicsFixture, MoreJointIterationsHoldTighter) {
+    auto errorWith = [](int iterations) {
+        PhysicsScene scene;
+        scene.world.SetSolverIterations(2);
+        const Chain chain = HangChain(scene, 6, 1.0f);
+        for (JointId joint : chain.joints) scene.world.SetJointSolverIterations(joint, iterations);
+        float worst = 0.0f;
+        scene.Simulate(2.0f, [&](int) { worst = std::max(worst, WorstAnchorError(scene.world, chain)); });
+        return worst;
+    };
+    EXPECT_LT(errorWith(40), 0.5f * errorWith(0));
+}
+
+// Two bodies, the first static: the second's rotation relative to it is the joint's.
+class DriveTest : public PhysicsFixture {
+protected:
+    JointId MakeArm(const JointDrive& drive) {
+        base = CreateBox({0.0f, 5.0f, 0.0f}, 0.0f, glm::vec3(0.1f));
+        arm = CreateBox({0.5f, 5.0f, 0.0f}, 2.0f, {0.5f, 0.05f, 0.05f});
+        JointDesc desc = BallJoint(base, arm, {0.0f, 0.0f, 0.0f});
+        desc.angularDrive.fill(drive);
+        return world.CreateJoint(desc);
+    }
+    BodyId base;
+    BodyId arm;
+};
+
+TEST_F(DriveTest, AngularDrivesTurnTheBodyToTheTargetRotation) {
+    world.SetGravity({0.0f, 0.0f, 0.0f});
+    const JointId joint = MakeArm({200.0f, 20.0f});
+    const glm::quat target = glm::angleAxis(0.6f, glm::vec3(0, 0, 1)) * glm::angleAxis(-0.4f, glm::vec3(1, 0, 0)) *
+                             glm::angleAxis(0.3f, glm::vec3(0, 1, 0));
+    world.SetJointTargetRotation(joint, target);
+
+    Simulate(3.0f);
+
+    const glm::quat reached = world.GetRotation(arm);
+    EXPECT_GT(std::abs(glm::dot(reached, target)), std::cos(glm::radians(1.0f) / 2.0f))
+        << glm::degrees(glm::angle(glm::inverse(reached) * target)) << " degrees off";
+    const glm::vec3 angles = world.GetJointAngles(joint);
+    world.SetJointTargetAngles(joint, angles);
+    Simulate(0.5f);
+    EXPECT_GT(std::abs(glm::dot(world.GetRotation(arm), target)), std::cos(glm::radians(1.0f) / 2.0f));
+}
+
+struct ForceCapCase {
+    const char* name;
+    float maxForce;  // N*m
+    float minSag;    // rad
+    float maxSag;
+};
+
+class DriveForceCapTest : public DriveTest, public ::testing::WithParamInterface<ForceCapCase> {};
+
+TEST_P(DriveForceCapTest, TheDriveHoldsTheArmUpOnlyWithEnoughForce) {
+    const ForceCapCase& c = GetParam();
+    // Gravity pulls with 2 kg * 9.81 * 0.5 m ~ 9.8 N*m at the shoulder.
+    MakeArm({2000.0f, 100.0f, c.maxForce});
+    Simulate(3.0f);
+    const glm::vec3 tip = WorldPoint(world, arm, {0.5f, 0.0f, 0.0f}) - world.GetPosition(base);
+    const float sag = std::atan2(-tip.y, tip.x);
+    EXPECT_GT(sag, c.minSag);
+    EXPECT_LT(sag, c.maxSag);
+}
+
+INSTANTIATE_TEST_SUITE_P(Caps, DriveForceCapTest,
+                         ::testing::Values(ForceCapCase{"Uncapped", std::numeric_limits<float>::infinity(), -0.001f, 0.02f},
+                                           ForceCapCase{"AmpleCap", 50.0f, -0.001f, 0.02f},
+                                           ForceCapCase{"WeakCap", 2.0f, 0.5f, kPi}),
+                         CaseName());
+
+}  // namespace
+}  // namespace engine::test
