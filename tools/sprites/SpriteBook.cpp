@@ -1,0 +1,20 @@
+// The game's sprites: each a file name, a size and how to paint it.
+#include "SpriteBook.h"
+
+namespace sprites {
+
+std::vector<SpriteRecipe> SpriteBook(const OutlineFont& bold) {
+    std::vector<SpriteRecipe> book;
+    AddPanelSprites(book);
+    AddTextSprites(book, bold);
+    AddIconSprites(book);
+    return book;
+}
+
+Canvas Bake(const SpriteRecipe& recipe) {
+    Canvas canvas(recipe.width, recipe.height);
+    recipe.paint(canvas);
+    return canvas;
+}
+
+}  // namespace sprites

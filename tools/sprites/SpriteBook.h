@@ -1,0 +1,37 @@
+// The game's sprites: each a file name, a size and how to paint it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "Canvas.h"
+#include "OutlineFont.h"
+
+namespace sprites {
+
+struct SpriteRecipe {
+    std::string file;  // PNG name
+    int width;         // px
+    int height;        // px
+    std::function<void(Canvas&)> paint;
+};
+
+// Shared look: the dark rim round digits, labels and the hand.
+inline const glm::vec4 kInk{0.12f, 0.12f, 0.14f, 1.0f};
+inline constexpr float kInkWidth = 4.0f;  // px
+inline const glm::vec4 kWhite{1.0f};
+
+// Every sprite, in a fixed order; digits and labels use the bold font.
+std::vector<SpriteRecipe> SpriteBook(const OutlineFont& bold);
+Canvas Bake(const SpriteRecipe& recipe);
+
+// The parts of the book, by kind.
+void AddPanelSprites(std::vector<SpriteRecipe>& book);
+void AddTextSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold);
+void AddIconSprites(std::vector<SpriteRecipe>& book);
+
+}  // namespace sprites
