@@ -113,6 +113,21 @@ struct Codec<Vec3> {
     static Json Write(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
 };
 
+// Rotations as Euler degrees [x, y, z] (applied z, x, y).
+template <>
+struct Codec<Quat> {
+    static bool Read(const Json& j, Quat& q, LoadContext&, std::string& why) {
+        Vec3 e;
+        if (!detail::ReadFloats<3>(j, &e.x, why)) return false;
+        q = QuatFromEuler(e);
+        return true;
+    }
+    static Json Write(const Quat& q) {
+        const Vec3 e = EulerFromQuat(q);
+        return Json::array({e.x, e.y, e.z});
+    }
+};
+
 // Colours as [r, g, b, a] (or [r, g, b] with alpha 1).
 template <>
 struct Codec<Color> {

@@ -21,6 +21,13 @@ public:
         std::function<void(T&)> reset;  // back to the type's default
     };
 
+    // A field declared in a base class of T.
+    template <class M, class B>
+        requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
+    FieldList& operator()(const char* name, M B::*member) {
+        return (*this)(name, static_cast<M T::*>(member));
+    }
+
     template <class M>
     FieldList& operator()(const char* name, M T::*member) {
         entries_.push_back({name,

@@ -39,22 +39,24 @@ void GlTest::SetUp() {
     ASSERT_NE(renderer_, nullptr) << skipReason_;
 }
 
-Camera GlTest::FrontCamera() {
-    Camera camera;
+RenderView GlTest::FrontCamera() {
+    RenderView camera;
     camera.view = glm::lookAt(glm::vec3(0, 0, 5), glm::vec3(0, 0, 0), glm::vec3(0, 1, 0));
     camera.projection = PerspectiveProjection(60.0f, 1.0f, 0.1f, 100.0f);
     return camera;
 }
 
-Image GlTest::Frame(const std::function<void(Renderer&)>& draw, const glm::vec4& clear) const {
+PixelImage GlTest::Frame(const std::function<void(Renderer&)>& draw, const glm::vec4& clear) const {
     renderer_->BeginFrame(Size(), clear);
     renderer_->BeginPass(FrontCamera());
     draw(*renderer_);
     renderer_->EndFrame();
-    return renderer_->ReadPixels();
+    PixelImage image = renderer_->ReadPixels();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "the frame made a GL error";
+    return image;
 }
 
-glm::ivec4 GlTest::At(const Image& image, int x, int y) {
+glm::ivec4 GlTest::At(const PixelImage& image, int x, int y) {
     const std::uint8_t* p = image.Pixel(x, image.height - 1 - y);
     return {p[0], p[1], p[2], p[3]};
 }

@@ -20,12 +20,13 @@ protected:
     static void TearDownTestSuite();
     void SetUp() override;
 
-    // Camera at (0, 0, 5) looking down -z, 60 degrees vertical field of view.
-    static Camera FrontCamera();
-    // Draws one frame (BeginFrame, a pass with FrontCamera, `draw`, EndFrame) and reads it back.
-    Image Frame(const std::function<void(Renderer&)>& draw, const glm::vec4& clear = kClear) const;
+    // RenderView at (0, 0, 5) looking down -z, 60 degrees vertical field of view.
+    static RenderView FrontCamera();
+    // Draws one frame (BeginFrame, a pass with FrontCamera, `draw`, EndFrame), checks it made no GL
+    // error and reads it back.
+    PixelImage Frame(const std::function<void(Renderer&)>& draw, const glm::vec4& clear = kClear) const;
     // The pixel at x, y counted from the bottom-left corner.
-    static glm::ivec4 At(const Image& image, int x, int y);
+    static glm::ivec4 At(const PixelImage& image, int x, int y);
     glm::ivec2 Size() const { return window_->DrawableSize(); }
 
     static Renderer& Render() { return *renderer_; }

@@ -1,5 +1,5 @@
 // The perspective helper and the camera position taken from a view matrix.
-#include "platform/render/Camera.h"
+#include "platform/render/RenderView.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ TEST(PerspectiveTest, MapsFrustumEdgesToClipEdges) {
 
 TEST(PerspectiveTest, CameraPositionComesFromTheView) {
     const glm::vec3 eye{3.0f, -2.0f, 7.5f};
-    Camera camera;
+    RenderView camera;
     camera.view = glm::lookAt(eye, glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
     const glm::vec3 position = camera.Position();
     EXPECT_NEAR(position.x, eye.x, 1e-4f);

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <stb_image.h>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -44,7 +45,7 @@ UiQuad FullScreen(const Texture* texture, glm::ivec2 size) {
 using RendererPixelTest = GlTest;
 
 TEST_F(RendererPixelTest, UnlitBoxShowsItsColourOverTheClearColour) {
-    const Image frame = Frame([](Renderer& r) { r.DrawMesh(r.Primitive(PrimitiveShape::Box), Place({0, 0, 0}), Unlit({1, 0, 0, 1})); },
+    const PixelImage frame = Frame([](Renderer& r) { r.DrawMesh(r.Primitive(PrimitiveShape::Box), Place({0, 0, 0}), Unlit({1, 0, 0, 1})); },
                               kNavyClear);
     const glm::ivec2 size = Size();
     EXPECT_TRUE(ColorNear(At(frame, size.x / 2, size.y / 2), kRed));
@@ -62,7 +63,7 @@ TEST_F(RendererPixelTest, LitFaceBrightnessFollowsTheLightDirection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         Render().SetLighting({c.direction, {1, 1, 1}, 0.8f, {0.2f, 0.2f, 0.2f}});
-        const Image frame = Frame([](Renderer& r) { r.DrawMesh(r.Primitive(PrimitiveShape::Box), Place({0, 0, 0}), {}); });
+        const PixelImage frame = Frame([](Renderer& r) { r.DrawMesh(r.Primitive(PrimitiveShape::Box), Place({0, 0, 0}), {}); });
         EXPECT_TRUE(ColorNear(At(frame, Size().x / 2, Size().y / 2), {c.expected, c.expected, c.expected, 255}));
     }
     Render().SetLighting({});
@@ -72,10 +73,23 @@ TEST_F(RendererPixelTest, MirroredAndStretchedModelsKeepTheirFrontFacesAndNormal
     Render().SetLighting({{0, 0, -1}, {1, 1, 1}, 0.8f, {0.2f, 0.2f, 0.2f}});
     for (const glm::vec3 scale : {glm::vec3(-1, 1, 1), glm::vec3(3, 0.5f, 1), glm::vec3(1, 1, -2)}) {
         SCOPED_TRACE(scale.x);
-        const Image frame =
+        const PixelImage frame =
             Frame([&](Renderer& r) { r.DrawMesh(r.Primitive(PrimitiveShape::Box), Place({0, 0, 0}, scale), {}); });
         EXPECT_TRUE(ColorNear(At(frame, Size().x / 2, Size().y / 2), kWhite));
     }
+    Render().SetLighting({});
+}
+
+TEST_F(RendererPixelTest, StretchedSurfacesAreLitByTheirTrueNormal) {
+    // A quad turned 45 degrees about y, then stretched 3x along x: its surface now faces
+    // (0.32, 0, 0.95), so light from the camera lights it at 0.95, not at the 0.32 a
+    // normal carried by the plain model matrix would give.
+    Render().SetLighting({{0, 0, -1}, {1, 1, 1}, 0.8f, {0.2f, 0.2f, 0.2f}});
+    const glm::mat4 model =
+        glm::scale(glm::mat4(1.0f), glm::vec3(3, 1, 1)) * glm::rotate(glm::mat4(1.0f), glm::radians(45.0f), glm::vec3(0, 1, 0));
+    const PixelImage frame = Frame([&](Renderer& r) { r.DrawMesh(r.Primitive(PrimitiveShape::Quad), model, {}); });
+    const int expected = static_cast<int>((0.2f + 0.8f * 3.0f / std::sqrt(10.0f)) * 255.0f + 0.5f);
+    EXPECT_TRUE(ColorNear(At(frame, Size().x / 2, Size().y / 2), {expected, expected, expected, 255}));
     Render().SetLighting({});
 }
 
@@ -105,7 +119,7 @@ TEST_F(RendererPixelTest, OpaqueMeshesBatchByShapeAndTexture) {
 
 TEST_F(RendererPixelTest, TransparentMeshesBlendOverOpaqueOnesFarthestFirst) {
     // Submitted nearest first: the renderer must still draw the opaque box, then far to near.
-    const Image frame = Frame([](Renderer& r) {
+    const PixelImage frame = Frame([](Renderer& r) {
         const Mesh& quad = r.Primitive(PrimitiveShape::Quad);
         r.DrawMesh(quad, Place({0, 0, 1.0f}), Unlit({0, 1, 0, 0.5f}));
         r.DrawMesh(quad, Place({0, 0, 0.5f}), Unlit({0, 0, 1, 0.5f}));
@@ -130,7 +144,7 @@ TEST_F(RendererPixelTest, SpriteSortingOrderThenDistanceDecideWhatShows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.farOrder);
-        const Image frame = Frame([&](Renderer& r) {
+        const PixelImage frame = Frame([&](Renderer& r) {
             SpriteDraw nearSprite{nullptr, Place({0, 0, 1}), {1, 0, 0, c.nearAlpha}, {0, 0, 1, 1}, c.nearOrder};
             SpriteDraw farSprite{nullptr, Place({0.3f, 0, -1}, glm::vec3(2)), {0, 1, 0, 1}, {0, 0, 1, 1}, c.farOrder};
             r.DrawSprite(nearSprite);
@@ -141,7 +155,7 @@ TEST_F(RendererPixelTest, SpriteSortingOrderThenDistanceDecideWhatShows) {
 }
 
 TEST_F(RendererPixelTest, SpritesAreHiddenBehindOpaqueMeshes) {
-    const Image frame = Frame([](Renderer& r) {
+    const PixelImage frame = Frame([](Renderer& r) {
         r.DrawSprite({nullptr, Place({0, 0, -2}, glm::vec3(8)), {0, 1, 0, 1}, {0, 0, 1, 1}, 10});
         r.DrawMesh(r.Primitive(PrimitiveShape::Box), Place({0, 0, 0}), Unlit({1, 0, 0, 1}));
     });
@@ -168,7 +182,7 @@ TEST_F(RendererPixelTest, UiQuadCoversExactlyItsPixelRectFromTheBottomLeft) {
         quad.size = c.size;
         quad.tint = {1, 1, 0, 1};
         quad.fillAmount = c.fill;
-        const Image frame = Frame([&](Renderer& r) { r.DrawUiQuad(quad); });
+        const PixelImage frame = Frame([&](Renderer& r) { r.DrawUiQuad(quad); });
         int wrong = 0;
         for (int y = 0; y < frame.height; ++y) {
             for (int x = 0; x < frame.width; ++x) {
@@ -187,7 +201,7 @@ TEST_F(RendererPixelTest, TextureTopRowShowsAtTheTopAndUvRectPicksAPart) {
     const glm::ivec2 size = Size();
     const int right = size.x - 1, top = size.y - 1;
 
-    Image frame = Frame([&](Renderer& r) { r.DrawUiQuad(FullScreen(texture.get(), size)); });
+    PixelImage frame = Frame([&](Renderer& r) { r.DrawUiQuad(FullScreen(texture.get(), size)); });
     EXPECT_TRUE(ColorNear(At(frame, 0, top), kRed));
     EXPECT_TRUE(ColorNear(At(frame, right, top), kGreen));
     EXPECT_TRUE(ColorNear(At(frame, 0, 0), kBlue));
@@ -212,7 +226,7 @@ TEST_F(RendererPixelTest, GlyphAtlasTintsByCoverage) {
     const auto atlas = Texture::Create(TextureFormat::R8, 3, 1, coverage, {false, false, false});
     UiQuad glyph = FullScreen(atlas.get(), {96, 96});
     glyph.tint = {1, 1, 0, 1};
-    const Image frame = Frame([&](Renderer& r) { r.DrawUiQuad(glyph); }, kNavyClear);
+    const PixelImage frame = Frame([&](Renderer& r) { r.DrawUiQuad(glyph); }, kNavyClear);
     EXPECT_TRUE(ColorNear(At(frame, 16, 48), {255, 255, 0, 255}));
     EXPECT_TRUE(ColorNear(At(frame, 48, 48), {128, 128, 64, 255}));
     EXPECT_TRUE(ColorNear(At(frame, 80, 48), kNavy));
@@ -221,7 +235,7 @@ TEST_F(RendererPixelTest, GlyphAtlasTintsByCoverage) {
 TEST_F(RendererPixelTest, UiDrawsInSubmissionOrderOverTheWorldBatchingSharedTextures) {
     const auto a = Rgba(1, 1, {kRed});
     const auto b = Rgba(1, 1, {kGreen});
-    const Image frame = Frame([&](Renderer& r) {
+    const PixelImage frame = Frame([&](Renderer& r) {
         r.DrawMesh(r.Primitive(PrimitiveShape::Box), Place({0, 0, 0}, glm::vec3(4)), Unlit({0, 0, 1, 1}));
         UiQuad back = FullScreen(a.get(), {96, 48});
         r.DrawUiQuad(back);
@@ -252,7 +266,7 @@ TEST_F(RendererPixelTest, UiDrawsInSubmissionOrderOverTheWorldBatchingSharedText
 TEST_F(RendererPixelTest, RibbonGradientShowsAtItsEnds) {
     const Gradient gradient = Gradient::Between({1, 0, 0, 1}, {0, 0, 1, 1});
     const std::vector<glm::vec3> points{{-2, 0, 0}, {-0.5f, 0.1f, 0}, {0.5f, -0.1f, 0}, {2, 0, 0}};
-    const Image frame = Frame([&](Renderer& r) {
+    const PixelImage frame = Frame([&](Renderer& r) {
         RibbonDraw ribbon;
         ribbon.points = points;
         ribbon.startWidth = 0.8f;
@@ -283,7 +297,7 @@ TEST_F(RendererPixelTest, RibbonGradientShowsAtItsEnds) {
 }
 
 TEST_F(RendererPixelTest, DebugLinesDrawOverTheWorld) {
-    const Image frame = Frame([](Renderer& r) {
+    const PixelImage frame = Frame([](Renderer& r) {
         r.DrawMesh(r.Primitive(PrimitiveShape::Box), Place({0, 0, 0}, glm::vec3(2)), Unlit({1, 0, 0, 1}));
         r.DrawDebugLine({0.04f, -3, -2}, {0.04f, 3, -2}, {0, 1, 0, 1});
     });
@@ -299,13 +313,13 @@ TEST_F(RendererPixelTest, EachPassUsesItsCameraAndMayClearDepth) {
         Render().BeginFrame(Size(), kClear);
         Render().BeginPass(FrontCamera());
         Render().DrawMesh(Render().Primitive(PrimitiveShape::Box), Place({0, 0, 2}), Unlit({1, 0, 0, 1}));
-        Camera second = FrontCamera();
+        RenderView second = FrontCamera();
         second.view = glm::lookAt(glm::vec3(0, 0, 10), glm::vec3(0, 0, 0), glm::vec3(0, 1, 0));
         second.clearDepth = clearDepth;
         Render().BeginPass(second);
         Render().DrawMesh(Render().Primitive(PrimitiveShape::Box), Place({0, 0, -3}), Unlit({0, 1, 0, 1}));
         Render().EndFrame();
-        const Image frame = Render().ReadPixels();
+        const PixelImage frame = Render().ReadPixels();
         EXPECT_TRUE(ColorNear(At(frame, 48, 48), clearDepth ? kGreen : kRed));
         // The second camera sees its far box small: red shows around it only where the first drew.
         EXPECT_TRUE(ColorNear(At(frame, 48, 48 + 12), kRed));
@@ -318,7 +332,7 @@ TEST_F(RendererPixelTest, TextureUpdateReplacesARegionCountedFromTheTopLeft) {
     std::vector<std::uint8_t> patch = green;
     for (size_t i = 0; i < patch.size(); i += 4) patch[i + 1] = patch[i + 3] = 255;
     texture->Update(0, 0, 2, 2, patch.data());
-    const Image frame = Frame([&](Renderer& r) { r.DrawUiQuad(FullScreen(texture.get(), {96, 96})); });
+    const PixelImage frame = Frame([&](Renderer& r) { r.DrawUiQuad(FullScreen(texture.get(), {96, 96})); });
     EXPECT_TRUE(ColorNear(At(frame, 10, 85), kGreen));
     EXPECT_TRUE(ColorNear(At(frame, 10, 10), kBlue));
     EXPECT_TRUE(ColorNear(At(frame, 85, 85), kBlue));
@@ -335,7 +349,7 @@ private:
 };
 
 TEST_F(RendererPixelTest, ScreenshotPngRoundTripsTopRowFirst) {
-    const Image frame = Frame([](Renderer& r) {
+    const PixelImage frame = Frame([](Renderer& r) {
         r.DrawMesh(r.Primitive(PrimitiveShape::Sphere), Place({0.5f, 0.3f, 0}), {});
         UiQuad marker;
         marker.size = {20, 10};
@@ -364,7 +378,7 @@ TEST_F(RendererPixelTest, ScreenshotPngRoundTripsTopRowFirst) {
 
 TEST_F(RendererPixelTest, TextureCacheLoadsEachPathOnce) {
     const ScratchFile file("fd_render_texture.png");
-    const Image image{1, 2, 4, {255, 0, 0, 255, 0, 0, 255, 255}};  // red over blue
+    const PixelImage image{1, 2, 4, {255, 0, 0, 255, 0, 0, 255, 255}};  // red over blue
     std::string error;
     ASSERT_TRUE(image.SavePng(file.Path(), error)) << error;
 
@@ -373,7 +387,7 @@ TEST_F(RendererPixelTest, TextureCacheLoadsEachPathOnce) {
     EXPECT_EQ(Render().LoadTexture(file.Path(), error), texture);
     EXPECT_EQ(texture->Width(), 1);
     EXPECT_EQ(texture->Height(), 2);
-    const Image frame = Frame([&](Renderer& r) { r.DrawUiQuad(FullScreen(texture, {96, 96})); });
+    const PixelImage frame = Frame([&](Renderer& r) { r.DrawUiQuad(FullScreen(texture, {96, 96})); });
     EXPECT_TRUE(ColorNear(At(frame, 48, 90), kRed));
     EXPECT_TRUE(ColorNear(At(frame, 48, 5), kBlue));
 

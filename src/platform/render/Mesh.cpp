@@ -1,0 +1,26 @@
+// Uploading mesh data.
+#include "platform/render/Mesh.h"
+
+#include <glm/common.hpp>
+
+namespace engine {
+
+Mesh::Mesh(const MeshData& data)
+    : vertices_(gl::NewBuffer()), indices_(gl::NewBuffer()), indexCount_(static_cast<GLsizei>(data.indices.size())) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.Get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    // The element binding belongs to the bound VAO, so upload through the copy target instead.
+    glBindBuffer(GL_COPY_WRITE_BUFFER, indices_.Get());
+    glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+    if (!data.vertices.empty()) boundsMin_ = boundsMax_ = data.vertices.front().position;
+    for (const MeshVertex& v : data.vertices) {
+        boundsMin_ = glm::min(boundsMin_, v.position);
+        boundsMax_ = glm::max(boundsMax_, v.position);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// Building and drawing UI quads.
+#include "platform/render/UiPass.h"
+
+#include <glm/common.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+
+UiPass::UiPass(const RenderPrograms& programs) : programs_(programs) {}
+
+void UiPass::Add(const UiQuad& quad) {
+    const float fill = glm::clamp(quad.fillAmount, 0.0f, 1.0f);
+    const glm::vec2 size{quad.size.x * fill, quad.size.y};
+    if (size.x <= 0.0f || size.y <= 0.0f) return;
+    glm::vec4 uv = quad.uvRect;
+    uv.z = uv.x + (uv.z - uv.x) * fill;
+    const glm::vec2 p = quad.position;
+    DrawCommand command;
+    command.texture = quad.texture != nullptr ? quad.texture->Name() : 0;  // 0: untextured
+    command.first = static_cast<std::uint32_t>(geometry_.indices.size());
+    command.count = 6;
+    geometry_.AddQuad({glm::vec3(p, 0.0f), glm::vec3(p.x + size.x, p.y, 0.0f), glm::vec3(p + size, 0.0f),
+                       glm::vec3(p.x, p.y + size.y, 0.0f)},
+                      uv, quad.tint);
+    AppendCommand(commands_, command);
+}
+
+void UiPass::Flush(glm::ivec2 viewportPixels, FrameStats& stats) {
+    if (!commands_.empty()) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(viewportPixels.x), 0.0f,
+                                            static_cast<float>(viewportPixels.y), -1.0f, 1.0f);
+        stream_.Upload(geometry_.vertices, geometry_.indices);
+        for (const DrawCommand& command : commands_) {
+            programs_.UseColor(pixels, command.texture != 0);
+            if (command.texture != 0) glBindTexture(GL_TEXTURE_2D, command.texture);
+            stream_.Draw(GL_TRIANGLES, command.first, command.count);
+            ++stats.drawCalls;
+            stats.triangles += command.count / 3;
+        }
+    }
+    Clear();
+}
+
+void UiPass::Clear() {
+    geometry_.Clear();
+    commands_.clear();
+}
+
+}  // namespace engine
