@@ -2,10 +2,14 @@
 #include "platform/render/RegisterRender.h"
 
 #include "platform/data/ComponentRegistry.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace engine {
 
-void RegisterRenderComponents() { ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer"); }
+void RegisterRenderComponents() {
+    ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
+}
 
 }  // namespace engine

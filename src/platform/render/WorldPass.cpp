@@ -14,6 +14,9 @@ void WorldPass::Begin(const RenderView& camera) {
     Clear();
     camera_ = camera;
     cameraPosition_ = camera.Position();
+    // A mirrored view (a left-handed world seen through a right-handed projection) turns every
+    // triangle's winding around.
+    viewMirrored_ = glm::determinant(glm::mat3(camera.view)) < 0.0f;
 }
 
 float WorldPass::DistanceTo(const glm::vec3& point) const {
@@ -109,7 +112,7 @@ void WorldPass::Run(const std::vector<DrawCommand>& commands, const glm::mat4& v
         if (command.mesh != nullptr) {
             programs_.UseLit(viewProjection, lighting, command.unlit, textured);
             glEnable(GL_CULL_FACE);
-            glFrontFace(command.mirrored ? GL_CW : GL_CCW);
+            glFrontFace(command.mirrored != viewMirrored_ ? GL_CW : GL_CCW);
             instancer_.Draw(*command.mesh, command.first, command.count);
             stats.triangles += static_cast<std::int64_t>(command.mesh->IndexCount() / 3) * command.count;
         } else {

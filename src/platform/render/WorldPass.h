@@ -58,6 +58,7 @@ private:
 
     const RenderPrograms& programs_;
     RenderView camera_;
+    bool viewMirrored_ = false;
     glm::vec3 cameraPosition_{0.0f};
 
     std::vector<MeshItem> opaque_;
