@@ -15,9 +15,5 @@ int main(int argc, char** argv) {
         std::printf("%s", HarnessOptions::Usage());
         return 0;
     }
-    if (!options.headless) {
-        std::printf("flingdoll: the window is not built yet; running the title scene headless.\n");
-        options.headless = true;
-    }
     return RunGame(options);
 }

@@ -1,12 +1,19 @@
-// The game's start-up and frame loop, with or without a window.
+// The game's start-up and frame loop, with a window or headless.
 #include "harness/Harness.h"
 
+#include <SDL2/SDL.h>
+
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "GameComponents.h"
 #include "game_flow/CParameter.h"
+#include "harness/SdlInput.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/core/AppPaths.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -15,9 +22,10 @@
 #include "platform/data/StateDump.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/RegisterPhysics.h"
 #include "platform/render/RegisterRender.h"
-#include "platform/analytics/Analytics.h"
-#include "platform/core/AppPaths.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/storage/PersistentData.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/RegisterUi.h"
@@ -36,11 +44,48 @@ std::optional<std::string> ReadText(const std::string& path) {
     s << in.rdbuf();
     return s.str();
 }
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+// The window, its GL renderer and the scene renderer, or nothing at all.
+struct Graphics {
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<SceneRenderer> scene;
+
+    bool Open(const HarnessOptions& o, bool hidden, std::string& error) {
+        window = Window::Create({"Fling Doll", o.screenWidth, o.screenHeight, true, true, hidden}, error);
+        if (!window) return false;
+        renderer = Renderer::Create(error);
+        if (!renderer) return false;
+        scene = std::make_unique<SceneRenderer>(*renderer);
+        const glm::ivec2 px = window->DrawableSize();
+        Screen::SetSize(px.x, px.y);
+        return true;
+    }
+    void Close() {
+        scene.reset();
+        renderer.reset();
+        window.reset();
+    }
+};
+
+bool WriteDump(const std::string& path, const Engine& engine) {
+    std::ofstream out(path);
+    out << StateDump::Make(engine).dump(1) << "\n";
+    return static_cast<bool>(out);
+}
 }  // namespace
 
-int RunGame(const HarnessOptions& o) {
+int RunGame(const HarnessOptions& given) {
+    HarnessOptions o = given;
     RegisterUiComponents();
     RegisterRenderComponents();
+    RegisterPhysicsComponents();
     RegisterGameComponents();
     Assets::SetRoot(o.assetsDir.empty() ? FD_ASSET_DIR : o.assetsDir);
     std::optional<PersistentData> data = PersistentData::Open("FlingDoll", "FlingDoll", o.dataDir);
@@ -54,10 +99,28 @@ int RunGame(const HarnessOptions& o) {
     if (o.seed) Random::InitState(*o.seed);
     Screen::SetSize(o.screenWidth, o.screenHeight);
 
+    if (!o.headless && !HasDisplay()) {
+        std::printf("flingdoll: no display found (DISPLAY is not set); running headless instead.\n");
+        o.headless = true;
+        if (o.frames < 0) o.frames = 600;
+    }
+    Graphics gfx;
+    if (!o.headless || !o.screenshotFile.empty()) {
+        std::string error;
+        if (!gfx.Open(o, o.headless, error)) {
+            std::fprintf(stderr, "flingdoll: cannot open the window: %s\n", error.c_str());
+            if (!o.screenshotFile.empty()) return 1;
+            std::printf("flingdoll: running headless instead.\n");
+            gfx.Close();
+            o.headless = true;
+        }
+    }
+
     Engine engine;
     Input input;
     ScriptedInput script(input);
     Tweens tweens;
+    PhysicsSystem physics;
     if (!o.inputFile.empty()) {
         auto text = ReadText(o.inputFile);
         if (!text) {
@@ -71,7 +134,12 @@ int RunGame(const HarnessOptions& o) {
     }
     engine.AddSystem(&script);
     engine.AddSystem(&input);
+    engine.AddSystem(&physics);
     engine.AddSystem(&tweens);
+    if (gfx.scene) {
+        gfx.scene->drawEveryFrame = !o.headless;
+        engine.AddSystem(gfx.scene.get());
+    }
     engine.SetSceneBuilder(&SceneLoader::BuildScene);
 
     if (!engine.LoadSceneNow(o.scene)) {
@@ -88,16 +156,39 @@ int RunGame(const HarnessOptions& o) {
         catalogue->SetStageNo(o.stage - 1);
     }
 
-    const int frames = o.frames >= 0 ? o.frames : 600;
-    for (int f = 0; f < frames; ++f) engine.Frame(o.dt);
-
-    if (!o.dumpFile.empty()) {
-        std::ofstream out(o.dumpFile);
-        out << StateDump::Make(engine).dump(1) << "\n";
-        if (!out) {
-            std::fprintf(stderr, "flingdoll: cannot write the dump %s\n", o.dumpFile.c_str());
+    if (o.headless) {
+        const int frames = o.frames >= 0 ? o.frames : 600;
+        for (int f = 0; f < frames; ++f) engine.Frame(o.dt);
+        if (gfx.scene) gfx.scene->DrawFrame();
+    } else {
+        SdlInput sdl(input, engine, *gfx.window);
+        using Clock = std::chrono::steady_clock;
+        auto last = Clock::now();
+        bool running = true;
+        for (int f = 0; running && (o.frames < 0 || f < o.frames); ++f) {
+            SDL_Event e;
+            while (gfx.window->PollEvent(e)) running &= sdl.Handle(e);
+            const auto now = Clock::now();
+            // Scripted runs keep their fixed frame time; a live game follows the clock.
+            const float dt = o.frames >= 0 || !o.inputFile.empty()
+                                 ? o.dt
+                                 : std::clamp(std::chrono::duration<float>(now - last).count(), 0.001f, 0.1f);
+            last = now;
+            engine.Frame(dt);
+            if (f + 1 < o.frames || o.frames < 0) gfx.window->Swap();
+        }
+    }
+    if (!o.screenshotFile.empty() && gfx.renderer) {
+        std::string error;
+        if (!gfx.renderer->SaveScreenshot(o.screenshotFile, error)) {
+            std::fprintf(stderr, "flingdoll: cannot write the screenshot: %s\n", error.c_str());
             return 1;
         }
     }
+    if (!o.dumpFile.empty() && !WriteDump(o.dumpFile, engine)) {
+        std::fprintf(stderr, "flingdoll: cannot write the dump %s\n", o.dumpFile.c_str());
+        return 1;
+    }
+    engine.RemoveSystem(gfx.scene.get());
     return 0;
 }

@@ -31,7 +31,8 @@ struct JointDrive {
 
 struct JointDesc {
     BodyId a;
-    BodyId b;                                  // none = the world
+    BodyId b;  // none = the world, which then takes A's place: the axes, offsets and angles are
+               // the body's against where its anchor was when the joint was made
     glm::vec3 anchor{0.0f};                    // m, in A's frame; B's anchor follows from the poses
     glm::quat axes{1.0f, 0.0f, 0.0f, 0.0f};    // the joint frame's orientation in A's frame
     std::array<JointAxis, 3> linear{};         // x, y, z of the joint frame

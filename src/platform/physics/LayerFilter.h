@@ -16,7 +16,6 @@ public:
 
     void Set(int a, int b, bool collide);
     bool Collide(int a, int b) const { return (rows_[a] >> b) & 1u; }
-    uint32_t Mask(int layer) const { return rows_[layer]; }
 
     // Also keeps static bodies from pairing with each other.
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;

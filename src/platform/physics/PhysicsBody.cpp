@@ -94,6 +94,10 @@ void PhysicsBody::SetMassAndKinematic(float mass, bool kinematic) {
     if (kinematic_) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     else if (!dynamic) flags |= btCollisionObject::CF_STATIC_OBJECT;
     rigid_->setCollisionFlags(flags);
+    if (GetMotion() == Motion::Static) {
+        rigid_->setLinearVelocity(btVector3(0, 0, 0));
+        rigid_->setAngularVelocity(btVector3(0, 0, 0));
+    }
     // A sleeping body ignores impulses and is skipped when moved.
     rigid_->forceActivationState(GetMotion() == Motion::Static ? ACTIVE_TAG : DISABLE_DEACTIVATION);
 }

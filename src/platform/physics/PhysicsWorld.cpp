@@ -23,11 +23,6 @@ uint64_t SerialPair(const PhysicsBody& a, const PhysicsBody& b) {
 
 int ClampLayer(int layer) { return std::clamp(layer, 0, LayerFilter::kLayers - 1); }
 
-template <class Id>
-void EraseId(std::vector<Id>& ids, Id id) {
-    std::erase(ids, id);
-}
-
 // Closest hit that honours the layer mask and can skip triggers.
 struct ClosestHit : btCollisionWorld::ClosestRayResultCallback {
     ClosestHit(const btVector3& from, const btVector3& to, uint32_t layerMask, bool triggers)
@@ -68,14 +63,17 @@ void PhysicsWorld::Step() {
     pendingExits_.clear();
     world_->stepSimulation(kStep, 1, kStep);
     FinishKinematicMoves();
+    LimitSpins();
+    tracker_->Collect(*dispatcher_, events_);
+}
+
+void PhysicsWorld::LimitSpins() {
     for (BodyId id : spinLimitedBodies_) {
         PhysicsBody& body = *bodies_.Find(id);
-        btRigidBody& rigid = body.Rigid();
         const float limit = body.maxAngularVelocity;
-        const btVector3 w = rigid.getAngularVelocity();
-        if (w.length2() > limit * limit) rigid.setAngularVelocity(w * (limit / w.length()));
+        const btVector3 w = body.Rigid().getAngularVelocity();
+        if (w.length2() > limit * limit) body.Rigid().setAngularVelocity(w * (limit / w.length()));
     }
-    tracker_->Collect(*dispatcher_, events_);
 }
 
 void PhysicsWorld::OnPreTick(btDynamicsWorld* world, float dt) {
@@ -148,8 +146,8 @@ void PhysicsWorld::DestroyBody(BodyId id) {
     UnignoreAll(*body);
     tracker_->Forget(*body, pendingExits_);
     world_->removeRigidBody(&body->Rigid());
-    EraseId(spinLimitedBodies_, id);
-    EraseId(movingKinematics_, id);
+    std::erase(spinLimitedBodies_, id);
+    std::erase(movingKinematics_, id);
     bodies_.Erase(id);
 }
 
@@ -176,7 +174,7 @@ void PhysicsWorld::SetRotation(BodyId id, const glm::quat& rotation) {
 void PhysicsWorld::CancelMove(PhysicsBody& body) {
     if (!body.hasMoveTarget) return;
     body.hasMoveTarget = false;
-    EraseId(movingKinematics_, body.Id());
+    std::erase(movingKinematics_, body.Id());
 }
 
 void PhysicsWorld::Teleport(PhysicsBody& body, const btTransform& transform) {
@@ -279,7 +277,7 @@ void PhysicsWorld::SetMaxAngularVelocity(BodyId id, float limit) {
     PhysicsBody* body = bodies_.Find(id);
     if (!body) return;
     body->maxAngularVelocity = std::max(0.0f, limit);
-    EraseId(spinLimitedBodies_, id);
+    std::erase(spinLimitedBodies_, id);
     if (body->maxAngularVelocity > 0.0f) spinLimitedBodies_.push_back(id);
 }
 
@@ -362,11 +360,13 @@ JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
     PhysicsBody* a = bodies_.Find(desc.a);
     PhysicsBody* b = desc.b ? bodies_.Find(desc.b) : nullptr;
     if (!a || (desc.b && !b) || a == b) return {};
-    const btTransform frameA = a->CentreOffset().inverse() * ToBt(desc.anchor, glm::normalize(desc.axes));
-    btRigidBody& rigidB = b ? b->Rigid() : btTypedConstraint::getFixedBody();
-    // B's anchor is wherever A's sits now.
-    const btTransform frameB = rigidB.getWorldTransform().inverse() * a->Rigid().getWorldTransform() * frameA;
-    auto joint = std::make_unique<PhysicsJoint>(desc, a->Rigid(), rigidB, frameA, frameB);
+    const btTransform frameInA = a->CentreOffset().inverse() * ToBt(desc.anchor, glm::normalize(desc.axes));
+    const btTransform anchor = a->Rigid().getWorldTransform() * frameInA;
+    // The other side's anchor is wherever A's sits now. A world joint puts the world on the first
+    // side, so its axes, offsets and angles are the body's against the world.
+    auto joint = b ? std::make_unique<PhysicsJoint>(desc, a->Rigid(), b->Rigid(), frameInA,
+                                                    b->Rigid().getWorldTransform().inverse() * anchor)
+                   : std::make_unique<PhysicsJoint>(desc, btTypedConstraint::getFixedBody(), a->Rigid(), anchor, frameInA);
     world_->addConstraint(&joint->Constraint(), b != nullptr);
     if (b) ClearPairContacts(*a, *b);
     const bool capped = joint->HasForceCap();
@@ -382,8 +382,8 @@ void PhysicsWorld::DestroyJoint(JointId id) {
     if (!joint) return;
     world_->removeConstraint(&joint->Constraint());
     for (BodyId bodyId : {joint->A(), joint->B()})
-        if (PhysicsBody* body = bodies_.Find(bodyId)) EraseId(body->joints, id);
-    EraseId(cappedJoints_, id);
+        if (PhysicsBody* body = bodies_.Find(bodyId)) std::erase(body->joints, id);
+    std::erase(cappedJoints_, id);
     joints_.Erase(id);
 }
 
@@ -398,7 +398,7 @@ void PhysicsWorld::SetJointDrive(JointId id, int axis, const JointDrive& drive) 
     PhysicsJoint* joint = joints_.Find(id);
     if (!joint || axis < 0 || axis >= 6) return;
     joint->SetDrive(axis, drive);
-    EraseId(cappedJoints_, id);
+    std::erase(cappedJoints_, id);
     if (joint->HasForceCap()) cappedJoints_.push_back(id);
 }
 

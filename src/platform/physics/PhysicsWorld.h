@@ -54,16 +54,17 @@ public:
     // Advances exactly kStep, then gathers the step's events.
     void Step();
     // The Exits of bodies destroyed since the previous step, then this step's events pair by pair
-    // (bodies in creation order), each pair once for each side.
+    // (bodies in creation order), each pair once for each side. Valid until the next Step().
     const std::vector<PhysicsEvent>& Events() const { return events_; }
 
     void SetGravity(const glm::vec3& gravity);  // m/s^2
     glm::vec3 Gravity() const;
-    void SetSolverIterations(int count);  // clamped to at least 1
+    void SetSolverIterations(int count);  // clamped to at least 1; 10 at first
     int SolverIterations() const;
-    void SetJointErp(float erp);  // 0..1, share of a joint's error corrected per step
+    void SetJointErp(float erp);  // 0..1, share of a joint's error corrected per step; 0.2 at first
     float JointErp() const;
-    // Runs inside the step before the solver, with kinematic bodies already moving.
+    // Runs inside the step before the solver, with kinematic bodies already moving. It may set
+    // velocities, drives and targets; bodies and joints must not be created or destroyed there.
     void SetPreTickCallback(TickCallback callback) { preTick_ = std::move(callback); }
 
     void SetLayerCollision(int a, int b, bool collide);
@@ -110,17 +111,18 @@ public:
     // Counted: a pair collides again once every ignore has been undone.
     void IgnoreCollision(BodyId a, BodyId b, bool ignore);
 
-    // The two bodies stop colliding with each other while jointed.
+    // The two bodies stop colliding with each other while jointed. Offsets and angles below are of
+    // B's joint frame in A's (see JointDesc::b for joints to the world).
     JointId CreateJoint(const JointDesc& desc);
     void DestroyJoint(JointId joint);
     bool IsValid(JointId joint) const;
     void SetJointAxis(JointId joint, int axis, const JointAxis& motion);     // 0..2 linear, 3..5 angular
     void SetJointDrive(JointId joint, int axis, const JointDrive& drive);    // same axes
-    void SetJointTargetPosition(JointId joint, const glm::vec3& offset);     // m, in A's joint frame
+    void SetJointTargetPosition(JointId joint, const glm::vec3& offset);     // m
     void SetJointTargetAngles(JointId joint, const glm::vec3& angles);       // rad, XYZ Euler
-    void SetJointTargetRotation(JointId joint, const glm::quat& relative);   // B's frame in A's
+    void SetJointTargetRotation(JointId joint, const glm::quat& relative);
     glm::vec3 GetJointAngles(JointId joint) const;                           // rad, XYZ Euler
-    glm::vec3 GetJointOffset(JointId joint) const;  // m, B's anchor from A's, in A's joint frame
+    glm::vec3 GetJointOffset(JointId joint) const;                           // m
     void SetJointSolverIterations(JointId joint, int count);  // <= 0 = the world's
 
     // The closest hit on the given layers (bit per layer).
@@ -130,6 +132,7 @@ public:
 private:
     static void OnPreTick(btDynamicsWorld* world, float dt);
     void FinishKinematicMoves();
+    void LimitSpins();
     void AddToWorld(PhysicsBody& body);
     void ChangeMotion(PhysicsBody& body, float mass, bool kinematic);
     void Teleport(PhysicsBody& body, const btTransform& transform);

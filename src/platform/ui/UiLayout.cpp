@@ -29,6 +29,15 @@ ScreenRect UiLayout::ChildRect(const ScreenRect& p, Vec2 anchorMin, Vec2 anchorM
     return r;
 }
 
+float UiLayout::ScaleOf(const GameObject& element) {
+    for (const Transform* t = &element.transform(); t; t = t->parent())
+        if (auto* c = t->gameObject().GetComponent<Canvas>()) {
+            const Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+            return CanvasScale(screen, c->referenceResolution, c->matchWidthOrHeight);
+        }
+    return 1.0f;
+}
+
 bool UiLayout::RectOf(const GameObject& element, ScreenRect& out) {
     // Walk up to the canvas, then down again applying each RectTransform.
     std::vector<const RectTransform*> chain;

@@ -19,6 +19,8 @@ struct UiLayout {
                                 Vec2 sizeDelta);
     // The element's rectangle on the screen, or none when it is not under a canvas.
     static bool RectOf(const GameObject& element, ScreenRect& out);
+    // Pixels per layout unit of the canvas the element is under (1 when under none).
+    static float ScaleOf(const GameObject& element);
     // Whether a touch target (an enabled image that takes touches) is under the pointer's position.
     static bool IsPointerOverUi(int fingerId);
     static GameObject* TargetAt(Vec2 screenPoint);

@@ -47,14 +47,14 @@ TEST_P(ImpulseTest, MassProportionalImpulseGivesTheSameVelocityChange) {
 
 INSTANTIATE_TEST_SUITE_P(Masses, ImpulseTest, ::testing::Values(0.05f, 1.0f, 7.5f, 80.0f, 2000.0f));
 
+// Frozen like a character's root in a side view: no z, turning about z only.
 TEST_F(PhysicsFixture, FrozenZStaysAtZeroUnderSidewaysHits) {
     world.SetGravity({0.0f, 0.0f, 0.0f});
-    BodyDesc root;
-    root.shape = {ShapeType::Sphere, {}, 0.5f};
-    root.mass = 3.0f;
-    const BodyId target = world.CreateBody(root);
+    const BodyId target = CreateBox({0.0f, 0.0f, 0.0f}, 3.0f, {0.5f, 0.3f, 0.2f});
     world.SetFreezePosition(target, {false, false, true});
+    world.SetFreezeRotation(target, {true, true, false});
     world.SetLinearVelocity(target, {0.0f, 0.0f, 4.0f});  // frozen axes drop what they are given
+    world.SetAngularVelocity(target, {1.0f, 1.0f, 0.0f});
 
     const glm::vec3 from[] = {{-3.0f, 0.3f, 2.0f}, {2.5f, -0.4f, -2.5f}, {0.2f, 3.0f, 1.5f}};
     for (const glm::vec3& p : from) {
@@ -63,17 +63,22 @@ TEST_F(PhysicsFixture, FrozenZStaysAtZeroUnderSidewaysHits) {
     }
 
     float moved = 0.0f;
+    float spun = 0.0f;
     Simulate(1.0f, [&](int) {
         EXPECT_EQ(world.GetPosition(target).z, 0.0f);
+        const glm::quat q = world.GetRotation(target);
+        EXPECT_NEAR(q.x, 0.0f, 1e-5f);
+        EXPECT_NEAR(q.y, 0.0f, 1e-5f);
         moved = std::max(moved, glm::length(world.GetPosition(target)));
+        spun = std::max(spun, std::abs(q.z));
     });
-    EXPECT_EQ(world.GetPosition(target).z, 0.0f);
     EXPECT_EQ(world.GetLinearVelocity(target).z, 0.0f);
     EXPECT_GT(moved, 0.3f) << "the hits should have moved it in x and y";
+    EXPECT_GT(spun, 0.01f) << "and turned it about z";
 }
 
-// A hit off the centre of a rod: with a stale mass or inertia the solver breaks the conservation
-// of momentum and angular momentum measured with the new mass.
+// A hit off the centre of a rod in the very step after the change: with a stale mass or inertia
+// the solver breaks the conservation of momentum and angular momentum measured with the new mass.
 TEST_F(PhysicsFixture, MassChangedAtRunTimeConservesMomentumInAnOffCentreHit) {
     world.SetGravity({0.0f, 0.0f, 0.0f});
     const glm::vec3 half(1.0f, 0.1f, 0.1f);
@@ -83,18 +88,17 @@ TEST_F(PhysicsFixture, MassChangedAtRunTimeConservesMomentumInAnOffCentreHit) {
     rodDesc.angularDamping = 0.0f;
     rodDesc.friction = 0.0f;
     const BodyId rod = world.CreateBody(rodDesc);
-    const float rodMass = 6.0f;
-    world.SetMass(rod, rodMass);
-    EXPECT_EQ(world.GetMass(rod), rodMass);
-
     BodyDesc ballDesc;
     ballDesc.shape = {ShapeType::Sphere, {}, 0.1f};
-    ballDesc.position = {0.8f, 1.0f, 0.0f};
+    ballDesc.position = {0.8f, half.y + 0.099f, 0.0f};  // just touching
     ballDesc.mass = 2.0f;
     ballDesc.friction = 0.0f;
     ballDesc.angularDamping = 0.0f;
     const BodyId ball = world.CreateBody(ballDesc);
     world.SetLinearVelocity(ball, {0.0f, -4.0f, 0.0f});
+    const float rodMass = 6.0f;
+    world.SetMass(rod, rodMass);
+    EXPECT_EQ(world.GetMass(rod), rodMass);
 
     const float izz = rodMass / 12.0f * (4.0f * half.x * half.x + 4.0f * half.y * half.y);
     const float ballI = 0.4f * 2.0f * 0.01f;
@@ -106,7 +110,7 @@ TEST_F(PhysicsFixture, MassChangedAtRunTimeConservesMomentumInAnOffCentreHit) {
     };
     const glm::vec3 p0 = momentum();
     const float l0 = spin();
-    Simulate(0.5f);
+    Simulate(0.2f);
 
     EXPECT_GT(std::abs(world.GetAngularVelocity(rod).z), 0.5f) << "the hit should spin the rod";
     EXPECT_NEAR(glm::length(momentum() - p0), 0.0f, 1e-3f);
@@ -175,6 +179,20 @@ TEST_F(PhysicsFixture, StaleHandlesFindNothingWhenTheirSlotIsReused) {
     world.DestroyBody(first);
     EXPECT_TRUE(world.IsValid(second));
     EXPECT_EQ(world.GetPosition(second), glm::vec3(3.0f, 0.0f, 0.0f));
+}
+
+TEST_F(PhysicsFixture, PreTickCallbackRunsOncePerStepBeforeTheBodiesMove) {
+    world.SetGravity({0.0f, 0.0f, 0.0f});
+    const BodyId body = CreateBox({0.0f, 0.0f, 0.0f});
+    int calls = 0;
+    world.SetPreTickCallback([&](float dt) {
+        EXPECT_EQ(dt, PhysicsWorld::kStep);
+        ++calls;
+        world.SetLinearVelocity(body, {static_cast<float>(calls), 0.0f, 0.0f});
+    });
+    Simulate(3 * PhysicsWorld::kStep);
+    EXPECT_EQ(calls, 3);
+    EXPECT_NEAR(world.GetPosition(body).x, (1.0f + 2.0f + 3.0f) * PhysicsWorld::kStep, 1e-5f);
 }
 
 TEST_F(PhysicsFixture, AngularSpeedStaysWithinTheBodysLimit) {

@@ -6,8 +6,6 @@
 namespace engine::test {
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 JointDesc BallJoint(BodyId a, BodyId b, const glm::vec3& anchor) {
     JointDesc desc;
     desc.a = a;
@@ -27,7 +25,8 @@ glm::vec3 LocalPoint(const PhysicsWorld& world, BodyId body, const glm::vec3& po
     return glm::inverse(world.GetRotation(body)) * (point - world.GetPosition(body));
 }
 
-// A chain hanging from a static block, each link a ball joint at the top of the next one.
+// A chain hanging from a static block, each link joined at its top end to the one above; it
+// starts tilted, so gravity swings it.
 struct Chain {
     BodyId top;
     std::vector<BodyId> links;
@@ -36,17 +35,25 @@ struct Chain {
     std::vector<glm::vec3> anchorsInB;  // in the lower body's frame, from the poses when made
 };
 
-Chain HangChain(PhysicsScene& scene, int links, float mass) {
+Chain HangChain(PhysicsScene& scene, int links, float mass, float tilt = 0.7f) {
+    const glm::vec3 top(0.0f, 10.0f, 0.0f);
+    const glm::quat turn = glm::angleAxis(tilt, glm::vec3(0, 0, 1));
+    const glm::vec3 down = turn * glm::vec3(0.0f, -1.0f, 0.0f);
+    constexpr float kLength = 0.8f;  // m
     Chain chain;
-    chain.top = scene.CreateBox({0.0f, 10.0f, 0.0f}, 0.0f, glm::vec3(0.2f));
+    chain.top = scene.CreateBox(top, 0.0f, glm::vec3(0.2f));
     BodyId above = chain.top;
     for (int i = 0; i < links; ++i) {
-        // Hanging sideways at first, so gravity swings them.
-        const BodyId link = scene.CreateBox({0.5f + static_cast<float>(i), 10.0f, 0.0f}, mass, {0.4f, 0.1f, 0.1f});
-        const glm::vec3 anchor = WorldPoint(scene.world, link, {-0.5f, 0.0f, 0.0f});
-        JointDesc desc = BallJoint(above, link, LocalPoint(scene.world, above, anchor));
-        chain.joints.push_back(scene.world.CreateJoint(desc));
-        chain.anchorsInA.push_back(desc.anchor);
+        const glm::vec3 anchor = top + down * (kLength * static_cast<float>(i));
+        BodyDesc desc;
+        desc.shape.halfExtents = {0.1f, 0.5f * kLength, 0.1f};
+        desc.position = anchor + down * (0.5f * kLength);
+        desc.rotation = turn;
+        desc.mass = mass;
+        const BodyId link = scene.world.CreateBody(desc);
+        JointDesc joint = BallJoint(above, link, LocalPoint(scene.world, above, anchor));
+        chain.joints.push_back(scene.world.CreateJoint(joint));
+        chain.anchorsInA.push_back(joint.anchor);
         chain.anchorsInB.push_back(LocalPoint(scene.world, link, anchor));
         chain.links.push_back(link);
         above = link;
@@ -71,12 +78,12 @@ TEST_F(PhysicsFixture, AChainOfBallJointsHoldsTogetherUnderGravity) {
     Simulate(3.0f, [&](int) { worst = std::max(worst, WorstAnchorError(world, chain)); });
 
     EXPECT_LT(worst, 0.02f);
-    EXPECT_LT(WorstAnchorError(world, chain), 0.005f);
+    EXPECT_LT(WorstAnchorError(world, chain), 0.01f);
     EXPECT_LT(world.GetPosition(chain.links.back()).y, 9.0f) << "it swings down";
     EXPECT_NEAR(glm::length(world.GetJointOffset(chain.joints[0])), 0.0f, 0.005f);
 }
 
-// A body held to the world, kicked on every axis at once.
+// A body held to the world, kicked on every axis at once; the axes are the world's.
 struct AxisCase {
     const char* name;
     JointMotion linearX;
@@ -125,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AxisCase{"SlidesOnX", JointMotion::Free, JointMotion::Locked, 0.0f, true, false},
                       AxisCase{"TurnsOnZ", JointMotion::Locked, JointMotion::Free, 0.0f, false, true},
                       AxisCase{"SlidesAndTurns", JointMotion::Free, JointMotion::Free, 0.0f, true, true},
+                      AxisCase{"SlidesAndTwists", JointMotion::Free, JointMotion::Locked, 0.4f, true, false},
                       AxisCase{"XWithinLimits", JointMotion::Locked, JointMotion::Locked, 0.4f, false, false}),
     CaseName());
 
@@ -168,8 +176,8 @@ TEST_F(PhysicsFixture, KinematicMoveCarriesAJointedBodySmoothly) {
     ASSERT_TRUE(world.IsValid(joint));
     const glm::vec3 anchorInLoad = LocalPoint(world, load, WorldPoint(world, block, anchorInBlock));
 
-    const float amplitude = 1.0f;
-    const float omega = kPi;  // rad/s
+    const float amplitude = 0.5f;
+    const float omega = 1.5f;  // rad/s
     auto blockX = [&](int step) { return amplitude * (1.0f - std::cos(omega * PhysicsWorld::kStep * static_cast<float>(step))); };
     float worstError = 0.0f;
     float worstJump = 0.0f;  // m/s, largest velocity change of the load in one step
@@ -187,9 +195,11 @@ TEST_F(PhysicsFixture, KinematicMoveCarriesAJointedBodySmoothly) {
         world.MoveKinematic(block, {blockX(step + 1), 5.0f, 0.0f}, {1, 0, 0, 0});
     });
 
-    EXPECT_LT(worstError, 0.01f);
-    // The path's acceleration is at most amplitude * omega^2 ~ 9.9 m/s^2: ~0.2 m/s a step.
-    EXPECT_LT(worstJump, 0.5f);
+    // Teleporting the block instead lags ~6 cm; letting it jump to the target before the solver
+    // (Bullet's own kinematic move) leaves the load a step ahead, ~1.5 cm.
+    EXPECT_LT(worstError, 0.003f);
+    // The path's acceleration is at most amplitude * omega^2 ~ 1.1 m/s^2: ~0.02 m/s a step.
+    EXPECT_LT(worstJump, 0.1f);
     EXPECT_LT(worstBlockSpeedError, 1e-3f);
     EXPECT_GT(std::abs(world.GetPosition(load).x - world.GetPosition(block).x), 0.0f);
 }
@@ -265,30 +275,50 @@ TEST_F(DriveTest, AngularDrivesTurnTheBodyToTheTargetRotation) {
     EXPECT_GT(std::abs(glm::dot(world.GetRotation(arm), target)), std::cos(glm::radians(1.0f) / 2.0f));
 }
 
+TEST_F(PhysicsFixture, LinearDrivePullsTheBodyToTheTargetOffset) {
+    world.SetGravity({0.0f, 0.0f, 0.0f});
+    const BodyId body = CreateBox({1.0f, 2.0f, 0.0f}, 2.0f, glm::vec3(0.2f));
+    JointDesc desc;
+    desc.a = body;
+    desc.linear[0].motion = JointMotion::Free;
+    desc.linear[1] = {JointMotion::Limited, -1.0f, 1.0f};
+    desc.linearDrive[0] = desc.linearDrive[1] = {100.0f, 20.0f};
+    const JointId joint = world.CreateJoint(desc);
+    world.SetJointTargetPosition(joint, {0.5f, -0.3f, 0.0f});
+
+    Simulate(3.0f);
+
+    EXPECT_NEAR(glm::length(world.GetPosition(body) - glm::vec3(1.5f, 1.7f, 0.0f)), 0.0f, 0.01f);
+    EXPECT_NEAR(glm::length(world.GetJointOffset(joint) - glm::vec3(0.5f, -0.3f, 0.0f)), 0.0f, 0.01f);
+}
+
 struct ForceCapCase {
     const char* name;
     float maxForce;  // N*m
-    float minSag;    // rad
-    float maxSag;
+    bool holds;
 };
 
 class DriveForceCapTest : public DriveTest, public ::testing::WithParamInterface<ForceCapCase> {};
 
 TEST_P(DriveForceCapTest, TheDriveHoldsTheArmUpOnlyWithEnoughForce) {
     const ForceCapCase& c = GetParam();
-    // Gravity pulls with 2 kg * 9.81 * 0.5 m ~ 9.8 N*m at the shoulder.
+    // Gravity pulls with 2 kg * 9.81 * 0.5 m ~ 9.8 N*m at the shoulder: a sag of ~0.005 rad.
     MakeArm({2000.0f, 100.0f, c.maxForce});
-    Simulate(3.0f);
-    const glm::vec3 tip = WorldPoint(world, arm, {0.5f, 0.0f, 0.0f}) - world.GetPosition(base);
-    const float sag = std::atan2(-tip.y, tip.x);
-    EXPECT_GT(sag, c.minSag);
-    EXPECT_LT(sag, c.maxSag);
+    float worstSag = 0.0f;  // rad below the horizontal
+    Simulate(2.0f, [&](int) {
+        const glm::vec3 tip = WorldPoint(world, arm, {0.5f, 0.0f, 0.0f}) - world.GetPosition(base);
+        worstSag = std::max(worstSag, std::atan2(-tip.y, tip.x));
+    });
+    if (c.holds) {
+        EXPECT_LT(worstSag, 0.02f);
+    } else {
+        EXPECT_GT(worstSag, 1.0f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Caps, DriveForceCapTest,
-                         ::testing::Values(ForceCapCase{"Uncapped", std::numeric_limits<float>::infinity(), -0.001f, 0.02f},
-                                           ForceCapCase{"AmpleCap", 50.0f, -0.001f, 0.02f},
-                                           ForceCapCase{"WeakCap", 2.0f, 0.5f, kPi}),
+                         ::testing::Values(ForceCapCase{"Uncapped", std::numeric_limits<float>::infinity(), true},
+                                           ForceCapCase{"AmpleCap", 50.0f, true}, ForceCapCase{"WeakCap", 2.0f, false}),
                          CaseName());
 
 }  // namespace

@@ -54,8 +54,8 @@ TEST_P(TriggerSequenceTest, ReportsTheExpectedSequence) {
             const char at = c.visitors[i][step];
             if (at == 'X') world.DestroyBody(visitors[i]);
             const float y = 0.6f * static_cast<float>(i);
-            if (at == 'I') world.MoveKinematic(visitors[i], {0.2f, y, 0.0f}, {1, 0, 0, 0});
-            if (at == '.') world.MoveKinematic(visitors[i], {5.0f, y, 0.0f}, {1, 0, 0, 0});
+            if (at == 'I') world.SetPosition(visitors[i], {0.2f, y, 0.0f});
+            if (at == '.') world.SetPosition(visitors[i], {5.0f, y, 0.0f});
         }
         world.Step();
         for (const PhysicsEvent& e : world.Events()) {

@@ -1,0 +1,72 @@
+// SDL event translation.
+#include "harness/SdlInput.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/core/Screen.h"
+#include "platform/render/DebugDraw.h"
+
+using namespace engine;
+
+Vec2 SdlInput::Pixels(float x, float y) const {
+    const glm::ivec2 points = window_.Size(), pixels = window_.DrawableSize();
+    const float sx = points.x > 0 ? static_cast<float>(pixels.x) / points.x : 1.0f;
+    const float sy = points.y > 0 ? static_cast<float>(pixels.y) / points.y : 1.0f;
+    return {x * sx, (static_cast<float>(points.y) - y) * sy};
+}
+
+int SdlInput::FingerId(SDL_FingerID id, bool down) {
+    if (auto it = fingers_.find(id); it != fingers_.end()) return it->second;
+    if (!down) return -1;
+    // The lowest free number; 0 (the primary pointer) is the mouse's while it is held.
+    for (int n = 0;; ++n) {
+        bool taken = n == 0 && mouseDown_;
+        for (auto& [k, v] : fingers_) taken |= v == n;
+        if (!taken) return fingers_[id] = n;
+    }
+}
+
+bool SdlInput::Handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: return false;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
+            input_.FeedTouch(0, mouseDown_ ? TouchPhase::Began : TouchPhase::Ended,
+                             Pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+            input_.FeedTouch(0, TouchPhase::Moved, Pixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const int id = FingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            if (id < 0) break;
+            const glm::ivec2 points = window_.Size();
+            const Vec2 at = Pixels(e.tfinger.x * points.x, e.tfinger.y * points.y);
+            const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                     : e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
+            input_.FeedTouch(id, phase, at);
+            if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_F1) DebugDraw::SetEnabled(!DebugDraw::enabled());
+            input_.FeedKey(SDL_GetKeyName(e.key.keysym.sym));
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_.SetFocus(false);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.SetFocus(true);
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                const glm::ivec2 px = window_.DrawableSize();
+                Screen::SetSize(px.x, px.y);
+            }
+            break;
+        default: break;
+    }
+    return true;
+}

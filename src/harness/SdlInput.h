@@ -1,0 +1,30 @@
+// Turns the window's SDL events into the engine's input: the mouse as finger 0, touches, keys,
+// focus changes and resizes.
+#pragma once
+
+#include <map>
+
+#include <SDL2/SDL_events.h>
+
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/render/Window.h"
+
+class SdlInput {
+public:
+    SdlInput(engine::Input& input, engine::Engine& engine, engine::Window& window)
+        : input_(input), engine_(engine), window_(window) {}
+
+    // Handles one event; false when the window asks to close.
+    bool Handle(const SDL_Event& e);
+
+private:
+    engine::Vec2 Pixels(float x, float y) const;  // window points (top-left) to pixels (bottom-left)
+    int FingerId(SDL_FingerID id, bool down);
+
+    engine::Input& input_;
+    engine::Engine& engine_;
+    engine::Window& window_;
+    bool mouseDown_ = false;
+    std::map<SDL_FingerID, int> fingers_;
+};

@@ -1,0 +1,17 @@
+// Bounds of the primitive meshes.
+#include "platform/render/MeshRenderer.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+
+namespace engine {
+
+void MeshRenderer::Bounds(Vec3& centre, float& radius) const {
+    centre = transform().position();
+    const Vec3 s = glm::abs(transform().lossyScale());
+    const float extent = mesh == PrimitiveShape::Capsule || mesh == PrimitiveShape::Cylinder ? 1.0f : 0.87f;
+    radius = extent * std::max({s.x, s.y, s.z});
+}
+
+}  // namespace engine

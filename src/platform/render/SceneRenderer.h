@@ -1,0 +1,43 @@
+// Draws the loaded scenes each frame: for every camera the renderers it sees (telling their objects
+// first), the debug lines, then every canvas's images and texts on top.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/GlyphAtlas.h"
+
+namespace engine {
+
+class Camera;
+class GameObject;
+
+class SceneRenderer : public EngineSystem {
+public:
+    explicit SceneRenderer(Renderer& renderer);
+    ~SceneRenderer() override;
+
+    void Render() override;
+    // Draws one frame now (the harness's screenshot in headless runs).
+    void DrawFrame();
+    bool drawEveryFrame = true;
+
+private:
+    void DrawWorld(const Camera& camera);
+    void DrawUi();
+    void DrawUiObject(GameObject& go);
+    const Texture* TextureOf(const std::string& assetPath);
+    const Texture* AtlasTexture(int page);
+
+    Renderer& renderer_;
+    FontLibrary fonts_;
+    GlyphAtlas atlas_;
+    std::map<int, std::unique_ptr<Texture>> atlasTextures_;
+    std::map<std::string, const Texture*> textures_;
+};
+
+}  // namespace engine
