@@ -1,0 +1,149 @@
+// Rigid bodies, colliders and joints as components: transforms follow the simulation, the game's
+// moves reach the bodies, and trigger and collision notices arrive at the components.
+#include <vector>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/ConfigurableJoint.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/RigidBody.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+struct Heard {
+    std::vector<std::string> log;
+    std::vector<Vec3> normals;
+};
+
+class Listener : public Behaviour {
+public:
+    Heard* heard = nullptr;
+    void OnTriggerEnter(Collider& o) override { heard->log.push_back("enter " + o.gameObject().name); }
+    void OnTriggerStay(Collider& o) override { heard->log.push_back("stay " + o.gameObject().name); }
+    void OnTriggerExit(Collider& o) override { heard->log.push_back("exit " + o.gameObject().name); }
+    void OnCollisionEnter(const Collision& c) override {
+        heard->log.push_back("hit " + c.gameObject->name);
+        for (auto& p : c.contacts) heard->normals.push_back(p.normal);
+    }
+};
+
+class PhysicsComponents : public test::EngineFixture {
+protected:
+    PhysicsComponents() { eng.AddSystem(&physics); }
+    ~PhysicsComponents() override { eng.RemoveSystem(&physics); }
+
+    GameObject* Ball(const std::string& name, Vec3 at, float mass = 1.0f) {
+        GameObject* go = eng.CreateGameObject(name);
+        go->SetActive(false);
+        go->transform().localPosition = at;
+        go->AddComponent<RigidBody>()->SetMass(mass);
+        go->AddComponent<SphereCollider>()->radius = 0.25f;
+        go->SetActive(true);
+        return go;
+    }
+    GameObject* Box(const std::string& name, Vec3 at, Vec3 size, bool trigger = false) {
+        GameObject* go = eng.CreateGameObject(name);
+        go->SetActive(false);
+        go->transform().localPosition = at;
+        auto* c = go->AddComponent<BoxCollider>();
+        c->size = size;
+        c->isTrigger = trigger;
+        go->SetActive(true);
+        return go;
+    }
+    void Steps(int n) { Frames(n, 0.02f); }
+
+    PhysicsSystem physics;  // destroyed after the engine's objects
+};
+}  // namespace
+
+TEST_F(PhysicsComponents, TheTransformFollowsTheSimulatedFall) {
+    GameObject* ball = Ball("ball", {0, 10, 0});
+    Steps(50);  // one second of 0.02 s steps
+    // Semi-implicit Euler: y = y0 - g dt^2 n (n + 1) / 2.
+    const float dt = 0.02f, n = 50;
+    EXPECT_NEAR(ball->transform().position().y, 10.0f - 9.81f * dt * dt * n * (n + 1) / 2, 1e-3f);
+    EXPECT_NEAR(ball->GetComponent<RigidBody>()->velocity().y, -9.81f, 1e-3f);
+}
+
+TEST_F(PhysicsComponents, VelocityChangeIsTheSameForEveryMass) {
+    std::vector<RigidBody*> bodies;
+    for (float m : {0.1f, 1.0f, 5.0f, 40.0f}) bodies.push_back(Ball("b" + std::to_string(m), {m * 3, 50, 0}, m)->GetComponent<RigidBody>());
+    Steps(1);
+    for (RigidBody* rb : bodies) rb->AddForce({4, 2, 0}, ForceMode::VelocityChange);
+    for (RigidBody* rb : bodies) EXPECT_NEAR(rb->velocity().x, 4.0f, 1e-4f) << rb->mass();
+}
+
+TEST_F(PhysicsComponents, MovingAStaticColliderMovesItsBody) {
+    GameObject* wall = Box("wall", {0, 0, 0}, {1, 1, 1});
+    Steps(1);
+    wall->transform().localPosition = {5, 0, 0};
+    Steps(1);
+    auto hit = Physics::Raycast({5, 5, 0}, {0, -1, 0}, 10.0f);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider, wall->GetComponent<BoxCollider>());
+    EXPECT_NEAR(hit->point.y, 0.5f, 1e-3f);
+}
+
+TEST_F(PhysicsComponents, TriggerNoticesArriveInOrder) {
+    Heard heard;
+    GameObject* gate = Box("gate", {0, 5, 0}, {2, 0.5f, 2}, true);
+    gate->AddComponent<Listener>()->heard = &heard;
+    Ball("ball", {0, 6, 0});
+    Steps(80);
+    ASSERT_GE(heard.log.size(), 3u);
+    EXPECT_EQ(heard.log.front(), "enter ball");
+    EXPECT_EQ(heard.log.back(), "exit ball");
+    for (size_t i = 1; i + 1 < heard.log.size(); ++i) EXPECT_EQ(heard.log[i], "stay ball");
+}
+
+TEST_F(PhysicsComponents, CollisionNormalsPointOutOfTheListenersCollider) {
+    Heard ballHeard, floorHeard;
+    GameObject* floor = Box("floor", {0, 0, 0}, {10, 1, 10});
+    floor->AddComponent<Listener>()->heard = &floorHeard;
+    GameObject* ball = Ball("ball", {0, 2, 0});
+    ball->AddComponent<Listener>()->heard = &ballHeard;
+    Steps(60);
+    ASSERT_FALSE(ballHeard.normals.empty());
+    ASSERT_FALSE(floorHeard.normals.empty());
+    EXPECT_EQ(ballHeard.log.front(), "hit floor");
+    EXPECT_LT(ballHeard.normals.front().y, -0.99f);  // from the ball down into the floor
+    EXPECT_GT(floorHeard.normals.front().y, 0.99f);  // from the floor up into the ball
+}
+
+TEST_F(PhysicsComponents, AJointToAKinematicBodyCarriesItsPartner) {
+    GameObject* carrier = Box("carrier", {0, 5, 0}, {1, 0.2f, 1});
+    carrier->SetActive(false);
+    auto* rb = carrier->AddComponent<RigidBody>();
+    rb->SetKinematic(true);
+    carrier->SetActive(true);
+    GameObject* ball = Ball("ball", {0, 4, 0});
+    auto* joint = ball->AddComponent<ConfigurableJoint>();
+    joint->connectedBody = rb;
+    joint->anchor = {0, 1, 0};
+    joint->xMotion = joint->yMotion = joint->zMotion = ConfigurableJointMotion::Locked;
+    Steps(5);
+    for (int i = 1; i <= 50; ++i) {
+        carrier->transform().localPosition = {i * 0.05f, 5, 0};
+        Steps(1);
+    }
+    // The ball hangs 1 m under the carrier and moved with it.
+    const Vec3 offset = ball->transform().position() - carrier->transform().position();
+    EXPECT_NEAR(glm::length(offset), 1.0f, 0.05f);
+    EXPECT_NEAR(ball->transform().position().x, 2.5f, 0.3f);
+    // Letting go: the ball falls.
+    eng.DestroyImmediate(joint);
+    Steps(20);
+    EXPECT_LT(ball->transform().position().y, 3.5f);
+}
+
+TEST_F(PhysicsComponents, IgnoredPairsPassThrough) {
+    GameObject* floor = Box("floor", {0, 0, 0}, {10, 1, 10});
+    GameObject* ball = Ball("ball", {0, 1, 0});
+    Steps(1);
+    Physics::IgnoreCollision(*floor->GetComponent<BoxCollider>(), *ball->GetComponent<SphereCollider>());
+    Steps(30);
+    EXPECT_LT(ball->transform().position().y, 0.0f);
+}
