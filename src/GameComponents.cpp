@@ -10,16 +10,24 @@
 #include "game_flow/CStageCreater.h"
 #include "game_flow/CTutorial.h"
 #include "platform/data/ComponentRegistry.h"
+#include "platform/physics/RegisterPhysics.h"
+#include "platform/render/RegisterRender.h"
+#include "platform/ui/RegisterUi.h"
 #include "platform/ui/PersistentCall.h"
 #include "player/CPlayer.h"
 #include "player/ModelDataSetup.h"
 #include "services/Ads.h"
+#include "stage_objects/ResetPosition.h"
 #include "stage_objects/Wall.h"
 
 using engine::BindableMethods;
 using engine::ComponentRegistry;
 
-void RegisterGameComponents() {
+void RegisterAllComponents() {
+    engine::RegisterUiComponents();
+    engine::RegisterRenderComponents();
+    engine::RegisterPhysicsComponents();
+
     ComponentRegistry::Register<CGameManager>("CGameManager");
     ComponentRegistry::Register<CParameter>("CParameter");
     ComponentRegistry::Register<CSaveData>("CSaveData");
@@ -31,6 +39,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<ModelDataSetup>("ModelDataSetup");
     ComponentRegistry::Register<CTitlePlayer>("CTitlePlayer");
     ComponentRegistry::Register<Wall>("Wall");
+    ComponentRegistry::Register<ResetPosition>("ResetPosition");
     ComponentRegistry::Register<Ads>("Ads");
 
     BindableMethods::Add("CGameManager", "ResetGameScene", &CGameManager::ResetGameScene);

@@ -1,4 +1,5 @@
-// Registers the game's component types and the operations scene data may bind to buttons.
+// Registers every component type the scenes use (the engine's and the game's) and the operations
+// scene data may bind to buttons.
 #pragma once
 
-void RegisterGameComponents();
+void RegisterAllComponents();

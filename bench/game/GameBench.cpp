@@ -11,9 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/input/Input.h"
-#include "platform/render/RegisterRender.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/RegisterUi.h"
 
 using namespace engine;
 
@@ -25,9 +23,7 @@ struct Headless {
     Tweens tweens;
     Headless() {
         static bool registered = [] {
-            RegisterUiComponents();
-            RegisterRenderComponents();
-            RegisterGameComponents();
+            RegisterAllComponents();
             return true;
         }();
         (void)registered;

@@ -23,12 +23,10 @@
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "platform/physics/RegisterPhysics.h"
-#include "platform/render/RegisterRender.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/storage/PersistentData.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/RegisterUi.h"
+#include "platform/ui/UiEventSystem.h"
 
 #ifndef FD_ASSET_DIR
 #define FD_ASSET_DIR "assets"
@@ -83,10 +81,7 @@ bool WriteDump(const std::string& path, const Engine& engine) {
 
 int RunGame(const HarnessOptions& given) {
     HarnessOptions o = given;
-    RegisterUiComponents();
-    RegisterRenderComponents();
-    RegisterPhysicsComponents();
-    RegisterGameComponents();
+    RegisterAllComponents();
     Assets::SetRoot(o.assetsDir.empty() ? FD_ASSET_DIR : o.assetsDir);
     std::optional<PersistentData> data = PersistentData::Open("FlingDoll", "FlingDoll", o.dataDir);
     if (!data) return 1;  // the reason is logged
@@ -121,6 +116,7 @@ int RunGame(const HarnessOptions& given) {
     ScriptedInput script(input);
     Tweens tweens;
     PhysicsSystem physics;
+    UiEventSystem ui;
     if (!o.inputFile.empty()) {
         auto text = ReadText(o.inputFile);
         if (!text) {
@@ -134,6 +130,7 @@ int RunGame(const HarnessOptions& given) {
     }
     engine.AddSystem(&script);
     engine.AddSystem(&input);
+    engine.AddSystem(&ui);
     engine.AddSystem(&physics);
     engine.AddSystem(&tweens);
     if (gfx.scene) {

@@ -4,8 +4,6 @@
 #include <fstream>
 
 #include "GameComponents.h"
-#include "platform/render/RegisterRender.h"
-#include "platform/ui/RegisterUi.h"
 #include "support/EngineFixture.h"
 
 namespace test {
@@ -13,9 +11,7 @@ namespace test {
 class GameFixture : public EngineFixture {
 protected:
     GameFixture() {
-        engine::RegisterUiComponents();
-        engine::RegisterRenderComponents();
-        RegisterGameComponents();
+        RegisterAllComponents();
     }
     std::string SavePath() const { return data.str() + "/savedata.json"; }
     void WriteSave(const std::string& text) const { std::ofstream(SavePath(), std::ios::binary) << text; }

@@ -16,6 +16,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/text/TextLayout.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -139,6 +140,10 @@ void SceneRenderer::DrawUiObject(GameObject& go) {
         q.size = rect.max - rect.min;
         q.texture = img->sprite ? TextureOf(img->sprite->path) : nullptr;
         q.tint = V(img->color);
+        if (auto* button = go.GetComponent<Button>(); button && button->enabled()) {
+            const Color t = button->StateTint();
+            q.tint *= glm::vec4(t.r, t.g, t.b, t.a);
+        }
         q.fillAmount = img->fillAmount;
         if (q.tint.a > 0.0f) renderer_.DrawUiQuad(q);
     }

@@ -34,6 +34,10 @@ public:
     void RemoveAllListeners();
     // What a click does: bound calls first, then listeners, when enabled and interactable.
     void Click();
+    // The event system's press state, for the colour.
+    void SetPressed(bool pressed) { pressed_ = pressed; }
+    // The tint of the button's image for its state.
+    Color StateTint() const { return !interactable ? colors.disabledColor : pressed_ ? colors.pressedColor : colors.normalColor; }
 
     static void Fields(FieldList<Button>& f) {
         f("interactable", &Button::interactable)("colors", &Button::colors)("onClick", &Button::onClickCalls);
@@ -41,6 +45,7 @@ public:
 
 private:
     std::vector<std::pair<int, std::function<void()>>> listeners_;
+    bool pressed_ = false;
     int nextId_ = 1;
 };
 

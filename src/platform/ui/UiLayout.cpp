@@ -7,6 +7,7 @@
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -38,8 +39,30 @@ float UiLayout::ScaleOf(const GameObject& element) {
     return 1.0f;
 }
 
+ScreenRect UiLayout::GridCell(const ScreenRect& p, Vec2 cell, Vec2 spacing, Vec2 padding, int columns, int index) {
+    if (columns <= 0) columns = std::max(1, static_cast<int>((p.max.x - p.min.x - padding.x + spacing.x) / (cell.x + spacing.x)));
+    const int col = index % columns, row = index / columns;
+    ScreenRect r;
+    r.min = {p.min.x + padding.x + col * (cell.x + spacing.x), p.max.y - padding.y - (row + 1) * cell.y - row * spacing.y};
+    r.max = r.min + cell;
+    return r;
+}
+
+namespace {
+// The place of a child among its parent's active children.
+int ActiveIndex(const Transform& t) {
+    int n = 0;
+    for (int i = 0; i < t.parent()->childCount(); ++i) {
+        Transform* c = t.parent()->GetChild(i);
+        if (c == &t) return n;
+        n += c->gameObject().activeSelf();
+    }
+    return n;
+}
+}  // namespace
+
 bool UiLayout::RectOf(const GameObject& element, ScreenRect& out) {
-    // Walk up to the canvas, then down again applying each RectTransform.
+    // Walk up to the canvas, then down again applying each RectTransform (or the parent's grid).
     std::vector<const RectTransform*> chain;
     const Canvas* canvas = nullptr;
     for (const Transform* t = &element.transform(); t; t = t->parent()) {
@@ -53,8 +76,14 @@ bool UiLayout::RectOf(const GameObject& element, ScreenRect& out) {
     const Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     const float scale = CanvasScale(screen, canvas->referenceResolution, canvas->matchWidthOrHeight);
     ScreenRect r{{0.0f, 0.0f}, screen / scale};
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        r = ChildRect(r, (*it)->anchorMin, (*it)->anchorMax, (*it)->pivot, (*it)->anchoredPosition, (*it)->sizeDelta);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const Transform& t = (*it)->transform();
+        const GridLayoutGroup* grid = t.parent() ? t.parent()->gameObject().GetComponent<GridLayoutGroup>() : nullptr;
+        if (grid && grid->enabled())
+            r = GridCell(r, grid->cellSize, grid->spacing, grid->padding, grid->constraintCount, ActiveIndex(t));
+        else
+            r = ChildRect(r, (*it)->anchorMin, (*it)->anchorMax, (*it)->pivot, (*it)->anchoredPosition, (*it)->sizeDelta);
+    }
     out = {r.min * scale, r.max * scale};
     return true;
 }

@@ -17,6 +17,8 @@ struct UiLayout {
     // The rectangle of a RectTransform inside its parent's rectangle (same units).
     static ScreenRect ChildRect(const ScreenRect& parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition,
                                 Vec2 sizeDelta);
+    // Cell `index` of a grid inside the parent rectangle.
+    static ScreenRect GridCell(const ScreenRect& parent, Vec2 cellSize, Vec2 spacing, Vec2 padding, int columns, int index);
     // The element's rectangle on the screen, or none when it is not under a canvas.
     static bool RectOf(const GameObject& element, ScreenRect& out);
     // Pixels per layout unit of the canvas the element is under (1 when under none).

@@ -1,0 +1,22 @@
+// Lays its active children out in a grid of equal cells, row by row from the top left.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/data/FieldList.h"
+
+namespace engine {
+
+class GridLayoutGroup : public Behaviour {
+public:
+    Vec2 cellSize{100.0f, 100.0f};  // layout units
+    Vec2 spacing{0.0f, 0.0f};
+    Vec2 padding{0.0f, 0.0f};         // from the top-left corner
+    int32_t constraintCount = 0;     // columns; 0: as many as fit the width
+
+    static void Fields(FieldList<GridLayoutGroup>& f) {
+        f("cellSize", &GridLayoutGroup::cellSize)("spacing", &GridLayoutGroup::spacing)("padding", &GridLayoutGroup::padding)(
+            "constraintCount", &GridLayoutGroup::constraintCount);
+    }
+};
+
+}  // namespace engine

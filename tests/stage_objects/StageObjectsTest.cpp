@@ -1,0 +1,54 @@
+// Position reset and the developer's debug outlines.
+#include "player/DebugRenderer.h"
+#include "platform/render/DebugDraw.h"
+#include "stage_objects/ResetPosition.h"
+#include "game_flow/GameFixture.h"
+
+using namespace engine;
+
+class StageObjects : public test::GameFixture {};
+
+TEST_F(StageObjects, ResetPositionPutsBackAtTheDistance) {
+    struct Case {
+        float limit, moved;
+        bool reset;
+    } cases[] = {{5, 4.9f, false}, {5, 5.0f, true}, {5, 7, true}, {0, 0.01f, true}, {0, 0, true}};
+    for (const Case& c : cases) {
+        GameObject* go = eng.CreateGameObject("thing");
+        go->transform().localPosition = {1, 2, 3};
+        auto* r = go->AddComponent<ResetPosition>();
+        r->distanceToReset = c.limit;
+        Frames(1);
+        go->transform().localPosition = Vec3(1, 2, 3) + Vec3(c.moved, 0, 0);
+        Frames(1);
+        EXPECT_EQ(go->transform().position() == Vec3(1, 2, 3), c.reset || c.moved == 0) << c.limit << " " << c.moved;
+    }
+}
+
+TEST(DebugRendererTest, BoxEdgesAndTheSharedCircleTable) {
+    DebugDraw::SetEnabled(true);
+    DebugRenderer::DrawBoxLine({1, 2, 3}, 0.0f, Color{1, 0, 0, 1});
+    auto lines = DebugDraw::Take();
+    ASSERT_EQ(lines.size(), 12u);
+    for (auto& l : lines) {
+        EXPECT_EQ(l.from, Vec3(1, 2, 3));
+        EXPECT_EQ(l.to, Vec3(1, 2, 3));
+    }
+    DebugRenderer::DrawBoxLine({0, 0, 0}, 2.0f, Color{});
+    lines = DebugDraw::Take();
+    EXPECT_EQ(lines[0].from, Vec3(-1, 1, -1));  // front left top to front left bottom
+    EXPECT_EQ(lines[0].to, Vec3(-1, -1, -1));
+    EXPECT_EQ(lines[11].to, Vec3(1, -1, 1));  // front right bottom to back right bottom
+
+    DebugRenderer::DrawCircleLine({0, 5, 0}, 2.0f, Color{});
+    ASSERT_TRUE(DebugRenderer::m_CircleEdge.has_value());
+    const auto table = *DebugRenderer::m_CircleEdge;
+    DebugRenderer::DrawCircleLine({9, 9, 9}, 0.5f, Color{});
+    EXPECT_EQ(*DebugRenderer::m_CircleEdge, table);
+    lines = DebugDraw::Take();
+    ASSERT_EQ(lines.size(), 64u);
+    for (int k = 0; k < 32; ++k) EXPECT_NEAR(lines[k].from.y, 5.0f, 1e-6f);  // horizontal
+    EXPECT_NEAR(glm::distance(lines[0].from, Vec3(2, 5, 0)), 0.0f, 1e-5f);
+    EXPECT_EQ(lines[31].to, lines[0].from);  // closed
+    DebugDraw::SetEnabled(false);
+}
