@@ -1,0 +1,57 @@
+// The game scene drawn at 630 x 1120 (a hidden window; Mesa's software renderer here).
+#include <filesystem>
+
+#include <benchmark/benchmark.h>
+
+#include "GameComponents.h"
+#include "game_flow/CParameter.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/input/Input.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/Window.h"
+#include "platform/tween/Tween.h"
+
+using namespace engine;
+
+static void BM_DrawGameScene(benchmark::State& state) {
+    RegisterAllComponents();
+    Debug::SetEcho(false);
+    const auto data = std::filesystem::temp_directory_path() / "fd_bench_render";
+    std::filesystem::create_directories(data);
+    AppPaths::SetPersistentDataPath(data.string());
+    Assets::SetRoot(FD_ASSET_DIR);
+    std::string error;
+    auto window = Window::Create({"bench", 630, 1120, false, false, true}, error);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    auto renderer = Renderer::Create(error);
+    Screen::SetSize(window->DrawableSize().x, window->DrawableSize().y);
+    {
+        Engine engine;
+        Input input;
+        Tweens tweens;
+        SceneRenderer scene(*renderer);
+        scene.drawEveryFrame = false;
+        engine.AddSystem(&input);
+        engine.AddSystem(&tweens);
+        engine.SetSceneBuilder(&SceneLoader::BuildScene);
+        engine.LoadSceneNow("B_Game");
+        CParameter::FindOrMake()->SetStageNo(static_cast<int>(state.range(0)));
+        for (int i = 0; i < 3; ++i) engine.Frame(1.0f / 60.0f);
+        for (auto _ : state) {
+            scene.DrawFrame();
+            window->Swap();
+        }
+        state.counters["draw_calls"] = static_cast<double>(renderer->LastFrameStats().drawCalls);
+    }
+    renderer.reset();
+}
+BENCHMARK(BM_DrawGameScene)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+BENCHMARK_MAIN();
