@@ -9,6 +9,8 @@
 #include "game_flow/CSaveData.h"
 #include "game_flow/CStageCreater.h"
 #include "game_flow/CTutorial.h"
+#include "platform/anim/RegisterAnim.h"
+#include "platform/camera_rig/RegisterCameraRig.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/physics/RegisterPhysics.h"
 #include "platform/render/RegisterRender.h"
@@ -27,6 +29,8 @@ void RegisterAllComponents() {
     engine::RegisterUiComponents();
     engine::RegisterRenderComponents();
     engine::RegisterPhysicsComponents();
+    engine::RegisterAnimComponents();
+    engine::RegisterCameraRigComponents();
 
     ComponentRegistry::Register<CGameManager>("CGameManager");
     ComponentRegistry::Register<CParameter>("CParameter");

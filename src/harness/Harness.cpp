@@ -13,6 +13,7 @@
 #include "game_flow/CParameter.h"
 #include "harness/SdlInput.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/anim/AnimatorSystem.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -117,6 +118,7 @@ int RunGame(const HarnessOptions& given) {
     Tweens tweens;
     PhysicsSystem physics;
     UiEventSystem ui;
+    AnimatorSystem animation;
     if (!o.inputFile.empty()) {
         auto text = ReadText(o.inputFile);
         if (!text) {
@@ -133,6 +135,7 @@ int RunGame(const HarnessOptions& given) {
     engine.AddSystem(&ui);
     engine.AddSystem(&physics);
     engine.AddSystem(&tweens);
+    engine.AddSystem(&animation);
     if (gfx.scene) {
         gfx.scene->drawEveryFrame = !o.headless;
         engine.AddSystem(gfx.scene.get());

@@ -182,6 +182,8 @@ struct Codec<Ref<T>> {
             T* target = nullptr;
             if constexpr (std::is_same_v<T, GameObject>)
                 target = go;
+            else if constexpr (std::is_same_v<T, Transform>)
+                target = go ? &go->transform() : nullptr;
             else if (go)
                 target = go->GetComponent<T>();
             if (!target) {

@@ -1,0 +1,6 @@
+// Registers the animation component types with the scene loader.
+#pragma once
+
+namespace engine {
+void RegisterAnimComponents();
+}

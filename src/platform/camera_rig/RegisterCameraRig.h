@@ -1,0 +1,6 @@
+// Registers the camera rig component types with the scene loader.
+#pragma once
+
+namespace engine {
+void RegisterCameraRigComponents();
+}
