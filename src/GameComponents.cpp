@@ -3,12 +3,14 @@
 
 #include "front_end/CTitlePlayer.h"
 #include "game_flow/CGameManager.h"
+#include "game_flow/CGoal.h"
 #include "game_flow/CMission.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/CRespawn.h"
 #include "game_flow/CSaveData.h"
 #include "game_flow/CStageCreater.h"
 #include "game_flow/CTutorial.h"
+#include "game_flow/CViewIcon.h"
 #include "platform/anim/RegisterAnim.h"
 #include "platform/camera_rig/RegisterCameraRig.h"
 #include "platform/data/ComponentRegistry.h"
@@ -16,9 +18,17 @@
 #include "platform/render/RegisterRender.h"
 #include "platform/ui/RegisterUi.h"
 #include "platform/ui/PersistentCall.h"
+#include "player/AnimatorIKRelay.h"
+#include "player/CDrawParabolaLine.h"
+#include "player/CGrab.h"
 #include "player/CPlayer.h"
+#include "player/GrabList.h"
 #include "player/ModelDataSetup.h"
 #include "services/Ads.h"
+#include "stage_objects/CBlock.h"
+#include "stage_objects/CBlockMove.h"
+#include "stage_objects/CBlockReflect.h"
+#include "stage_objects/CFloor.h"
 #include "stage_objects/ResetPosition.h"
 #include "stage_objects/Wall.h"
 
@@ -40,6 +50,16 @@ void RegisterAllComponents() {
     ComponentRegistry::Register<CTutorial>("CTutorial");
     ComponentRegistry::Register<CStageCreater>("CStageCreater");
     ComponentRegistry::Register<CPlayer>("CPlayer");
+    ComponentRegistry::Register<CDrawParabolaLine>("CDrawParabolaLine");
+    ComponentRegistry::Register<CGrab>("CGrab");
+    ComponentRegistry::Register<GrabList>("GrabList");
+    ComponentRegistry::Register<AnimatorIKRelay>("AnimatorIKRelay");
+    ComponentRegistry::Register<CGoal>("CGoal");
+    ComponentRegistry::Register<CViewIcon>("CViewIcon");
+    ComponentRegistry::Register<CBlock>("CBlock");
+    ComponentRegistry::Register<CBlockMove>("CBlockMove");
+    ComponentRegistry::Register<CBlockReflect>("CBlockReflect");
+    ComponentRegistry::Register<CFloor>("CFloor");
     ComponentRegistry::Register<ModelDataSetup>("ModelDataSetup");
     ComponentRegistry::Register<CTitlePlayer>("CTitlePlayer");
     ComponentRegistry::Register<Wall>("Wall");
@@ -48,4 +68,7 @@ void RegisterAllComponents() {
 
     BindableMethods::Add("CGameManager", "ResetGameScene", &CGameManager::ResetGameScene);
     BindableMethods::Add("CGameManager", "TitleLoad", &CGameManager::TitleLoad);
+    BindableMethods::Add("CGameManager", "TouchCameraMode", &CGameManager::TouchCameraMode);
+    BindableMethods::Add("CViewIcon", "ViewButtonClick", &CViewIcon::ViewButtonClick);
+    BindableMethods::Add("CTitlePlayer", "ClickModel", &CTitlePlayer::ClickModel);
 }

@@ -11,13 +11,15 @@
 #include "platform/data/SceneLoader.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"
+#include "platform/camera_rig/TargetGroup.h"
+#include "platform/camera_rig/VirtualCamera.h"
 #include "player/CPlayer.h"
 
 using namespace engine;
 
 void CGameManager::Fields(FieldList<CGameManager>& f) {
     f("m_GameParameter", &CGameManager::m_GameParameter)("m_StageObject", &CGameManager::m_StageObject)(
-        "m_Parameter", &CGameManager::m_Parameter)("m_Player", &CGameManager::m_Player)("m_Mission", &CGameManager::m_Mission)(
+        "m_Parameter", &CGameManager::m_Parameter)("m_Player", &CGameManager::m_Player)("m_Mission", &CGameManager::m_Mission)("m_Group", &CGameManager::m_Group)(
         "m_GoalObject", &CGameManager::m_GoalObject)("m_Tutorial", &CGameManager::m_Tutorial)(
         "m_AddMemberList", &CGameManager::m_AddMemberList)("m_Ads", &CGameManager::m_Ads)("m_Status", &CGameManager::m_Status)(
         "m_ResultStatus", &CGameManager::m_ResultStatus)("m_StageText", &CGameManager::m_StageText)(
@@ -26,6 +28,7 @@ void CGameManager::Fields(FieldList<CGameManager>& f) {
         "m_PlayNo2", &CGameManager::m_PlayNo2)("m_PlaySlash", &CGameManager::m_PlaySlash)(
         "m_PlayTarNo1", &CGameManager::m_PlayTarNo1)("m_PlayTarNo2", &CGameManager::m_PlayTarNo2)(
         "m_NoSpriteList", &CGameManager::m_NoSpriteList)("m_prevPlayNo", &CGameManager::m_prevPlayNo)(
+        "m_VirtualCamera1", &CGameManager::m_VirtualCamera1)("m_VirtualCamera2", &CGameManager::m_VirtualCamera2)(
         "m_bCamGoal", &CGameManager::m_bCamGoal)("m_ViewButtonObj", &CGameManager::m_ViewButtonObj)(
         "m_ViewButton", &CGameManager::m_ViewButton)("m_ViewButtonImage", &CGameManager::m_ViewButtonImage);
 }
@@ -228,4 +231,48 @@ void CGameManager::StageNoAlphaEnd() {
         if (img) FadeAlpha(*img, 1.0f, 0.5f);
     for (Image* img : {m_StageNoOne.Get(), m_StageNoTwo.Get(), m_StageNoThr.Get()})
         if (img) img->gameObject().SetActive(false);
+}
+
+// ---- camera ---------------------------------------------------------------------------------
+
+void CGameManager::TouchCameraMode() {
+    if (m_Status == EnStatus::CameraView) {
+        m_Status = EnStatus::InGame;
+        OutTargetGroup();
+    } else if (m_Status == EnStatus::InGame) {
+        m_Status = EnStatus::CameraView;
+        InTargetGroup();
+    }
+}
+
+void CGameManager::InTargetGroup() {
+    if (m_Group)
+        for (auto& t : m_AddMemberList)
+            if (t) m_Group->AddMember(t.Get(), 1.0f, 2.5f);
+    if (m_VirtualCamera1 && m_VirtualCamera2) {
+        m_VirtualCamera1->m_Priority = 0;
+        m_VirtualCamera2->m_Priority = 1;
+    }
+}
+
+void CGameManager::OutTargetGroup() {
+    if (m_Group)
+        for (auto& t : m_AddMemberList)
+            if (t) m_Group->RemoveMember(t.Get());
+    if (m_VirtualCamera1 && m_VirtualCamera2) {
+        m_VirtualCamera1->m_Priority = 1;
+        m_VirtualCamera2->m_Priority = 0;
+    }
+    if (m_Group && m_Group->m_Targets.size() > 2) m_Group->m_Targets.resize(2);
+}
+
+void CGameManager::CameraChange() {
+    m_bCamGoal = !m_bCamGoal;
+    if (!m_Group) return;
+    if (m_bCamGoal) {
+        m_Group->m_Targets.resize(4);
+        m_Group->m_Targets[2] = {m_GoalObject ? &m_GoalObject->transform() : nullptr, 1.0f, 2.5f};
+    } else if (m_Group->m_Targets.size() > 3) {
+        m_Group->m_Targets.resize(3);
+    }
 }

@@ -11,6 +11,11 @@
 #include "platform/ui/Image.h"
 #include "services/Ads.h"
 
+namespace engine {
+class TargetGroup;
+class VirtualCamera;
+}  // namespace engine
+
 class CParameter;
 class CPlayer;
 class CMission;
@@ -26,6 +31,7 @@ public:
     engine::Ref<CParameter> m_Parameter;
     engine::Ref<CPlayer> m_Player;
     engine::Ref<CMission> m_Mission;
+    engine::Ref<engine::TargetGroup> m_Group;
     engine::Ref<engine::GameObject> m_GoalObject;
     engine::Ref<CTutorial> m_Tutorial;
     std::vector<engine::Ref<engine::Transform>> m_AddMemberList;
@@ -38,6 +44,7 @@ public:
     engine::Ref<engine::Image> m_Dyno, m_PlayNo1, m_PlayNo2, m_PlaySlash, m_PlayTarNo1, m_PlayTarNo2;
     std::vector<engine::SpritePtr> m_NoSpriteList;  // index d shows the digit d
     int32_t m_prevPlayNo = -1;
+    engine::Ref<engine::VirtualCamera> m_VirtualCamera1, m_VirtualCamera2;  // play view, stage view
     bool m_bCamGoal = false;
     engine::Ref<engine::GameObject> m_ViewButtonObj;
     engine::Ref<engine::Button> m_ViewButton;
@@ -61,7 +68,9 @@ public:
     engine::GameObject* GetGoalObject() const { return m_GoalObject.Get(); }
     void TutorialActive(int index, bool enable);
 
-    // HUD fades.
+    // Camera and HUD.
+    void CameraChange();
+    void TouchCameraMode();
     void StartCharacterOparation();
     void StopCharacterOparation();
     void StageNoAlphaStart(float speed);
@@ -74,6 +83,8 @@ public:
 private:
     void OnAdsClose(Ads::EnShowResult result);
     void StageNoAlphaEnd();
+    void InTargetGroup();
+    void OutTargetGroup();
     void LayoutStageNumber(int n);
     void ShowTarget(int t);
     void RefreshCounter();

@@ -1,4 +1,4 @@
-// The character's skins: one template per skin, swapped into the character's holders.
+// The character's skins: one template per skin, swapped into the character's two holders.
 #pragma once
 
 #include <vector>
@@ -7,15 +7,24 @@
 #include "platform/data/Assets.h"
 #include "platform/data/FieldList.h"
 
+class CParameter;
+
 class ModelDataSetup : public engine::Behaviour {
 public:
     std::vector<engine::TemplatePtr> m_ModelDataList;  // index = skin number
     int32_t m_UseIndex = 0;
     engine::Ref<engine::GameObject> m_PlayerObj;  // holder of the animated target
     engine::Ref<engine::GameObject> m_PuppetObj;  // holder of the puppet
+    engine::Ref<CParameter> m_Parameter;
 
-    static void Fields(engine::FieldList<ModelDataSetup>& f) {
-        f("m_ModelDataList", &ModelDataSetup::m_ModelDataList)("m_UseIndex", &ModelDataSetup::m_UseIndex)(
-            "m_PlayerObj", &ModelDataSetup::m_PlayerObj)("m_PuppetObj", &ModelDataSetup::m_PuppetObj);
-    }
+    // Swaps in the catalogue's skin and wires it into the player (game scene).
+    void SetUp();
+    // Swaps in skin m_UseIndex and wires it into the title controller.
+    void TitleSetUp();
+
+    static void Fields(engine::FieldList<ModelDataSetup>& f);
+
+private:
+    // Steps shared by both: clamp, replace the holders' first children with the template's two.
+    bool Swap();
 };

@@ -23,6 +23,16 @@ int Transform::GetSiblingIndex() const {
     return -1;
 }
 
+void Transform::SetSiblingIndex(int index) {
+    auto& list = parent_ ? parent_->children_ : gameObject().scene_->roots_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &gameObject(); });
+    if (it == list.end()) return;
+    auto owned = std::move(*it);
+    list.erase(it);
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, std::move(owned));
+}
+
 Transform* Transform::Find(const std::string& childName) const {
     for (auto& c : children_)
         if (c->name == childName) return &c->transform();

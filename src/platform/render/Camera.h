@@ -18,6 +18,9 @@ public:
 
     // The enabled camera tagged "MainCamera", else the one on the object named "Main Camera".
     static Camera* main();
+    // The camera drawing right now (during its renderers' OnWillRenderObject), or null.
+    static Camera* Current() { return current_; }
+    static void SetCurrent(Camera* camera) { current_ = camera; }
 
     Mat4 ViewMatrix() const;        // world to eye; the object's +z is the viewing direction
     Mat4 ProjectionMatrix() const;  // for the current screen aspect
@@ -33,6 +36,9 @@ public:
         f("fieldOfView", &Camera::fieldOfView)("nearClipPlane", &Camera::nearClipPlane)("farClipPlane", &Camera::farClipPlane)(
             "backgroundColor", &Camera::backgroundColor)("depth", &Camera::depth);
     }
+
+private:
+    static inline Camera* current_ = nullptr;
 };
 
 }  // namespace engine

@@ -71,7 +71,9 @@ void SceneRenderer::DrawFrame() {
         RenderView view = cameras[i]->View();
         view.clearDepth = i > 0;
         renderer_.BeginPass(view);
+        Camera::SetCurrent(cameras[i]);
         DrawWorld(*cameras[i]);
+        Camera::SetCurrent(nullptr);
     }
     for (const DebugDraw::Line& l : DebugDraw::Take()) renderer_.DrawDebugLine(l.from, l.to, V(l.color));
     DrawUi();

@@ -1,0 +1,32 @@
+// The camera-view button's icon: the play view or the stage view.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/data/Assets.h"
+#include "platform/data/FieldList.h"
+#include "platform/ui/Image.h"
+
+class CViewIcon : public engine::Behaviour {
+public:
+    engine::Ref<engine::Image> m_BtnImage;
+    std::vector<engine::SpritePtr> m_ViewImage;  // 0 play view, 1 stage view
+    bool m_ViewMode = false;                    // the icon shows the stage view
+
+    void ViewButtonClick() {
+        m_ViewMode = !m_ViewMode;
+        Show();
+    }
+    void Start() override { Show(); }
+
+    static void Fields(engine::FieldList<CViewIcon>& f) {
+        f("m_BtnImage", &CViewIcon::m_BtnImage)("m_ViewImage", &CViewIcon::m_ViewImage)("m_ViewMode", &CViewIcon::m_ViewMode);
+    }
+
+private:
+    void Show() {
+        const size_t i = m_ViewMode ? 1 : 0;
+        if (m_BtnImage && i < m_ViewImage.size()) m_BtnImage->sprite = m_ViewImage[i];
+    }
+};

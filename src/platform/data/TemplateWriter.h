@@ -1,0 +1,16 @@
+// Writes a built object tree back as template data, in the format the scene loader reads.
+#pragma once
+
+#include "platform/core/GameObject.h"
+#include "platform/data/Codec.h"
+
+namespace engine {
+
+struct TemplateWriter {
+    // The object with its local placement, its registered components' declared fields and its
+    // children. References point at paths from the tree's top-level object; keep it at the top of
+    // its scene so that they do.
+    static Json Object(const GameObject& object);
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+// The player sits on the target's parent (the "Player" object).
+#include "player/AnimatorIKRelay.h"
+
+#include "platform/core/GameObject.h"
+#include "player/CPlayer.h"
+
+void AnimatorIKRelay::OnAnimatorIK(int layer) {
+    engine::Transform* parent = transform().parent();
+    if (CPlayer* player = parent ? parent->gameObject().GetComponent<CPlayer>() : nullptr) player->AnimatorIK(layer);
+}

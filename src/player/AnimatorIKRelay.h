@@ -1,0 +1,11 @@
+// On the animated target: hands the animator's inverse-kinematics pass to the player that owns it.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/data/FieldList.h"
+
+class AnimatorIKRelay : public engine::Behaviour {
+public:
+    void OnAnimatorIK(int layer) override;
+    static void Fields(engine::FieldList<AnimatorIKRelay>&) {}
+};

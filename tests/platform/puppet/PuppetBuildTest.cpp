@@ -1,0 +1,2 @@
+// The builder's figure.
+#include "PuppetFixture.h"

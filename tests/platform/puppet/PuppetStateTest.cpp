@@ -1,0 +1,2 @@
+// Killing and reviving.
+#include "PuppetFixture.h"
