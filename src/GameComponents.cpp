@@ -15,6 +15,7 @@
 #include "platform/camera_rig/RegisterCameraRig.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/physics/RegisterPhysics.h"
+#include "platform/puppet/RegisterPuppet.h"
 #include "platform/render/RegisterRender.h"
 #include "platform/ui/RegisterUi.h"
 #include "platform/ui/PersistentCall.h"
@@ -41,6 +42,7 @@ void RegisterAllComponents() {
     engine::RegisterPhysicsComponents();
     engine::RegisterAnimComponents();
     engine::RegisterCameraRigComponents();
+    engine::RegisterPuppetComponents();
 
     ComponentRegistry::Register<CGameManager>("CGameManager");
     ComponentRegistry::Register<CParameter>("CParameter");

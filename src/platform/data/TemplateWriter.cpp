@@ -22,7 +22,8 @@ Json TemplateWriter::Object(const GameObject& go) {
         Json cj = Json::object();
         cj["type"] = type->name;
         if (!c->IsEnabled()) cj["enabled"] = false;
-        for (auto& [k, v] : type->write(*c).items()) cj[k] = v;
+        const Json fields = type->write(*c);
+        for (auto it = fields.begin(); it != fields.end(); ++it) cj[it.key()] = it.value();
         comps.push_back(std::move(cj));
     }
     if (!comps.empty()) o["components"] = std::move(comps);

@@ -7,8 +7,9 @@
 namespace engine {
 
 // A joint frame and its limits, in the character's frame at rest (the T-pose: +y up, front -z,
-// left limbs along -x). Angles are the XYZ Euler angles of the child's frame against the parent's:
-// x the widest motion, y the middle axis (kept within +-90 degrees: twist), z the other swing.
+// left limbs along -x). Limits are right-handed turns of the child's frame about the parent's
+// frame axes: x the widest motion, y the middle Euler axis (kept within +-90 degrees: twist), z the
+// other swing.
 struct AnatomicalJoint {
     Quat axes{1, 0, 0, 0};  // columns: the frame's x, y, z axes
     Vec3 lower{0.0f};       // degrees about x, y, z

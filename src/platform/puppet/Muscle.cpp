@@ -24,8 +24,9 @@ void Muscle::Connect(PhysicsWorld& world, BodyId parent, BodyId child, int solve
     desc.b = child;
     desc.anchor = childInParent_.position;
     desc.axes = axes_;
+    // The joint's Euler angles turn the other way round from right-handed turns about its axes.
     for (int i = 0; i < 3; ++i)
-        desc.angular[i] = {JointMotion::Limited, glm::radians(anatomy_.lower[i]), glm::radians(anatomy_.upper[i])};
+        desc.angular[i] = {JointMotion::Limited, glm::radians(-anatomy_.upper[i]), glm::radians(-anatomy_.lower[i])};
     desc.solverIterations = solverIterations;
     joint_ = world.CreateJoint(desc);
     world.SetRotation(child, own);

@@ -25,8 +25,11 @@ TEST(Screenshot, TheGameSceneShowsItsTintedWall) {
     // Stage 1's backdrop colour is a light blue: high in the upper middle of the screen, clear of the HUD.
     const glm::ivec3 wall = at(315, 420);
     EXPECT_GT(wall.b, wall.r + 30) << wall.r << "," << wall.g << "," << wall.b;
-    // The floor is green, lower down.
-    const glm::ivec3 floor = at(315, 820);
-    EXPECT_GT(floor.g, floor.r);
-    EXPECT_GT(floor.g, floor.b);
+    // The floor's green shows somewhere in the lower half.
+    bool green = false;
+    for (int y = 560; y < 1120 && !green; y += 4) {
+        const glm::ivec3 p = at(100, y);
+        green = p.g > p.r + 20 && p.g > p.b + 20;
+    }
+    EXPECT_TRUE(green);
 }

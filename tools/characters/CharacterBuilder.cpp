@@ -1,0 +1,96 @@
+// The character template: puppet, grabbing limbs, body meshes, face and accessories.
+#include "CharacterBuilder.h"
+
+#include "platform/anim/HumanBone.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/puppet/PuppetBuilder.h"
+#include "player/AnimatorIKRelay.h"
+#include "player/CGrab.h"
+#include "player/GrabList.h"
+
+using namespace engine;
+
+namespace characters {
+namespace {
+
+GameObject* Child(Transform& parent, const std::string& name) { return Engine::Current().CreateGameObject(name, &parent); }
+
+void Mesh(Transform& parent, const std::string& name, PrimitiveShape shape, Vec3 position, Vec3 scale, Vec3 euler, Color color) {
+    GameObject* go = Child(parent, name);
+    go->transform().localPosition = position;
+    go->transform().localScale = scale;
+    go->transform().SetLocalEulerAngles(euler);
+    auto* m = go->AddComponent<MeshRenderer>();
+    m->mesh = shape;
+    m->color = color;
+}
+
+// A mesh the size and place of the body's collider.
+void BodyMesh(GameObject& body, Color color) {
+    if (auto* b = body.GetComponent<BoxCollider>()) Mesh(body.transform(), "Mesh", PrimitiveShape::Box, b->center, b->size, {}, color);
+    if (auto* s = body.GetComponent<SphereCollider>())
+        Mesh(body.transform(), "Mesh", PrimitiveShape::Sphere, s->center, Vec3(2.0f * s->radius), {}, color);
+    if (auto* c = body.GetComponent<CapsuleCollider>()) {
+        const Vec3 euler = c->direction == 0 ? Vec3(0, 0, 90) : c->direction == 2 ? Vec3(90, 0, 0) : Vec3(0.0f);
+        Mesh(body.transform(), "Mesh", PrimitiveShape::Capsule, c->center, {2.0f * c->radius, 0.5f * c->height, 2.0f * c->radius}, euler, color);
+    }
+}
+
+Color ColourOf(HumanBone bone, const CharacterStyle& s) {
+    switch (bone) {
+        case HumanBone::Hips: case HumanBone::LeftUpperLeg: case HumanBone::RightUpperLeg:
+        case HumanBone::LeftLowerLeg: case HumanBone::RightLowerLeg: return s.bottom;
+        case HumanBone::Spine: case HumanBone::Chest: case HumanBone::LeftUpperArm: case HumanBone::RightUpperArm: return s.top;
+        case HumanBone::LeftHand: case HumanBone::RightHand: return s.hands;
+        case HumanBone::LeftFoot: case HumanBone::RightFoot: return s.shoes;
+        default: return s.skin;
+    }
+}
+
+bool CoversFace(const CharacterStyle& s) {
+    for (auto& a : s.accessories)
+        if (a.name == "Casing" || a.name == "Helmet" || a.name == "Hood") return true;
+    return false;
+}
+}  // namespace
+
+void BuildCharacter(GameObject& root, const CharacterStyle& style) {
+    PuppetBuildOptions options;
+    options.layer = kBodyLayer;
+    const BuiltPuppet built = PuppetBuilder::Build(root, style.proportions, options);
+    built.target->AddComponent<AnimatorIKRelay>();
+
+    GrabList* list = built.puppetObject->AddComponent<GrabList>();
+    const std::pair<HumanBone, CGrab::EnBody> limbs[] = {
+        {HumanBone::LeftHand, CGrab::EnBody::LeftHand}, {HumanBone::RightHand, CGrab::EnBody::RightHand},
+        {HumanBone::LeftFoot, CGrab::EnBody::LeftFoot}, {HumanBone::RightFoot, CGrab::EnBody::RightFoot},
+        {HumanBone::Hips, CGrab::EnBody::Hips}};
+    for (auto [bone, type] : limbs) {
+        RigidBody* body = built.puppet->body(bone);
+        if (!body) continue;
+        CGrab* grab = body->gameObject().AddComponent<CGrab>();
+        grab->m_Type = type;
+        grab->puppet = built.puppet;
+        grab->grabLayer = kBlockLayer;
+        list->m_GrabList.emplace_back(grab);
+    }
+
+    for (int i = 0; i < built.puppet->bodyCount(); ++i) {
+        RigidBody* body = built.puppet->body(i);
+        BodyMesh(body->gameObject(), ColourOf(built.puppet->bodyBone(i), style));
+    }
+    if (RigidBody* head = built.puppet->body(HumanBone::Head); head && !CoversFace(style)) {
+        const float h = style.proportions.headSize;
+        for (float x : {-0.17f, 0.17f})
+            Mesh(head->transform(), "Eye", PrimitiveShape::Sphere, Vec3(x, 0.55f, -0.4f) * h, Vec3(0.13f * h), {}, Color{0.1f, 0.1f, 0.12f, 1});
+        Mesh(head->transform(), "Mouth", PrimitiveShape::Box, Vec3(0, 0.3f, -0.42f) * h, Vec3(0.22f, 0.04f, 0.04f) * h, {}, Color{0.55f, 0.15f, 0.15f, 1});
+    }
+    for (const Accessory& a : style.accessories) {
+        const auto bone = HumanBoneFromName(a.bone);
+        RigidBody* body = bone ? built.puppet->body(*bone) : nullptr;
+        if (body) Mesh(body->transform(), a.name, a.shape, a.position, a.scale, a.rotation, a.color);
+    }
+}
+
+}  // namespace characters
