@@ -7,6 +7,8 @@
 #include <functional>
 #include <limits>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/anim/Animator.h"
 #include "platform/anim/HumanoidSkeleton.h"
 #include "platform/core/GameObject.h"
@@ -270,17 +272,55 @@ void Puppet::Pin(PhysicsWorld& world, float dt, float strength) {
     // A spring-damper on the velocity, solved implicitly: stable at any step and the same for every mass.
     const float kp = kPinGain * weight, kd = 2.0f * std::sqrt(kp);
     const float denominator = 1.0f + kd * dt + kp * dt * dt;
-    const Limb& root = limbs_.front();
+    Limb& root = limbs_.front();
     const Vec3 rootCentre = root.pose * root.shape.centre;
+    std::vector<Vec3>& change = pinChange_;
+    change.assign(limbs_.size(), Vec3(0.0f));
     for (size_t i = 1; i < limbs_.size(); ++i) {
-        Limb& limb = limbs_[i];
+        const Limb& limb = limbs_[i];
         if (!limb.hasTarget || limb.kinematic) continue;
         const Vec3 goal = limb.target * limb.shape.centre;
         const Vec3 goalVelocity = root.velocity + glm::cross(root.spin, goal - rootCentre);  // it moves with the root
         const Vec3 error = goal - limb.pose * limb.shape.centre;
         const Vec3 speedError = goalVelocity - limb.velocity;
-        limb.velocity += (kp * (error + speedError * dt) + kd * speedError) * dt / denominator;
+        change[i] = (kp * (error + speedError * dt) + kd * speedError) * dt / denominator;
+    }
+    // A free puppet pulls itself into shape: what the pins add to its momentum and its angular
+    // momentum is taken off the whole body again, so they cannot push or spin it.
+    Vec3 counterSpin(0.0f);
+    if (!root.kinematic) {
+        float mass = 0.0f;
+        Vec3 centre(0.0f), momentum(0.0f);
+        for (size_t i = 0; i < limbs_.size(); ++i) {
+            mass += limbs_[i].mass;
+            centre += limbs_[i].mass * (limbs_[i].pose * limbs_[i].shape.centre);
+            momentum += limbs_[i].mass * change[i];
+        }
+        centre /= mass;
+        Vec3 angular(0.0f);
+        glm::mat3 inertia(0.0f);
+        for (size_t i = 0; i < limbs_.size(); ++i) {
+            const Limb& limb = limbs_[i];
+            const Vec3 d = limb.pose * limb.shape.centre - centre;
+            angular += limb.mass * glm::cross(d, change[i]);
+            const glm::mat3 r = glm::mat3_cast(limb.pose.rotation);
+            const glm::mat3 own = r * glm::mat3(glm::scale(glm::mat4(1.0f), limb.shape.momentsPerKg)) * glm::transpose(r);
+            inertia += limb.mass * (own + glm::dot(d, d) * glm::mat3(1.0f) - glm::outerProduct(d, d));
+        }
+        counterSpin = glm::inverse(inertia) * angular;
+        const Vec3 drift = momentum / mass;
+        for (size_t i = 0; i < limbs_.size(); ++i)
+            change[i] -= drift + glm::cross(counterSpin, limbs_[i].pose * limbs_[i].shape.centre - centre);
+    }
+    for (size_t i = 0; i < limbs_.size(); ++i) {
+        Limb& limb = limbs_[i];
+        if (limb.kinematic) continue;
+        limb.velocity += change[i];
         world.SetLinearVelocity(limb.id, limb.velocity);
+        if (!root.kinematic) {
+            limb.spin -= counterSpin;
+            world.SetAngularVelocity(limb.id, limb.spin);
+        }
     }
 }
 

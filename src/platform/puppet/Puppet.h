@@ -118,6 +118,7 @@ private:
     std::vector<std::array<BodyId, 2>> ignored_;      // body pairs kept from colliding
     Ref<GameObject> boundTarget_;                     // the target the bones below were found in
     std::array<Ref<Transform>, kHumanBoneCount> bones_{};
+    std::vector<Vec3> pinChange_;  // m/s, per body, this step
     float alive_ = 1.0f;
     bool connected_ = false;
     int appliedIterations_ = 0;

@@ -6,6 +6,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleBurst.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<Light>("Light");
     ComponentRegistry::Register<LineRenderer>("LineRenderer");
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
+    ComponentRegistry::Register<ParticleBurst>("ParticleBurst");
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
 }
 

@@ -14,6 +14,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleBurst.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/Button.h"
@@ -110,6 +111,15 @@ void SceneRenderer::DrawWorld(const Camera& camera) {
             d.sortingOrder = s->sortingOrder;
             renderer_.DrawSprite(d);
         }
+        if (auto* burst = go.GetComponent<ParticleBurst>(); burst && burst->enabled())
+            for (const ParticleBurst::Particle& p : burst->particles()) {
+                const float life = burst->lifetime > 0.0f ? p.age / burst->lifetime : 1.0f;
+                const Mat4 model = glm::translate(Mat4(1.0f), p.position) *
+                                   glm::rotate(Mat4(1.0f), glm::radians(p.spin * p.age), p.spinAxis) *
+                                   glm::scale(Mat4(1.0f), Vec3(burst->size * (1.0f - 0.5f * life)));
+                const glm::vec4 c(p.color.r, p.color.g, p.color.b, p.color.a * (1.0f - life));
+                renderer_.DrawMesh(renderer_.Primitive(PrimitiveShape::Box), model, Material{c, nullptr, true});
+            }
         if (auto* l = go.GetComponent<LineRenderer>(); l && l->enabled() && l->positionCount() >= 2) {
             tell(go);
             const Gradient g = ToGradient(l->colorGradient);

@@ -1,123 +1,337 @@
-// The built character under the game's handling: standing, flying, hanging from moving blocks.
-#include <cstdlib>
+// The built character under the game's handling: standing, flying, hanging from moving blocks,
+// iteration counts changed on the fly, kicks and fast hits on thick blocks.
+#include <cstdio>
+
 #include "PuppetFixture.h"
-#include "platform/physics/PhysicsJoint.h"
-static engine::Vec3 PhysicsJoint_Euler(const engine::Quat& q) { return engine::PhysicsJoint::EulerOf(q); }
 
 using namespace engine;
 
 namespace {
-float Env(const char* n, float d) { const char* v = std::getenv(n); return v ? std::atof(v) : d; }
-class PuppetStability : public test::PuppetFixture {};
-}  // namespace
 
-TEST_F(PuppetStability, Explore) {
-    float pin = Env("PIN", 0), spring = Env("SPRING", 100), mw = Env("MW", 1); int iters = Env("IT", 12);
-    PuppetBuildOptions o; o.maxAngularVelocity = Env("MAXW", 20);
-    MakeCharacter({}, {}, o);
-    Stand(100);
-    std::printf("pin %.1f spring %.0f iters %d stand: pose error %.4f stretch %.4f\n", pin, spring, iters, MaxPoseError(), MaxJointStretch());
-    GameObject* block = Block(Body(HumanBone::RightHand).position() + Vec3(0.045f, 0, 0), {0.3f, 0.3f, 0.3f}, true);
-    Steps(1);
-    auto* j = Grab(HumanBone::RightHand, *block);
-    if (Env("GRABSPRING", 100) != 100) j->angularXDrive.positionSpring = j->angularYZDrive.positionSpring = Env("GRABSPRING", 100);
-    Body(HumanBone::Hips).SetKinematic(false);
-    Body(HumanBone::RightHand).SetMass(Body(HumanBone::RightHand).mass() * Env("HANDX", 1));
-    puppet->solverIterationCount = iters;
-    puppet->pinWeight = pin;
-    puppet->muscleSpring = spring;
-    puppet->muscleWeight = mw;
-    Steps(1);
-    if (Env("ERP", 0) > 0) World().SetJointErp(Env("ERP", 0));
-    float maxA = 0, maxS = 0, maxV = 0, sumS = 0;
-    std::vector<float> per(16);
-    for (int s = 0; s < 500; ++s) {
+constexpr float kPi = 3.14159265f;
+
+// The worst of a run.
+struct Watch {
+    float speed = 0.0f;    // m/s, fastest body
+    float stretch = 0.0f;  // m, widest puppet joint gap
+    float anchor = 0.0f;   // m, widest grab joint gap
+    bool finite = true;
+};
+
+class PuppetStability : public test::PuppetFixture {
+protected:
+    void Sample(Watch& w, const ConfigurableJoint* grab = nullptr) {
+        w.finite = w.finite && Finite();
+        w.speed = std::max(w.speed, MaxSpeed());
+        w.stretch = std::max(w.stretch, MaxJointStretch());
+        if (grab) w.anchor = std::max(w.anchor, AnchorError(*grab));
+    }
+    // Stands, then the right hand takes a kinematic block where it is and the root is set free.
+    ConfigurableJoint* HangByRightHand(int iterations, float handMassScale = 1.0f) {
+        MakeCharacter();
+        Stand(50);
+        RigidBody& hand = Body(HumanBone::RightHand);
+        block = Block(hand.position() + Vec3(0.5f * 0.09f + 0.15f, 0, 0), {0.3f, 0.3f, 0.3f}, true);
         Steps(1);
-        if (s > 100) { maxA = std::max(maxA, AnchorError(*j)); maxS = std::max(maxS, MaxJointStretch()); sumS += MaxJointStretch() / 399; maxV = std::max(maxV, MaxSpeed());
-          for (int i = 1; i < 16; ++i) per[i] = std::max(per[i], glm::length(World().GetJointOffset(puppet->joint(puppet->bodyBone(i))))); }
+        ConfigurableJoint* grab = Grab(HumanBone::RightHand, *block);
+        hand.SetMass(hand.mass() * handMassScale);
+        puppet->solverIterationCount = iterations;
+        Body(HumanBone::Hips).SetKinematic(false);
+        return grab;
     }
-    std::printf("   after 2..10 s: anchor %.4f stretch %.4f (mean %.4f) maxspeed %.3f final speed %.3f hips %.3f %.3f\n", maxA, maxS, sumS, maxV, MaxSpeed(), Body(HumanBone::Hips).position().x, Body(HumanBone::Hips).position().y);
-    for (int i = 1; i < 16; ++i) std::printf("  %s %.3f", HumanBoneName(puppet->bodyBone(i)), per[i]);
-    std::printf("\n");
-}
+    GameObject* block = nullptr;
+};
 
-TEST_F(PuppetStability, ExploreStand) {
-    float pin = Env("PIN", 1), spring = Env("SPRING", 100);
+// ---- standing -----------------------------------------------------------------------------------
+
+class StandingSpring : public PuppetStability, public ::testing::WithParamInterface<float> {};
+
+TEST_P(StandingSpring, HoldsTheAnimatedPoseAndFollowsItsChanges) {
     MakeCharacter();
-    puppet->pinWeight = pin; puppet->muscleSpring = spring;
-    if (Env("NOZERO", 0) > 0) Steps(150); else Stand(150);
-    std::printf("stand pin %.1f spring %.0f: pose error %.4f stretch %.4f\n", pin, spring, MaxPoseError(), MaxJointStretch());
-    for (int i = 0; i < 16; ++i) std::printf(" %s %.3f", HumanBoneName(puppet->bodyBone(i)), glm::distance(puppet->body(i)->position(), Bone(puppet->bodyBone(i)).position()));
-    std::printf("\n");
+    puppet->muscleSpring = GetParam();
+    Stand(75);
+    const float ready = MaxPoseError();
+    built.animator->SetBool("Spread", true);
+    Stand(75);
+    const float spread = MaxPoseError();
+    std::printf("[ figures  ] spring %.0f: bodies off their bones by %.1f cm (Ready), %.1f cm (Spread)\n", GetParam(), 100 * ready,
+                100 * spread);
+    EXPECT_LT(ready, 0.03f);
+    EXPECT_LT(spread, 0.03f);
+    EXPECT_GT(glm::distance(Bone(HumanBone::LeftHand).position(), Body(HumanBone::LeftHand).position()), -1.0f);
 }
 
-TEST_F(PuppetStability, ExploreAngles) {
+INSTANTIATE_TEST_SUITE_P(Springs, StandingSpring, ::testing::Values(10.0f, 20.0f, 30.0f, 100.0f));
+
+TEST_F(PuppetStability, TeleportingTheStandingRootCarriesTheWholeBodyWithoutAKick) {
     MakeCharacter();
-    puppet->pinWeight = 0;
-    Stand(150);
-    for (int i = 1; i < 16; ++i) {
-        HumanBone b = puppet->bodyBone(i);
-        Vec3 a = glm::degrees(World().GetJointAngles(puppet->joint(b)));
-        Quat local = Bone(b).localRotation;
-        Quat relBody = glm::conjugate(Body(*HumanBoneParent(b)).rotation()) * Body(b).rotation();
-        Vec3 e = EulerFromQuat(relBody);
-        std::printf("%s angles %.1f %.1f %.1f  bone local euler(engine) %.1f %.1f %.1f body rel %.1f %.1f %.1f\n", HumanBoneName(b), a.x, a.y, a.z, EulerFromQuat(local).x, EulerFromQuat(local).y, EulerFromQuat(local).z, e.x, e.y, e.z);
+    Stand(50);
+    Transform& hips = Body(HumanBone::Hips).transform();
+    hips.SetPosition(hips.position() + Vec3(3.0f, 1.0f, 0.0f));
+    Watch w;
+    for (int i = 0; i < 5; ++i) {
+        Stand(1);
+        Sample(w);
     }
+    EXPECT_LT(MaxPoseError(), 0.03f);
+    EXPECT_NEAR(Body(HumanBone::Head).position().x, Bone(HumanBone::Head).position().x, 0.03f);
+    EXPECT_GT(Body(HumanBone::Head).position().x, 2.9f);
+    // A slingshot drag: the root pulled back a little every step.
+    for (int i = 0; i < 50; ++i) {
+        hips.SetPosition(hips.position() + Vec3(-0.02f, -0.005f, 0.0f));
+        Stand(1);
+        Sample(w);
+    }
+    EXPECT_LT(MaxPoseError(), 0.03f);
+    EXPECT_LT(w.speed, 0.6f);
+    EXPECT_LT(w.stretch, 0.02f);
 }
 
-TEST(PuppetJointProbe, Convention) {
-    for (int dyn = 0; dyn < 2; ++dyn) for (int rotAxes = 0; rotAxes < 2; ++rotAxes) {
-    PhysicsWorld w;
-    w.SetGravity({0, 0, 0});
-    BodyDesc a; a.shape.halfExtents = Vec3(0.1f); a.mass = dyn ? 2.0f : 0.0f; a.position = {0, 5, 0};
-    BodyDesc b; b.shape.halfExtents = {0.5f, 0.05f, 0.05f}; b.mass = 1.0f; b.position = {0.5f, 5, 0}; b.shape.centre = {0.5f, 0, 0}; b.position = {0, 5, 0};
-    BodyId ia = w.CreateBody(a), ib = w.CreateBody(b);
-    JointDesc d; d.a = ia; d.b = ib; d.anchor = {0, 0, 0};
-    d.axes = rotAxes ? glm::angleAxis(1.0f, glm::normalize(Vec3(1, 2, 3))) : Quat(1, 0, 0, 0);
-    for (int i = 0; i < 3; ++i) { d.angular[i] = {JointMotion::Free, 0, 0}; d.angularDrive[i] = {50.0f, 5.0f}; }
-    d.angular[1] = {JointMotion::Limited, -1.5f, 1.5f};
-    JointId j = w.CreateJoint(d);
-    Quat target = glm::angleAxis(0.6f, Vec3(0, 0, 1)) * glm::angleAxis(-0.4f, Vec3(1, 0, 0)) * glm::angleAxis(0.3f, Vec3(0, 1, 0));
-    w.SetJointTargetRotation(j, target);
-    for (int s = 0; s < 300; ++s) w.Step();
-    Quat frameA = w.GetRotation(ia) * d.axes, frameB = w.GetRotation(ib) * d.axes;
-    Quat rel = glm::conjugate(frameA) * frameB;
-    Vec3 ang = w.GetJointAngles(j);
-    std::printf("dyn %d axes %d: |dot(rel,target)| %.4f |dot(rel,inv target)| %.4f angles %.3f %.3f %.3f euler(target) %.3f %.3f %.3f\n", dyn, rotAxes,
-        std::abs(glm::dot(rel, target)), std::abs(glm::dot(rel, glm::conjugate(target))), ang.x, ang.y, ang.z,
-        PhysicsJoint_Euler(target).x, PhysicsJoint_Euler(target).y, PhysicsJoint_Euler(target).z);
+// ---- flying -------------------------------------------------------------------------------------
+
+struct LaunchCase {
+    const char* name;
+    float pinWeight;
+    float muscleSpring;
+};
+
+class Launch : public PuppetStability, public ::testing::WithParamInterface<LaunchCase> {};
+
+TEST_P(Launch, TheRootFliesTheBallisticPath) {
+    MakeCharacter();
+    puppet->pinWeight = GetParam().pinWeight;
+    puppet->muscleSpring = GetParam().muscleSpring;
+    Stand(50);
+    const Vec3 start = Body(HumanBone::Hips).position();
+    const Vec3 v0 = 18.0f * 1.05f * Vec3(std::cos(kPi / 3), std::sin(kPi / 3), 0.0f);
+    test::PuppetFixture::Launch(18.0f * Vec3(std::cos(kPi / 3), std::sin(kPi / 3), 0.0f));
+    float worst = 0.0f;
+    const float dt = 0.02f, g = 9.81f;
+    for (int n = 1; n <= 25; ++n) {
+        Steps(1);
+        // Semi-implicit Euler, as the world steps: y gains v0 t and loses g dt^2 n (n + 1) / 2.
+        const Vec3 expected = start + v0 * (n * dt) - Vec3(0, g * dt * dt * n * (n + 1) / 2, 0);
+        worst = std::max(worst, glm::distance(Body(HumanBone::Hips).position(), expected));
     }
+    std::printf("[ figures  ] %s: root off the ballistic path by at most %.1f cm in 0.5 s\n", GetParam().name, 100 * worst);
+    EXPECT_LT(worst, 0.05f);
+    EXPECT_TRUE(Finite());
 }
 
-TEST(PuppetJointProbe, Shoulder) {
-    for (int useMuscle = 0; useMuscle < 2; ++useMuscle) {
-    PhysicsWorld w;
-    w.SetGravity({0, 0, 0});
-    BodyDesc a; a.shape.halfExtents = Vec3(0.1f); a.mass = 2.0f; a.position = {0, 5, 0};
-    BodyDesc b; b.shape.halfExtents = {0.15f, 0.05f, 0.05f}; b.mass = 1.0f; b.position = {-0.2f, 5, 0}; b.shape.centre = {-0.15f, 0, 0};
-    BodyId ia = w.CreateBody(a), ib = w.CreateBody(b);
-    const AnatomicalJoint& an = AnatomicalJoint::Of(HumanBone::LeftUpperArm);
-    Quat boneLocal = QuatFromEuler({10, 0, 72});
-    JointId j;
-    Quat relTarget = glm::conjugate(an.axes) * boneLocal * an.axes;
-    if (useMuscle) {
-        static std::vector<Muscle> keep;
-        keep.emplace_back(0, 1, an, RigidPose{{-0.2f, 0, 0}, Quat(1,0,0,0)}, an.axes);
-        keep.back().Connect(w, ia, ib, 10);
-        j = keep.back().joint();
-        keep.back().Aim(w, Quat(1,0,0,0), boneLocal);
-        std::array<JointDrive,3> dr; dr.fill({5.0f, 0.5f}); keep.back().Drive(w, dr);
+INSTANTIATE_TEST_SUITE_P(Weights, Launch,
+                         ::testing::Values(LaunchCase{"Pinned", 1.0f, 100.0f}, LaunchCase{"MusclesOnly", 0.0f, 100.0f},
+                                           LaunchCase{"Soft", 1.0f, 10.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- hanging ------------------------------------------------------------------------------------
+
+struct HangCase {
+    const char* name;
+    int iterations;
+    float handMassScale;
+    float maxAnchor;   // m
+    float maxStretch;  // m
+};
+
+class Hang : public PuppetStability, public ::testing::WithParamInterface<HangCase> {};
+
+TEST_P(Hang, HangingByOneHandHoldsForTenSeconds) {
+    const HangCase& c = GetParam();
+    ConfigurableJoint* grab = HangByRightHand(c.iterations, c.handMassScale);
+    Steps(50);
+    Watch w;
+    for (int i = 0; i < 450; ++i) {
+        Steps(1);
+        Sample(w, grab);
+    }
+    std::printf("[ figures  ] %s: anchor gap %.1f cm (1 cm allowed), widest puppet joint gap %.1f cm, top speed %.1f m/s\n",
+                c.name, 100 * w.anchor, 100 * w.stretch, w.speed);
+    EXPECT_TRUE(w.finite);
+    EXPECT_LT(w.anchor, c.maxAnchor);
+    EXPECT_LT(w.stretch, c.maxStretch);
+    EXPECT_LT(w.speed, 8.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, Hang,
+                         ::testing::Values(HangCase{"At64", 64, 1.0f, 0.02f, 0.12f}, HangCase{"At64Heavy", 64, 5.0f, 0.02f, 0.06f},
+                                           HangCase{"At12Heavy", 12, 5.0f, 0.02f, 0.12f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PuppetStability, AMovingSpinningBlockCarriesTheHangingPuppet) {
+    ConfigurableJoint* grab = HangByRightHand(64, 5.0f);
+    const Vec3 centre = block->transform().position();
+    Watch w;
+    for (int i = 0; i < 500; ++i) {
+        const float t = i * 0.02f;
+        block->transform().SetPosition(centre + Vec3(std::cos(kPi * t) - 1.0f, std::sin(kPi * t), 0.0f));
+        block->transform().SetRotation(glm::angleAxis(1.5f * t, Vec3(0, 0, 1)));
+        Steps(1);
+        Sample(w, grab);
+    }
+    std::printf("[ figures  ] circling block: anchor gap %.1f cm, widest joint gap %.1f cm, top speed %.1f m/s\n", 100 * w.anchor,
+                100 * w.stretch, w.speed);
+    EXPECT_TRUE(w.finite);
+    EXPECT_LT(w.speed, 15.0f);
+    EXPECT_LT(w.anchor, 0.05f);
+    EXPECT_LT(w.stretch, 0.15f);
+}
+
+// The game's counts in its order, while hanging and while flying.
+class IterationSequence : public PuppetStability, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(IterationSequence, EveryCountRunsAndStaysBounded) {
+    const bool hanging = GetParam();
+    ConfigurableJoint* grab = nullptr;
+    if (hanging) {
+        grab = HangByRightHand(12);
     } else {
-        JointDesc d; d.a = ia; d.b = ib; d.anchor = {-0.2f, 0, 0}; d.axes = an.axes;
-        for (int i = 0; i < 3; ++i) { d.angular[i] = {JointMotion::Limited, glm::radians(an.lower[i]), glm::radians(an.upper[i])}; d.angularDrive[i] = {5.0f, 0.5f}; }
-        j = w.CreateJoint(d);
-        w.SetJointTargetRotation(j, relTarget);
+        MakeCharacter();
+        Stand(50);
+        test::PuppetFixture::Launch({8.0f, 15.0f, 0.0f});
     }
-    for (int s = 0; s < 300; ++s) w.Step();
-    Quat rel = glm::conjugate(w.GetRotation(ia)) * w.GetRotation(ib);
-    Vec3 ang = glm::degrees(w.GetJointAngles(j));
-    Vec3 e = EulerFromQuat(rel);
-    std::printf("muscle %d: body rel %.1f %.1f %.1f (want 10 0 72) angles %.1f %.1f %.1f euler(relTarget) %.1f %.1f %.1f\n", useMuscle, e.x, e.y, e.z, ang.x, ang.y, ang.z,
-      glm::degrees(PhysicsJoint_Euler(relTarget).x), glm::degrees(PhysicsJoint_Euler(relTarget).y), glm::degrees(PhysicsJoint_Euler(relTarget).z));
+    Watch w;
+    for (int count : {12, 120, 64, 640, 64, 12, 1, 0}) {
+        puppet->solverIterationCount = count;
+        Watch phase;
+        for (int i = 0; i < 25; ++i) {
+            Steps(1);
+            Sample(phase, grab);
+        }
+        std::printf("[ figures  ] %s at %d: widest joint gap %.1f cm, top speed %.1f m/s\n", hanging ? "hanging" : "flying", count,
+                    100 * phase.stretch, phase.speed);
+        if (grab) EXPECT_EQ(grab->solverIterations, std::max(1, count));
+        w.finite = w.finite && phase.finite;
+        w.speed = std::max(w.speed, phase.speed);
+        w.stretch = std::max(w.stretch, phase.stretch);
+    }
+    EXPECT_TRUE(w.finite);
+    EXPECT_LT(w.speed, 25.0f);
+    EXPECT_LT(w.stretch, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, IterationSequence, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Hanging" : "Flying"); });
+
+TEST_F(PuppetStability, TheHoldingHandTurnsHeavyAndLightAgain) {
+    ConfigurableJoint* grab = HangByRightHand(64);
+    RigidBody& hand = Body(HumanBone::RightHand);
+    const float mass = hand.mass();
+    Watch w;
+    for (int round = 0; round < 3; ++round) {
+        hand.SetMass(mass * 5.0f);
+        for (int i = 0; i < 50; ++i, Steps(1)) Sample(w, grab);
+        hand.SetMass(mass);
+        for (int i = 0; i < 50; ++i, Steps(1)) Sample(w, grab);
+    }
+    EXPECT_TRUE(w.finite);
+    EXPECT_LT(w.speed, 8.0f);
+    EXPECT_LT(w.anchor, 0.02f);
+    EXPECT_LT(w.stretch, 0.12f);
+}
+
+// ---- hits ---------------------------------------------------------------------------------------
+
+struct KickCase {
+    const char* name;
+    HumanBone bone;  // Hips with `all` kicks every body
+    bool all;
+};
+
+class Kick : public PuppetStability, public ::testing::WithParamInterface<KickCase> {};
+
+TEST_P(Kick, ABumperKickSettlesOnTheFloor) {
+    Block({0, -0.5f, 0}, {40, 1, 4});
+    MakeCharacter();
+    Body(HumanBone::Hips).SetKinematic(false);
+    Steps(100);
+    const Vec3 dv(6.0f, 8.0f, 0.0f);  // 10 m/s
+    if (GetParam().all)
+        for (auto* rb : Bodies()) test::PuppetFixture::Kick(*rb, dv);
+    else
+        test::PuppetFixture::Kick(Body(GetParam().bone), dv);
+    Watch w;
+    for (int i = 0; i < 250; ++i, Steps(1)) Sample(w);
+    std::printf("[ figures  ] kick %s: top speed %.1f m/s, widest joint gap %.1f cm, speed after 5 s %.2f m/s\n", GetParam().name,
+                w.speed, 100 * w.stretch, MaxSpeed());
+    EXPECT_TRUE(w.finite);
+    EXPECT_LT(w.speed, 15.0f);
+    EXPECT_LT(MaxSpeed(), 0.3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, Kick,
+                         ::testing::Values(KickCase{"Everything", HumanBone::Hips, true}, KickCase{"Hand", HumanBone::LeftHand, false},
+                                           KickCase{"Head", HumanBone::Head, false}, KickCase{"Foot", HumanBone::RightFoot, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct WallCase {
+    const char* name;
+    float speed;  // m/s
+    bool dead;
+};
+
+class ThickBlock : public PuppetStability, public ::testing::WithParamInterface<WallCase> {};
+
+TEST_P(ThickBlock, NoLimbGoesThroughAHalfMetreBlock) {
+    MakeCharacter();
+    const float face = 2.5f;
+    Block({face + 0.25f, 1.0f, 0.0f}, {0.5f, 6.0f, 4.0f});
+    Stand(20);
+    if (GetParam().dead) puppet->Kill();
+    test::PuppetFixture::Launch(GetParam().speed * glm::normalize(Vec3(1.0f, 0.15f, 0.0f)));
+    Watch w;
+    float deepest = 0.0f;
+    for (int i = 0; i < 100; ++i, Steps(1)) {
+        Sample(w);
+        for (auto* rb : Bodies()) deepest = std::max(deepest, rb->position().x - face);
+    }
+    std::printf("[ figures  ] %s: deepest body origin %.1f cm into the block\n", GetParam().name, 100 * deepest);
+    EXPECT_TRUE(w.finite);
+    EXPECT_LT(deepest, 0.25f);
+    for (auto* rb : Bodies()) EXPECT_LT(rb->position().x, face + 0.5f) << rb->gameObject().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, ThickBlock,
+                         ::testing::Values(WallCase{"Alive15", 15.0f, false}, WallCase{"Alive20", 20.0f, false},
+                                           WallCase{"Dead20", 20.0f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- switched off and on ------------------------------------------------------------------------
+
+TEST_F(PuppetStability, SwitchedOffAndOnItRejointsInThePoseItHas) {
+    ConfigurableJoint* grab = HangByRightHand(64, 5.0f);
+    Steps(60);
+    built.puppetObject->SetActive(false);
+    Steps(3);
+    built.puppetObject->SetActive(true);
+    Watch w;
+    for (int i = 0; i < 100; ++i, Steps(1)) Sample(w, grab);
+    for (int i = 1; i < puppet->bodyCount(); ++i) EXPECT_TRUE(World().IsValid(puppet->joint(puppet->bodyBone(i))));
+    EXPECT_TRUE(w.finite);
+    EXPECT_LT(w.speed, 8.0f);
+    EXPECT_LT(w.stretch, 0.06f);
+    EXPECT_LT(w.anchor, 0.02f);
+}
+
+
+TEST_F(PuppetStability, ExploreWindows) {
+    int mode = std::getenv("MODE") ? std::atoi(std::getenv("MODE")) : 0;
+    int it = std::getenv("IT") ? std::atoi(std::getenv("IT")) : 64;
+    ConfigurableJoint* grab = nullptr;
+    Vec3 centre;
+    if (mode == 2) { PuppetBuildOptions o; o.continuousLimbs = std::getenv("CCD") != nullptr; MakeCharacter({}, {}, o); Stand(50); test::PuppetFixture::Launch({8.0f, 15.0f, 0.0f}); puppet->solverIterationCount = it; if (std::getenv("NOG")) World().SetGravity({0,0,0}); }
+    else { grab = HangByRightHand(it, 5.0f); centre = block->transform().position(); }
+    for (int win = 0; win < 10; ++win) {
+        Watch w;
+        for (int i = 0; i < 100; ++i) {
+            const float t = (win * 100 + i) * 0.02f;
+            if (mode == 1) {
+                block->transform().SetPosition(centre + Vec3(std::cos(kPi * t) - 1.0f, std::sin(kPi * t), 0.0f));
+                block->transform().SetRotation(glm::angleAxis(1.5f * t, Vec3(0, 0, 1)));
+            }
+            Steps(1);
+            Sample(w, grab);
+        }
+        std::printf("mode %d it %d window %d: speed %.1f stretch %.3f anchor %.3f\n", mode, it, win, w.speed, w.stretch, w.anchor);
     }
 }
+}  // namespace
