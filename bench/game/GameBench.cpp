@@ -1,4 +1,5 @@
-// The game scene headless: loading it with a stage and its first frame, an idle frame, one save.
+// The game scene headless (physics and animation on): loading it with a stage and its first frame,
+// an idle frame with the character standing, one save.
 #include <filesystem>
 
 #include <benchmark/benchmark.h>
@@ -10,7 +11,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/anim/AnimatorSystem.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/tween/Tween.h"
 
 using namespace engine;
@@ -21,6 +24,8 @@ struct Headless {
     Engine engine;
     Input input;
     Tweens tweens;
+    PhysicsSystem physics;
+    AnimatorSystem animation;
     Headless() {
         static bool registered = [] {
             RegisterAllComponents();
@@ -32,7 +37,9 @@ struct Headless {
         AppPaths::SetPersistentDataPath(data.string());
         Assets::SetRoot(FD_ASSET_DIR);
         engine.AddSystem(&input);
+        engine.AddSystem(&physics);
         engine.AddSystem(&tweens);
+        engine.AddSystem(&animation);
         engine.SetSceneBuilder(&SceneLoader::BuildScene);
     }
     void LoadGame(int stage) {
