@@ -8,8 +8,24 @@
 using namespace engine;
 
 namespace {
+// Five stage templates of its own, so the cases do not depend on the shipped stage count.
 class Catalogue : public test::GameFixture {
 protected:
+    Catalogue() {
+        namespace fs = std::filesystem;
+        fs::create_directories(assets.path / "resources/Stage");
+        fs::create_directories(assets.path / "templates");
+        fs::copy_file(fs::path(FD_ASSET_DIR) / "templates/wall_tile.json", assets.path / "templates/wall_tile.json");
+        for (int n = 1; n <= 5; ++n)
+            std::ofstream(assets.path / ("resources/Stage/Stage" + std::to_string(n) + ".json"))
+                << R"({"name":"Stage)" << n << R"(","components":[{"type":"CMission"}],"children":[
+                      {"name":"wall","components":[{"type":"Wall","m_WallObject":"templates/wall_tile","x_count":2,"y_count":1}]},
+                      {"name":"floor"},{"name":"block1"}]})";
+        Assets::SetRoot(assets.str());
+    }
+    ~Catalogue() override { Assets::SetRoot(FD_ASSET_DIR); }
+    test::TempDir assets;
+
     CParameter* Build(std::optional<std::vector<int32_t>> stars) {
         if (stars) {
             CSaveData* save = eng.CreateGameObject("SaveData")->AddComponent<CSaveData>();
@@ -29,7 +45,6 @@ protected:
 };
 }  // namespace
 
-// The shipped game has five stage templates.
 TEST_F(Catalogue, SavedStarsUnlockUpToTheFirstStageWithout) {
     struct Case {
         std::vector<int32_t> stars;

@@ -1,6 +1,7 @@
 // A headless engine with the game's components registered, over the shipped assets.
 #pragma once
 
+#include <filesystem>
 #include <fstream>
 
 #include "GameComponents.h"
@@ -9,6 +10,14 @@
 namespace test {
 
 class GameFixture : public EngineFixture {
+public:
+    // The number of stage templates the game ships ("Stage/Stage1", "Stage/Stage2", ...).
+    static int ShippedStages() {
+        int n = 0;
+        while (std::filesystem::exists(std::string(FD_ASSET_DIR) + "/resources/Stage/Stage" + std::to_string(n + 1) + ".json")) ++n;
+        return n;
+    }
+
 protected:
     GameFixture() {
         RegisterAllComponents();

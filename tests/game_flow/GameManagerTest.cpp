@@ -35,9 +35,14 @@ TEST_F(GameManager, FirstFrameBuildsTheStageAndTheMemberList) {
     Transform* stage = GameObject::Find("StageObject")->transform().GetChild(0);
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(stage->gameObject().name, "Stage1(Clone)");
-    std::string members;
+    std::string members, expected;
     for (auto& t : gm->m_AddMemberList) members += t->gameObject().name + " ";
-    EXPECT_EQ(members, "block1 block2 goal ");  // "wall" and "floor" are left out
+    for (int i = 0; i < stage->childCount(); ++i) {
+        const std::string& n = stage->GetChild(i)->gameObject().name;
+        if (n != "wall" && n != "floor") expected += n + " ";
+    }
+    EXPECT_EQ(members, expected);  // "wall" and "floor" are left out
+    EXPECT_EQ(members.find("wall"), std::string::npos);
     EXPECT_EQ(gm->GetStageMission(), stage->gameObject().GetComponent<CMission>());
     EXPECT_EQ(gm->GetStageNo(), 1);
     EXPECT_TRUE(GameObject::Find("Tutorial")->transform().GetChild(0)->gameObject().activeSelf());  // stage 1 teaches
@@ -46,12 +51,14 @@ TEST_F(GameManager, FirstFrameBuildsTheStageAndTheMemberList) {
 TEST_F(GameManager, MemberListFilterMatchesInsideNames) {
     CGameManager* gm = LoadGame();
     Transform* stage = GameObject::Find("StageObject")->transform().GetChild(0);
+    std::string before;
+    for (auto& t : gm->m_AddMemberList) before += t->gameObject().name + " ";
     for (const char* n : {"mywallpaper", "Floor", "subfloor_2", "block9"}) eng.CreateGameObject(n, stage);
-    eng.CreateGameObject("floorless", &stage->GetChild(0)->transform());  // a grandchild: never a member
+    eng.CreateGameObject("floorless", stage->GetChild(0));  // a grandchild: never a member
     gm->Start();
     std::string members;
     for (auto& t : gm->m_AddMemberList) members += t->gameObject().name + " ";
-    EXPECT_EQ(members, "block1 block2 goal Floor block9 ");
+    EXPECT_EQ(members, before + "Floor block9 ");
 }
 
 TEST_F(GameManager, StageNumberDigitsAreLaidOutByCount) {
@@ -149,7 +156,7 @@ TEST_F(GameManager, TitleLoadAdvancesOnlyAfterASuccess) {
         int startStage, expected;
     } cases[] = {
         {CGameManager::EnStatus::Result, CGameManager::EnResult::Success, 0, 1},
-        {CGameManager::EnStatus::Result, CGameManager::EnResult::Success, 4, 4},  // never past the last
+        {CGameManager::EnStatus::Result, CGameManager::EnResult::Success, ShippedStages() - 1, ShippedStages() - 1},  // never past the last
         {CGameManager::EnStatus::Result, CGameManager::EnResult::Failed, 0, 0},
         {CGameManager::EnStatus::InGame, CGameManager::EnResult::Success, 2, 2},
     };

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/EngineFixture.h"
+#include "game_flow/GameFixture.h"
 
 namespace {
 struct HarnessRun {
@@ -45,9 +45,13 @@ TEST(HarnessEndToEnd, FreshStartWritesTheSaveFile) {
     test::TempDir dir;
     HarnessRun r = Harness(dir, "--frames 5");
     ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
+    const int stages = test::GameFixture::ShippedStages();
+    std::string zeros;
+    for (int i = 0; i < stages; ++i) zeros += i ? ",0" : "0";
     EXPECT_EQ(Slurp(dir.str() + "/data/savedata.json"),
-              "{\"m_HaveStar\":0,\"m_SkinNum\":20,\"m_StageNum\":5,\"m_BGMOp\":1,\"m_SEOp\":1,"
-              "\"m_SkinFlag\":[1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],\"m_StageStarNum\":[0,0,0,0,0]}\n");
+              "{\"m_HaveStar\":0,\"m_SkinNum\":20,\"m_StageNum\":" + std::to_string(stages) +
+                  ",\"m_BGMOp\":1,\"m_SEOp\":1,\"m_SkinFlag\":[1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],"
+                  "\"m_StageStarNum\":[" + zeros + "]}\n");
     EXPECT_EQ(r.dump["scenes"], nlohmann::json::parse(R"(["B_Title"])"));
     EXPECT_EQ(r.dump["log"][0], "TitlePlayer start");
 }

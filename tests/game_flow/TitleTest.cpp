@@ -32,7 +32,7 @@ TEST_F(Title, StartUpLoadsAndSizesTheSaveRecord) {
     const auto& rec = *CSaveData::Instance()->m_SaveData;
     EXPECT_EQ(rec.m_SkinNum, 20);
     EXPECT_EQ(rec.m_SkinFlag[0], 1);
-    EXPECT_EQ(rec.m_StageNum, 5);
+    EXPECT_EQ(rec.m_StageNum, ShippedStages());
 }
 
 TEST_F(Title, ATapOffTheControlsStartsTheGame) {

@@ -151,15 +151,15 @@ TEST_F(Player, AContinuePlacesItUnderTheLastGrabPointBySkin) {
     ASSERT_NE(r, nullptr);
     CParameter::FindOrMake()->m_UseModelIndex = 12;
     r->m_bRespawn = true;
-    r->m_ColliderPos = {1, 5, 0};
+    r->m_ColliderPos = {6, 28, 0};  // clear of every block: it stays waiting
     r->m_OpeCount = 3;
     CPlayer* p = LoadGame();
     EXPECT_EQ(p->m_Status, Status::RespawnGrab);
     EXPECT_EQ(p->m_OperationCount, 3);
     EXPECT_FALSE(r->m_bRespawn);
     const Vec3 root = p->m_RootRigid->transform().position();
-    EXPECT_NEAR(root.x, 0.9f, 0.05f);
-    EXPECT_NEAR(root.y, 3.5f, 0.05f);
+    EXPECT_NEAR(root.x, 5.9f, 0.05f);
+    EXPECT_NEAR(root.y, 26.5f, 0.05f);
     EXPECT_EQ(p->m_Puppet->gameObject().name, "Puppet");
 }
 
