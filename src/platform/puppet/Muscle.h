@@ -29,9 +29,8 @@ public:
     void Release(PhysicsWorld& world);
     void Forget() { joint_ = {}; }  // the world is gone
 
-    // The joint frame's axis i (0..2) in the world for the parent body's rotation, and the pivot.
+    // The joint frame's axis i (0..2) in the world for the parent body's rotation.
     Vec3 Axis(int i, const Quat& parentRotation) const;
-    Vec3 Pivot(const RigidPose& parentPose) const { return parentPose * childInParent_.position; }
 
     // Aims the angular springs at the child's rotation relative to the parent's in a target pose
     // (the world rotations the two bodies should have).

@@ -2,12 +2,9 @@
 #include "platform/puppet/Puppet.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
 #include <functional>
 #include <limits>
-
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/HumanoidSkeleton.h"
@@ -146,19 +143,14 @@ bool Puppet::Connect(PhysicsWorld& world) {
         limb.transform->gameObject().layer = layer;
         world.SetLayer(limb.id, layer);
     }
-    // Jointed pairs stop colliding by themselves; siblings and grandparents overlap at the hips,
-    // shoulders and neck, so they are kept apart too.
-    const int n = static_cast<int>(limbs_.size());
-    auto grand = [&](int i) { return limbs_[i].parent < 0 ? -1 : limbs_[limbs_[i].parent].parent; };
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j) {
-            const bool siblings = limbs_[i].parent >= 0 && limbs_[i].parent == limbs_[j].parent;
-            if (!siblings && grand(i) != j && grand(j) != i) continue;
+    // The bodies never collide with each other: limbs overlap at the hips, shoulders and neck, and
+    // a fast limb's swept test would catch on the bodies moving along with it.
+    for (size_t i = 0; i < limbs_.size(); ++i)
+        for (size_t j = i + 1; j < limbs_.size(); ++j) {
             world.IgnoreCollision(limbs_[i].id, limbs_[j].id, true);
             ignored_.push_back({limbs_[i].id, limbs_[j].id});
         }
     const int iterations = std::max(1, solverIterationCount);
-    if (std::getenv("REV")) { for (auto it = muscles_.rbegin(); it != muscles_.rend(); ++it) it->Connect(world, limbs_[it->parent()].id, limbs_[it->child()].id, iterations); } else
     for (Muscle& m : muscles_) m.Connect(world, limbs_[m.parent()].id, limbs_[m.child()].id, iterations);
     appliedIterations_ = iterations;
     connected_ = true;
@@ -175,7 +167,7 @@ void Puppet::Release() {
     ignored_.clear();
 }
 
-void Puppet::OnDisable() { Release(); }
+// Switched off, the puppet keeps its joints (they go with the bodies when the object goes inactive).
 void Puppet::OnDestroy() { Release(); }
 
 // ---- the fixed step -----------------------------------------------------------------------------
@@ -237,9 +229,9 @@ void Puppet::ReadTargets() {
     }
 }
 
-float Puppet::Inertia(const Limb& limb, const Vec3& axis, const Vec3& point) const {
+float Puppet::Inertia(const Limb& limb, const Vec3& axis) const {
     if (limb.kinematic || limb.mass <= 0.0f) return kInfinite;
-    return limb.shape.About(limb.mass, limb.pose.position, limb.pose.rotation, axis, point);
+    return limb.shape.About(limb.mass, limb.pose.rotation, axis);
 }
 
 void Puppet::DriveMuscles(PhysicsWorld& world, float dt, float strength) {
@@ -250,11 +242,10 @@ void Puppet::DriveMuscles(PhysicsWorld& world, float dt, float strength) {
         const Limb& child = limbs_[m.child()];
         if (parent.hasTarget && child.hasTarget) m.Aim(world, parent.target.rotation, child.target.rotation);
         else m.AimAtRest(world);
-        const Vec3 pivot = m.Pivot(parent.pose);
         std::array<JointDrive, 3> drives;
         for (int i = 0; i < 3; ++i) {
             const Vec3 axis = m.Axis(i, parent.pose.rotation);
-            const float inverse = 1.0f / Inertia(parent, axis, pivot) + 1.0f / Inertia(child, axis, pivot);
+            const float inverse = 1.0f / Inertia(parent, axis) + 1.0f / Inertia(child, axis);
             if (inverse <= 0.0f) continue;  // both kinematic
             const float inertia = 1.0f / inverse;
             const float k = spring * kMuscleGain * inertia;
@@ -272,10 +263,10 @@ void Puppet::Pin(PhysicsWorld& world, float dt, float strength) {
     // A spring-damper on the velocity, solved implicitly: stable at any step and the same for every mass.
     const float kp = kPinGain * weight, kd = 2.0f * std::sqrt(kp);
     const float denominator = 1.0f + kd * dt + kp * dt * dt;
-    Limb& root = limbs_.front();
+    const Limb& root = limbs_.front();
     const Vec3 rootCentre = root.pose * root.shape.centre;
-    std::vector<Vec3>& change = pinChange_;
-    change.assign(limbs_.size(), Vec3(0.0f));
+    const Vec3 gravity = world.Gravity();
+    pinChange_.assign(limbs_.size(), Vec3(0.0f));
     for (size_t i = 1; i < limbs_.size(); ++i) {
         const Limb& limb = limbs_[i];
         if (!limb.hasTarget || limb.kinematic) continue;
@@ -283,45 +274,53 @@ void Puppet::Pin(PhysicsWorld& world, float dt, float strength) {
         const Vec3 goalVelocity = root.velocity + glm::cross(root.spin, goal - rootCentre);  // it moves with the root
         const Vec3 error = goal - limb.pose * limb.shape.centre;
         const Vec3 speedError = goalVelocity - limb.velocity;
-        change[i] = (kp * (error + speedError * dt) + kd * speedError) * dt / denominator;
+        pinChange_[i] = (kp * (error + speedError * dt) + kd * speedError) * dt / denominator;
+        // Held by a kinematic root, a pinned body also gets its weight carried: the pose does not sag.
+        if (root.kinematic) pinChange_[i] -= gravity * (dt * weight);
     }
-    // A free puppet pulls itself into shape: what the pins add to its momentum and its angular
-    // momentum is taken off the whole body again, so they cannot push or spin it.
-    Vec3 counterSpin(0.0f);
-    if (!root.kinematic) {
-        float mass = 0.0f;
-        Vec3 centre(0.0f), momentum(0.0f);
-        for (size_t i = 0; i < limbs_.size(); ++i) {
-            mass += limbs_[i].mass;
-            centre += limbs_[i].mass * (limbs_[i].pose * limbs_[i].shape.centre);
-            momentum += limbs_[i].mass * change[i];
-        }
-        centre /= mass;
-        Vec3 angular(0.0f);
-        glm::mat3 inertia(0.0f);
-        for (size_t i = 0; i < limbs_.size(); ++i) {
-            const Limb& limb = limbs_[i];
-            const Vec3 d = limb.pose * limb.shape.centre - centre;
-            angular += limb.mass * glm::cross(d, change[i]);
-            const glm::mat3 r = glm::mat3_cast(limb.pose.rotation);
-            const glm::mat3 own = r * glm::mat3(glm::scale(glm::mat4(1.0f), limb.shape.momentsPerKg)) * glm::transpose(r);
-            inertia += limb.mass * (own + glm::dot(d, d) * glm::mat3(1.0f) - glm::outerProduct(d, d));
-        }
-        counterSpin = glm::inverse(inertia) * angular;
-        const Vec3 drift = momentum / mass;
-        for (size_t i = 0; i < limbs_.size(); ++i)
-            change[i] -= drift + glm::cross(counterSpin, limbs_[i].pose * limbs_[i].shape.centre - centre);
-    }
+    const Vec3 counterSpin = root.kinematic ? Vec3(0.0f) : KeepMomentum();
     for (size_t i = 0; i < limbs_.size(); ++i) {
         Limb& limb = limbs_[i];
         if (limb.kinematic) continue;
-        limb.velocity += change[i];
+        limb.velocity += pinChange_[i];
         world.SetLinearVelocity(limb.id, limb.velocity);
-        if (!root.kinematic) {
-            limb.spin -= counterSpin;
-            world.SetAngularVelocity(limb.id, limb.spin);
-        }
+        if (counterSpin == Vec3(0.0f)) continue;
+        limb.spin -= counterSpin;
+        world.SetAngularVelocity(limb.id, limb.spin);
     }
+}
+
+Vec3 Puppet::KeepMomentum() {
+    // A free puppet pulls itself into shape: what the pins would add to its momentum and angular
+    // momentum is taken off the whole body again, as if it were rigid, so they cannot push or spin it.
+    float mass = 0.0f;
+    Vec3 centre(0.0f), momentum(0.0f);
+    for (size_t i = 0; i < limbs_.size(); ++i) {
+        const Limb& limb = limbs_[i];
+        if (limb.kinematic) continue;
+        mass += limb.mass;
+        centre += limb.mass * (limb.pose * limb.shape.centre);
+        momentum += limb.mass * pinChange_[i];
+    }
+    if (mass <= 0.0f) return Vec3(0.0f);
+    centre /= mass;
+    Vec3 angular(0.0f);
+    glm::mat3 inertia(0.0f);
+    for (size_t i = 0; i < limbs_.size(); ++i) {
+        const Limb& limb = limbs_[i];
+        if (limb.kinematic) continue;
+        const Vec3 d = limb.pose * limb.shape.centre - centre;
+        angular += limb.mass * glm::cross(d, pinChange_[i]);
+        const glm::mat3 r = glm::mat3_cast(limb.pose.rotation);
+        glm::mat3 own(0.0f);
+        for (int k = 0; k < 3; ++k) own[k][k] = limb.shape.momentsPerKg[k];
+        inertia += limb.mass * (r * own * glm::transpose(r) + glm::dot(d, d) * glm::mat3(1.0f) - glm::outerProduct(d, d));
+    }
+    const Vec3 counterSpin = glm::inverse(inertia) * angular;
+    const Vec3 drift = momentum / mass;
+    for (size_t i = 0; i < limbs_.size(); ++i)
+        pinChange_[i] -= drift + glm::cross(counterSpin, limbs_[i].pose * limbs_[i].shape.centre - centre);
+    return counterSpin;
 }
 
 void Puppet::ApplyIterations(PhysicsWorld& world) {

@@ -6,7 +6,8 @@
 // bones and named like them, each with a RigidBody and one collider. m_Target is the animated
 // target's root (the object with the Animator); each body follows the bone of its name. The bodies
 // must be in the rest pose of the target's bones when the puppet wakes: their placement against
-// the bones and each other then is the one the joints keep.
+// the bones and each other then is the one the joints keep. The bodies never collide with each
+// other.
 //
 // Each fixed step, before the physics step:
 //   - a kinematic root body moved through its transform is teleported there (no velocity);
@@ -14,13 +15,17 @@
 //     wherever the puppet is, and pins never pull the root;
 //   - the muscles aim at the target's relative bone rotations, with stiffness
 //     k = muscleSpring * muscleWeight * 20/s^2 * I (I the reduced inertia of the two bodies about
-//     the joint axis) and critical damping, capped at what one step can take;
+//     the joint axis through their centres of mass, which is what the solver's joint row moves) and
+//     critical damping, capped at what one step can take;
 //   - the other bodies get a velocity change towards their bone's position (a stable, mass-free
-//     spring of 400/s^2 * pinWeight, critically damped);
+//     spring of 400/s^2 * pinWeight, critically damped). Held by a kinematic root the pins also
+//     carry the bodies' weight; on a free puppet they keep its momentum and angular momentum;
 //   - solverIterationCount (at least 1) goes to every puppet joint and to every ConfigurableJoint
 //     on the bodies (grab joints), so the whole loop is solved alike.
 // Dead: no muscles and pins, a weak friction in every joint. Alive again: both ramp back up over
 // 0.75 s. While the puppet exists the world's joint ERP is 0.5 (less stretch when hanging).
+// Switched off, the puppet stops driving but its joints stay; its object switched off takes the
+// bodies and joints away, and they are joined again in the pose they come back in.
 #pragma once
 
 #include <array>
@@ -51,7 +56,7 @@ public:
     float muscleSpring = 100.0f;             // muscle strength: 10 soft .. 100 firm
     int32_t solverIterationCount = 12;       // below 1 runs as 1
     PuppetState state = PuppetState::Alive;  // the state asked for
-    int32_t layer = 8;                       // of every body
+    int32_t layer = 8;                       // of every body, given when the bodies are joined
 
     void Kill() { state = PuppetState::Dead; }
     void SetStateAlive() { state = PuppetState::Alive; }
@@ -68,7 +73,6 @@ public:
     JointId joint(HumanBone bone) const;
 
     void Awake() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void FixedUpdate() override;
 
@@ -110,8 +114,9 @@ private:
     void ReadTargets();
     void DriveMuscles(PhysicsWorld& world, float dt, float strength);
     void Pin(PhysicsWorld& world, float dt, float strength);
+    Vec3 KeepMomentum();  // the spin taken off every body, rad/s
     void ApplyIterations(PhysicsWorld& world);
-    float Inertia(const Limb& limb, const Vec3& axis, const Vec3& point) const;
+    float Inertia(const Limb& limb, const Vec3& axis) const;
 
     std::vector<Limb> limbs_;
     std::vector<Muscle> muscles_;

@@ -43,10 +43,9 @@ ShapeInertia ShapeInertia::Of(const Collider& collider) {
     return s;
 }
 
-float ShapeInertia::About(float mass, const Vec3& position, const Quat& rotation, const Vec3& axis, const Vec3& point) const {
+float ShapeInertia::About(float mass, const Quat& rotation, const Vec3& axis) const {
     const Vec3 local = glm::conjugate(rotation) * axis;
-    const Vec3 arm = glm::cross(position + rotation * centre - point, axis);
-    return mass * (glm::dot(momentsPerKg, local * local) + glm::dot(arm, arm));
+    return mass * glm::dot(momentsPerKg, local * local);
 }
 
 }  // namespace engine

@@ -14,8 +14,8 @@ struct ShapeInertia {
     // A solid of uniform density in the collider's shape, scaled as the collider scales it.
     static ShapeInertia Of(const Collider& collider);
 
-    // kg*m^2: inertia of a body of this shape about a world axis (unit) through a world point.
-    float About(float mass, const Vec3& position, const Quat& rotation, const Vec3& axis, const Vec3& point) const;
+    // kg*m^2: inertia of a body of this shape about a world axis (unit) through its centre of mass.
+    float About(float mass, const Quat& rotation, const Vec3& axis) const;
 };
 
 }  // namespace engine

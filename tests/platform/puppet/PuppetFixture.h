@@ -69,7 +69,7 @@ protected:
         Body(engine::HumanBone::Hips).SetKinematic(false);
         for (auto* rb : Bodies()) rb->AddForce(velocity * rb->mass() * 1.05f, engine::ForceMode::Impulse);
     }
-    void Kick(engine::RigidBody& rb, const engine::Vec3& dv) { rb.AddForce(dv, engine::ForceMode::VelocityChange); }
+    void Bump(engine::RigidBody& rb, const engine::Vec3& dv) { rb.AddForce(dv, engine::ForceMode::VelocityChange); }
 
     float MaxSpeed() const {
         float top = 0.0f;

@@ -1,6 +1,7 @@
 // The built character under the game's handling: standing, flying, hanging from moving blocks,
 // iteration counts changed on the fly, kicks and fast hits on thick blocks.
 #include <cstdio>
+#include <ostream>
 
 #include "PuppetFixture.h"
 
@@ -56,9 +57,8 @@ TEST_P(StandingSpring, HoldsTheAnimatedPoseAndFollowsItsChanges) {
     const float spread = MaxPoseError();
     std::printf("[ figures  ] spring %.0f: bodies off their bones by %.1f cm (Ready), %.1f cm (Spread)\n", GetParam(), 100 * ready,
                 100 * spread);
-    EXPECT_LT(ready, 0.03f);
-    EXPECT_LT(spread, 0.03f);
-    EXPECT_GT(glm::distance(Bone(HumanBone::LeftHand).position(), Body(HumanBone::LeftHand).position()), -1.0f);
+    EXPECT_LT(ready, 0.02f);
+    EXPECT_LT(spread, 0.02f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Springs, StandingSpring, ::testing::Values(10.0f, 20.0f, 30.0f, 100.0f));
@@ -91,20 +91,21 @@ TEST_F(PuppetStability, TeleportingTheStandingRootCarriesTheWholeBodyWithoutAKic
 
 struct LaunchCase {
     const char* name;
+    friend std::ostream& operator<<(std::ostream& os, const LaunchCase& c) { return os << c.name; }
     float pinWeight;
     float muscleSpring;
 };
 
-class Launch : public PuppetStability, public ::testing::WithParamInterface<LaunchCase> {};
+class Flight : public PuppetStability, public ::testing::WithParamInterface<LaunchCase> {};
 
-TEST_P(Launch, TheRootFliesTheBallisticPath) {
+TEST_P(Flight, TheRootFliesTheBallisticPath) {
     MakeCharacter();
     puppet->pinWeight = GetParam().pinWeight;
     puppet->muscleSpring = GetParam().muscleSpring;
     Stand(50);
     const Vec3 start = Body(HumanBone::Hips).position();
     const Vec3 v0 = 18.0f * 1.05f * Vec3(std::cos(kPi / 3), std::sin(kPi / 3), 0.0f);
-    test::PuppetFixture::Launch(18.0f * Vec3(std::cos(kPi / 3), std::sin(kPi / 3), 0.0f));
+    Launch(18.0f * Vec3(std::cos(kPi / 3), std::sin(kPi / 3), 0.0f));
     float worst = 0.0f;
     const float dt = 0.02f, g = 9.81f;
     for (int n = 1; n <= 25; ++n) {
@@ -114,21 +115,23 @@ TEST_P(Launch, TheRootFliesTheBallisticPath) {
         worst = std::max(worst, glm::distance(Body(HumanBone::Hips).position(), expected));
     }
     std::printf("[ figures  ] %s: root off the ballistic path by at most %.1f cm in 0.5 s\n", GetParam().name, 100 * worst);
-    EXPECT_LT(worst, 0.05f);
+    EXPECT_LT(worst, 0.03f);
     EXPECT_TRUE(Finite());
 }
 
-INSTANTIATE_TEST_SUITE_P(Weights, Launch,
+INSTANTIATE_TEST_SUITE_P(Weights, Flight,
                          ::testing::Values(LaunchCase{"Pinned", 1.0f, 100.0f}, LaunchCase{"MusclesOnly", 0.0f, 100.0f},
                                            LaunchCase{"Soft", 1.0f, 10.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // ---- hanging ------------------------------------------------------------------------------------
 
 struct HangCase {
     const char* name;
+    friend std::ostream& operator<<(std::ostream& os, const HangCase& c) { return os << c.name; }
     int iterations;
     float handMassScale;
+    bool dead;
     float maxAnchor;   // m
     float maxStretch;  // m
 };
@@ -138,6 +141,7 @@ class Hang : public PuppetStability, public ::testing::WithParamInterface<HangCa
 TEST_P(Hang, HangingByOneHandHoldsForTenSeconds) {
     const HangCase& c = GetParam();
     ConfigurableJoint* grab = HangByRightHand(c.iterations, c.handMassScale);
+    if (c.dead) puppet->Kill();
     Steps(50);
     Watch w;
     for (int i = 0; i < 450; ++i) {
@@ -153,10 +157,13 @@ TEST_P(Hang, HangingByOneHandHoldsForTenSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, Hang,
-                         ::testing::Values(HangCase{"At64", 64, 1.0f, 0.02f, 0.12f}, HangCase{"At64Heavy", 64, 5.0f, 0.02f, 0.06f},
-                                           HangCase{"At12Heavy", 12, 5.0f, 0.02f, 0.12f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(HangCase{"At64", 64, 1.0f, false, 0.02f, 0.10f},
+                                           HangCase{"At64Heavy", 64, 5.0f, false, 0.02f, 0.05f},
+                                           HangCase{"At12Heavy", 12, 5.0f, false, 0.02f, 0.10f},
+                                           HangCase{"DeadAt64", 64, 1.0f, true, 0.02f, 0.10f}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
+// The block circles at the hanging body's own swing period (2 s): the worst case.
 TEST_F(PuppetStability, AMovingSpinningBlockCarriesTheHangingPuppet) {
     ConfigurableJoint* grab = HangByRightHand(64, 5.0f);
     const Vec3 centre = block->transform().position();
@@ -171,10 +178,43 @@ TEST_F(PuppetStability, AMovingSpinningBlockCarriesTheHangingPuppet) {
     std::printf("[ figures  ] circling block: anchor gap %.1f cm, widest joint gap %.1f cm, top speed %.1f m/s\n", 100 * w.anchor,
                 100 * w.stretch, w.speed);
     EXPECT_TRUE(w.finite);
-    EXPECT_LT(w.speed, 15.0f);
-    EXPECT_LT(w.anchor, 0.05f);
+    EXPECT_LT(w.speed, 20.0f);
+    EXPECT_LT(w.anchor, 0.02f);
     EXPECT_LT(w.stretch, 0.15f);
 }
+
+// The game grabs when a flying hand reaches a block: the hand stops dead, the body swings on.
+class GrabInFlight : public PuppetStability, public ::testing::WithParamInterface<float> {};
+
+TEST_P(GrabInFlight, CatchingABlockAtSpeedSwingsWithoutTearing) {
+    MakeCharacter();
+    Stand(20);
+    RigidBody& hand = Body(HumanBone::RightHand);
+    block = Block(hand.position() + Vec3(2.5f, 1.0f, 0.0f), {0.5f, 0.5f, 0.5f}, true);
+    Launch(GetParam() * glm::normalize(Vec3(2.5f, 1.6f, 0.0f)));
+    ConfigurableJoint* grab = nullptr;
+    for (int i = 0; i < 100 && !grab; ++i) {
+        Steps(1);
+        if (glm::distance(hand.position(), block->transform().position()) < 0.45f) {
+            grab = Grab(HumanBone::RightHand, *block);
+            hand.SetMass(hand.mass() * 5.0f);
+            puppet->solverIterationCount = 64;
+        }
+    }
+    ASSERT_NE(grab, nullptr) << "the hand never reached the block";
+    Watch caught, after;
+    for (int i = 0; i < 25; ++i, Steps(1)) Sample(caught, grab);
+    for (int i = 0; i < 200; ++i, Steps(1)) Sample(after, grab);
+    std::printf("[ figures  ] caught at %.0f m/s: widest joint gap %.1f cm at the catch, %.1f cm after; top speed %.1f m/s\n",
+                GetParam(), 100 * caught.stretch, 100 * after.stretch, std::max(caught.speed, after.speed));
+    EXPECT_TRUE(caught.finite && after.finite);
+    EXPECT_LT(std::max(caught.speed, after.speed), 1.5f * GetParam());
+    EXPECT_LT(caught.stretch, 0.3f);
+    EXPECT_LT(after.stretch, 0.08f);
+    EXPECT_LT(after.anchor, 0.03f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, GrabInFlight, ::testing::Values(8.0f, 15.0f));
 
 // The game's counts in its order, while hanging and while flying.
 class IterationSequence : public PuppetStability, public ::testing::WithParamInterface<bool> {};
@@ -183,11 +223,11 @@ TEST_P(IterationSequence, EveryCountRunsAndStaysBounded) {
     const bool hanging = GetParam();
     ConfigurableJoint* grab = nullptr;
     if (hanging) {
-        grab = HangByRightHand(12);
+        grab = HangByRightHand(12, 5.0f);
     } else {
         MakeCharacter();
         Stand(50);
-        test::PuppetFixture::Launch({8.0f, 15.0f, 0.0f});
+        Launch({8.0f, 15.0f, 0.0f});
     }
     Watch w;
     for (int count : {12, 120, 64, 640, 64, 12, 1, 0}) {
@@ -199,18 +239,21 @@ TEST_P(IterationSequence, EveryCountRunsAndStaysBounded) {
         }
         std::printf("[ figures  ] %s at %d: widest joint gap %.1f cm, top speed %.1f m/s\n", hanging ? "hanging" : "flying", count,
                     100 * phase.stretch, phase.speed);
-        if (grab) EXPECT_EQ(grab->solverIterations, std::max(1, count));
+        if (grab) {
+            EXPECT_EQ(grab->solverIterations, std::max(1, count));
+        }
         w.finite = w.finite && phase.finite;
         w.speed = std::max(w.speed, phase.speed);
         w.stretch = std::max(w.stretch, phase.stretch);
     }
+    // One iteration leaves a hanging chain stretched (about 40 cm), but it holds there.
     EXPECT_TRUE(w.finite);
-    EXPECT_LT(w.speed, 25.0f);
-    EXPECT_LT(w.stretch, 0.5f);
+    EXPECT_LT(w.speed, hanging ? 8.0f : 30.0f);
+    EXPECT_LT(w.stretch, hanging ? 0.4f : 0.05f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, IterationSequence, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "Hanging" : "Flying"); });
+                         [](const auto& param) { return std::string(param.param ? "Hanging" : "Flying"); });
 
 TEST_F(PuppetStability, TheHoldingHandTurnsHeavyAndLightAgain) {
     ConfigurableJoint* grab = HangByRightHand(64);
@@ -233,6 +276,7 @@ TEST_F(PuppetStability, TheHoldingHandTurnsHeavyAndLightAgain) {
 
 struct KickCase {
     const char* name;
+    friend std::ostream& operator<<(std::ostream& os, const KickCase& c) { return os << c.name; }
     HumanBone bone;  // Hips with `all` kicks every body
     bool all;
 };
@@ -246,25 +290,26 @@ TEST_P(Kick, ABumperKickSettlesOnTheFloor) {
     Steps(100);
     const Vec3 dv(6.0f, 8.0f, 0.0f);  // 10 m/s
     if (GetParam().all)
-        for (auto* rb : Bodies()) test::PuppetFixture::Kick(*rb, dv);
+        for (auto* rb : Bodies()) Bump(*rb, dv);
     else
-        test::PuppetFixture::Kick(Body(GetParam().bone), dv);
+        Bump(Body(GetParam().bone), dv);
     Watch w;
     for (int i = 0; i < 250; ++i, Steps(1)) Sample(w);
     std::printf("[ figures  ] kick %s: top speed %.1f m/s, widest joint gap %.1f cm, speed after 5 s %.2f m/s\n", GetParam().name,
                 w.speed, 100 * w.stretch, MaxSpeed());
     EXPECT_TRUE(w.finite);
     EXPECT_LT(w.speed, 15.0f);
-    EXPECT_LT(MaxSpeed(), 0.3f);
+    EXPECT_LT(MaxSpeed(), 0.1f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, Kick,
                          ::testing::Values(KickCase{"Everything", HumanBone::Hips, true}, KickCase{"Hand", HumanBone::LeftHand, false},
                                            KickCase{"Head", HumanBone::Head, false}, KickCase{"Foot", HumanBone::RightFoot, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 struct WallCase {
     const char* name;
+    friend std::ostream& operator<<(std::ostream& os, const WallCase& c) { return os << c.name; }
     float speed;  // m/s
     bool dead;
 };
@@ -277,7 +322,7 @@ TEST_P(ThickBlock, NoLimbGoesThroughAHalfMetreBlock) {
     Block({face + 0.25f, 1.0f, 0.0f}, {0.5f, 6.0f, 4.0f});
     Stand(20);
     if (GetParam().dead) puppet->Kill();
-    test::PuppetFixture::Launch(GetParam().speed * glm::normalize(Vec3(1.0f, 0.15f, 0.0f)));
+    Launch(GetParam().speed * glm::normalize(Vec3(1.0f, 0.15f, 0.0f)));
     Watch w;
     float deepest = 0.0f;
     for (int i = 0; i < 100; ++i, Steps(1)) {
@@ -293,45 +338,36 @@ TEST_P(ThickBlock, NoLimbGoesThroughAHalfMetreBlock) {
 INSTANTIATE_TEST_SUITE_P(Speeds, ThickBlock,
                          ::testing::Values(WallCase{"Alive15", 15.0f, false}, WallCase{"Alive20", 20.0f, false},
                                            WallCase{"Dead20", 20.0f, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // ---- switched off and on ------------------------------------------------------------------------
 
-TEST_F(PuppetStability, SwitchedOffAndOnItRejointsInThePoseItHas) {
+// The object switched off drops the bodies and their joints; the component switched off only
+// stops driving them.
+class SwitchedOff : public PuppetStability, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SwitchedOff, OnAgainItHoldsTogetherInThePoseItHas) {
+    const bool wholeObject = GetParam();
     ConfigurableJoint* grab = HangByRightHand(64, 5.0f);
     Steps(60);
-    built.puppetObject->SetActive(false);
-    Steps(3);
-    built.puppetObject->SetActive(true);
-    Watch w;
-    for (int i = 0; i < 100; ++i, Steps(1)) Sample(w, grab);
+    Watch off;
+    if (wholeObject) built.puppetObject->SetActive(false);
+    else puppet->SetEnabled(false);
+    for (int i = 0; i < 25; ++i, Steps(1))
+        if (!wholeObject) Sample(off, grab);
+    if (wholeObject) built.puppetObject->SetActive(true);
+    else puppet->SetEnabled(true);
+    Watch on;
+    for (int i = 0; i < 100; ++i, Steps(1)) Sample(on, grab);
     for (int i = 1; i < puppet->bodyCount(); ++i) EXPECT_TRUE(World().IsValid(puppet->joint(puppet->bodyBone(i))));
-    EXPECT_TRUE(w.finite);
-    EXPECT_LT(w.speed, 8.0f);
-    EXPECT_LT(w.stretch, 0.06f);
-    EXPECT_LT(w.anchor, 0.02f);
+    EXPECT_TRUE(off.finite && on.finite);
+    EXPECT_LT(off.stretch, 0.06f);
+    EXPECT_LT(on.speed, 8.0f);
+    EXPECT_LT(on.stretch, 0.06f);
+    EXPECT_LT(on.anchor, 0.02f);
 }
 
+INSTANTIATE_TEST_SUITE_P(What, SwitchedOff, ::testing::Bool(),
+                         [](const auto& param) { return std::string(param.param ? "Object" : "Component"); });
 
-TEST_F(PuppetStability, ExploreWindows) {
-    int mode = std::getenv("MODE") ? std::atoi(std::getenv("MODE")) : 0;
-    int it = std::getenv("IT") ? std::atoi(std::getenv("IT")) : 64;
-    ConfigurableJoint* grab = nullptr;
-    Vec3 centre;
-    if (mode == 2) { PuppetBuildOptions o; o.continuousLimbs = std::getenv("CCD") != nullptr; MakeCharacter({}, {}, o); Stand(50); test::PuppetFixture::Launch({8.0f, 15.0f, 0.0f}); puppet->solverIterationCount = it; if (std::getenv("NOG")) World().SetGravity({0,0,0}); }
-    else { grab = HangByRightHand(it, 5.0f); centre = block->transform().position(); }
-    for (int win = 0; win < 10; ++win) {
-        Watch w;
-        for (int i = 0; i < 100; ++i) {
-            const float t = (win * 100 + i) * 0.02f;
-            if (mode == 1) {
-                block->transform().SetPosition(centre + Vec3(std::cos(kPi * t) - 1.0f, std::sin(kPi * t), 0.0f));
-                block->transform().SetRotation(glm::angleAxis(1.5f * t, Vec3(0, 0, 1)));
-            }
-            Steps(1);
-            Sample(w, grab);
-        }
-        std::printf("mode %d it %d window %d: speed %.1f stretch %.3f anchor %.3f\n", mode, it, win, w.speed, w.stretch, w.anchor);
-    }
-}
 }  // namespace
