@@ -26,14 +26,17 @@ void Mesh(Transform& parent, const std::string& name, PrimitiveShape shape, Vec3
     m->color = color;
 }
 
-// A mesh the size and place of the body's collider.
+// A mesh in the place of the body's collider, a little chunkier than it for a toy-like look.
 void BodyMesh(GameObject& body, Color color) {
-    if (auto* b = body.GetComponent<BoxCollider>()) Mesh(body.transform(), "Mesh", PrimitiveShape::Box, b->center, b->size, {}, color);
+    constexpr float kLimbThickness = 1.45f, kTrunkThickness = 1.1f;
+    if (auto* b = body.GetComponent<BoxCollider>())
+        Mesh(body.transform(), "Mesh", PrimitiveShape::Box, b->center, b->size * kTrunkThickness, {}, color);
     if (auto* s = body.GetComponent<SphereCollider>())
-        Mesh(body.transform(), "Mesh", PrimitiveShape::Sphere, s->center, Vec3(2.0f * s->radius), {}, color);
+        Mesh(body.transform(), "Mesh", PrimitiveShape::Sphere, s->center, Vec3(2.0f * s->radius * kTrunkThickness), {}, color);
     if (auto* c = body.GetComponent<CapsuleCollider>()) {
         const Vec3 euler = c->direction == 0 ? Vec3(0, 0, 90) : c->direction == 2 ? Vec3(90, 0, 0) : Vec3(0.0f);
-        Mesh(body.transform(), "Mesh", PrimitiveShape::Capsule, c->center, {2.0f * c->radius, 0.5f * c->height, 2.0f * c->radius}, euler, color);
+        const float across = 2.0f * c->radius * kLimbThickness;
+        Mesh(body.transform(), "Mesh", PrimitiveShape::Capsule, c->center, {across, 0.5f * c->height, across}, euler, color);
     }
 }
 

@@ -38,7 +38,7 @@ struct Kit {
         return On("Head", name, s, pos * h, scale * h, c, rot);
     }
     std::vector<Accessory> Hair(Color c) const {
-        return {Head("Hair", PrimitiveShape::Sphere, {0, 0.62f, 0.06f}, {0.98f, 0.78f, 0.98f}, c)};
+        return {Head("Hair", PrimitiveShape::Sphere, {0, 0.66f, 0.07f}, {1.08f, 0.82f, 1.08f}, c)};
     }
 };
 
