@@ -1,0 +1,35 @@
+// A sequence of launches and the input script that plays it: a tap skipping the goal preview, then
+// one drag per launch, each started a set wait after the character was last seen holding on.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+struct Launch {
+    int wait = 0;         // frames from the ready frame to the touch going down
+    float angleDeg = 90;  // launch direction, counter-clockwise from world +x
+    float power = 10;     // launch speed before the game's 1.05 boost, world units per second
+};
+
+class LaunchPlan {
+public:
+    static constexpr int kFirstReady = 30;    // frame: the preview is skipped and the game takes touches
+    static constexpr int kDragFrames = 12;    // frames from the touch going down to its release
+    static constexpr int kSettleFrames = 120; // frames from a release to the next ready frame
+    static constexpr int kWindUpFrames = 11;  // the first launch leaves this long after its release
+    static constexpr float kPixelsPerPower = 1.0f / 0.03f;  // drag pixels per unit of launch speed
+
+    std::vector<Launch> launches;
+
+    LaunchPlan With(const Launch& next) const;
+    // The frame at which launch `i` is due (launches.size(): the frame after the last one settled).
+    int ReadyFrame(size_t i) const;
+    int TouchFrame(size_t i) const { return ReadyFrame(i) + launches[i].wait; }
+    int ReleaseFrame(size_t i) const { return TouchFrame(i) + kDragFrames; }
+    int EndFrame() const { return ReadyFrame(launches.size()); }
+
+    nlohmann::ordered_json Script() const;  // the harness input file
+    std::string Describe() const;
+};
