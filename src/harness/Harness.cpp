@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -42,12 +41,6 @@ std::optional<std::string> ReadText(const std::string& path) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-bool HasDisplay() {
-    const char* x = std::getenv("DISPLAY");
-    const char* w = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (w && *w);
 }
 
 // The window, its GL renderer and the scene renderer, or nothing at all.
@@ -95,7 +88,7 @@ int RunGame(const HarnessOptions& given) {
     if (o.seed) Random::InitState(*o.seed);
     Screen::SetSize(o.screenWidth, o.screenHeight);
 
-    if (!o.headless && !HasDisplay()) {
+    if (!o.headless && !Window::HasDisplay()) {
         std::printf("flingdoll: no display found (DISPLAY is not set); running headless instead.\n");
         o.headless = true;
         if (o.frames < 0) o.frames = 600;

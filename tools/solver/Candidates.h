@@ -1,7 +1,7 @@
 // The launches worth trying from a hold: aimed throws at each other block (a parabola from the
 // hands to where the block will be, for a few flight times, with small spreads around each), and a
-// coarse fan of directions and powers for what aiming misses. On stages with movers every launch
-// is also tried after a few waits.
+// coarse fan of directions and powers for what aiming misses. Every launch is also tried after a
+// wait: a few on stages with movers, one on still stages (the body swings on its hold).
 #pragma once
 
 #include <vector>

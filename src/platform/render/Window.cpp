@@ -4,13 +4,14 @@
 #include <cstdlib>
 
 namespace engine {
-namespace {
 
-bool HasDisplay() {
+bool Window::HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
 }
+
+namespace {
 
 void RequestCoreContext() {
     SDL_GL_ResetAttributes();

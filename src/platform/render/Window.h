@@ -22,6 +22,8 @@ public:
     // Opens the window and its GL context. Returns null and fills `error` when it cannot
     // (no display, no GL 3.3). Without an X or Wayland display it tries SDL's offscreen driver.
     static std::unique_ptr<Window> Create(const WindowOptions& options, std::string& error);
+    // Whether an X or Wayland display is there to show a window on.
+    static bool HasDisplay();
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
