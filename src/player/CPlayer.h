@@ -94,7 +94,6 @@ public:
     static void Fields(engine::FieldList<CPlayer>& f);
 
 private:
-    friend class CTitlePlayer;
     void ResetForceChildAll() { ResetVelocity(); }
     void AddForceChileAll(engine::Vec3 vec, bool veloReset);
     void ListUpRigidBody(engine::Transform& puppet);
