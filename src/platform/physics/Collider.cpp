@@ -37,13 +37,7 @@ void Collider::OnEnable() {
     lastPosition_ = d.position;
     lastRotation_ = d.rotation;
     body_ = ps->CreateBody(*this, d);
-    if (RigidBody* rb = attachedRigidbody(); rb && rb->shapeCollider() == this) {
-        const int32_t c = rb->constraints();
-        PhysicsWorld& w = ps->World();
-        w.SetFreezePosition(body_, {c & FreezePositionX, c & FreezePositionY, c & FreezePositionZ});
-        w.SetFreezeRotation(body_, {c & FreezeRotationX, c & FreezeRotationY, c & FreezeRotationZ});
-        w.SetMaxAngularVelocity(body_, rb->maxAngularVelocity());
-    }
+    if (RigidBody* rb = attachedRigidbody(); rb && rb->shapeCollider() == this) rb->ApplyConstraints();
 }
 
 void Collider::OnDisable() {

@@ -48,10 +48,16 @@ void RigidBody::SetUseGravity(bool use) {
 
 void RigidBody::SetConstraints(int32_t c) {
     constraints_ = c;
+    ApplyConstraints();
+}
+
+void RigidBody::ApplyConstraints() {
     BodyId b;
     if (auto* w = WorldOf(*this, b)) {
+        const int32_t c = constraints_;
         w->SetFreezePosition(b, {c & FreezePositionX, c & FreezePositionY, c & FreezePositionZ});
         w->SetFreezeRotation(b, {c & FreezeRotationX, c & FreezeRotationY, c & FreezeRotationZ});
+        w->SetMaxAngularVelocity(b, maxAngularVelocity_);
     }
 }
 

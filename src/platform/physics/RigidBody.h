@@ -49,6 +49,9 @@ public:
     Quat rotation() const;
     void AddForce(const Vec3& force, ForceMode mode = ForceMode::Force);
 
+    // Pushes the freeze flags and the spin limit to the body (its collider calls this once made).
+    void ApplyConstraints();
+
     // The collider giving this body its shape, or null.
     Collider* shapeCollider() const;
 
