@@ -20,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 
@@ -140,12 +141,13 @@ void SceneRenderer::DrawUi() {
     for (Canvas* c : Engine::Current().FindObjectsOfType<Canvas>())
         if (c->enabled()) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* c : canvases) DrawUiObject(c->gameObject());
+    for (Canvas* c : canvases) DrawUiObject(c->gameObject(), ScreenRect::Everything());
 }
 
-void SceneRenderer::DrawUiObject(GameObject& go) {
+void SceneRenderer::DrawUiObject(GameObject& go, const ScreenRect& clip) {
     if (!go.activeSelf()) return;
     ScreenRect rect;
+    const glm::vec4 clipBox{clip.min.x, clip.min.y, clip.max.x, clip.max.y};
     if (auto* img = go.GetComponent<Image>(); img && img->enabled() && UiLayout::RectOf(go, rect)) {
         UiQuad q;
         q.position = rect.min;
@@ -157,6 +159,7 @@ void SceneRenderer::DrawUiObject(GameObject& go) {
             q.tint *= glm::vec4(t.r, t.g, t.b, t.a);
         }
         q.fillAmount = img->fillAmount;
+        q.clip = clipBox;
         if (q.tint.a > 0.0f) renderer_.DrawUiQuad(q);
     }
     if (auto* text = go.GetComponent<Text>(); text && text->enabled() && !text->text.empty() && UiLayout::RectOf(go, rect)) {
@@ -178,6 +181,7 @@ void SceneRenderer::DrawUiObject(GameObject& go) {
                 q.texture = AtlasTexture(g.page);
                 q.tint = g.colour;
                 q.uvRect = {g.uv.x, 1.0f - g.uv.w, g.uv.z, 1.0f - g.uv.y};
+                q.clip = clipBox;
                 renderer_.DrawUiQuad(q);
             }
         } catch (const std::exception& e) {
@@ -185,7 +189,9 @@ void SceneRenderer::DrawUiObject(GameObject& go) {
             text->SetEnabled(false);  // one line, not one a frame
         }
     }
-    for (int i = 0; i < go.transform().childCount(); ++i) DrawUiObject(go.transform().GetChild(i)->gameObject());
+    ScreenRect inner = clip;
+    if (auto* mask = go.GetComponent<RectMask>(); mask && mask->enabled() && UiLayout::RectOf(go, rect)) inner = clip.Intersect(rect);
+    for (int i = 0; i < go.transform().childCount(); ++i) DrawUiObject(go.transform().GetChild(i)->gameObject(), inner);
 }
 
 const Texture* SceneRenderer::TextureOf(const std::string& assetPath) {

@@ -4,11 +4,15 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 
+#include <glm/common.hpp>
+
 namespace engine {
 
 struct ScreenRect {
     Vec2 min{0.0f}, max{0.0f};  // pixels, origin bottom-left
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    ScreenRect Intersect(const ScreenRect& o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
+    static ScreenRect Everything() { return {Vec2(-1e30f), Vec2(1e30f)}; }
 };
 
 struct UiLayout {
@@ -21,6 +25,9 @@ struct UiLayout {
     static ScreenRect GridCell(const ScreenRect& parent, Vec2 cellSize, Vec2 spacing, Vec2 padding, int columns, int index);
     // The element's rectangle on the screen, or none when it is not under a canvas.
     static bool RectOf(const GameObject& element, ScreenRect& out);
+    // The part of the screen the element may draw in and be touched in: the intersection of the
+    // rectangles of the RectMasks above it (everything when there are none).
+    static ScreenRect ClipOf(const GameObject& element);
     // Pixels per layout unit of the canvas the element is under (1 when under none).
     static float ScaleOf(const GameObject& element);
     // Whether a touch target (an enabled image that takes touches) is under the pointer's position.
