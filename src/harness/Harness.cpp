@@ -12,6 +12,7 @@
 #include "game_flow/CParameter.h"
 #include "harness/SdlInput.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/app/App.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Engine.h"
@@ -87,6 +88,12 @@ int RunGame(const HarnessOptions& given) {
     } clearAnalytics;
     if (o.seed) Random::InitState(*o.seed);
     Screen::SetSize(o.screenWidth, o.screenHeight);
+    App app([](const std::string& line) { Debug::Log(line); });
+    app.SetLanguageOverride(o.language);
+    App::SetCurrent(&app);
+    struct ClearAppOnExit {
+        ~ClearAppOnExit() { App::SetCurrent(nullptr); }
+    } clearApp;
 
     if (!o.headless && !Window::HasDisplay()) {
         std::printf("flingdoll: no display found (DISPLAY is not set); running headless instead.\n");
@@ -104,6 +111,7 @@ int RunGame(const HarnessOptions& given) {
             o.headless = true;
         }
     }
+    app.SetHeadless(o.headless);
 
     Engine engine;
     Input input;

@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "platform/app/App.h"
+
 namespace {
 template <class T>
 bool ParseNumber(const std::string& s, T& out) {
@@ -15,7 +17,7 @@ bool ParseNumber(const std::string& s, T& out) {
 const char* HarnessOptions::Usage() {
     return "usage: flingdoll [--headless] [--frames N] [--dt SECONDS] [--screen WxH] [--data-dir DIR]\n"
            "                 [--scene NAME] [--stage N] [--input FILE] [--seed N] [--dump FILE]\n"
-           "                 [--screenshot FILE] [--assets DIR]\n";
+           "                 [--screenshot FILE] [--assets DIR] [--lang CODE]\n";
 }
 
 std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>& args, HarnessOptions& o) {
@@ -56,6 +58,8 @@ std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>&
             if (!value(o.screenshotFile)) return "--screenshot needs a file";
         } else if (a == "--assets") {
             if (!value(o.assetsDir)) return "--assets needs a folder";
+        } else if (a == "--lang") {
+            if (!value(o.language) || engine::App::LanguageOfLocale(o.language).empty()) return "--lang needs a language code, like ja or en";
         } else {
             return "unknown option '" + a + "'";
         }

@@ -18,6 +18,7 @@ struct HarnessOptions {
     std::string dumpFile;
     std::string screenshotFile;
     std::string assetsDir;      // empty: the built-in assets folder
+    std::string language;       // "ja", "en"...: instead of the system's language
     bool help = false;
 
     // Parses argv; on a bad option answers the message to print.
