@@ -3,11 +3,12 @@
 
 namespace sprites {
 
-std::vector<SpriteRecipe> SpriteBook(const OutlineFont& bold) {
+std::vector<SpriteRecipe> SpriteBook(const OutlineFont& bold, const OutlineFont& japanese) {
     std::vector<SpriteRecipe> book;
     AddPanelSprites(book);
     AddTextSprites(book, bold);
     AddIconSprites(book);
+    AddMenuSprites(book, bold, japanese);
     return book;
 }
 
