@@ -134,7 +134,9 @@ void CTitlePlayer::ClickOptionMenuBack() { ShowMenu(m_OptionMenu.Get(), false); 
 
 void CTitlePlayer::UpdateHaveStarText() {
     CSaveData* save = CSaveData::Instance();
-    if (save && save->m_SaveData && m_HaveStarNum) m_HaveStarNum->text = std::to_string(save->m_SaveData->m_HaveStar);
+    if (!save || !save->m_SaveData) return;
+    for (Text* text : {m_HaveStarNum.Get(), m_TitleStarNum.Get()})
+        if (text) text->text = std::to_string(save->m_SaveData->m_HaveStar);
 }
 
 void CTitlePlayer::ClickPrivacyPolicy() {
@@ -170,6 +172,7 @@ void CTitlePlayer::Start() {
     }
     if (m_StageButtonCreater && m_Parameter) m_StageButtonCreater->CreateStageButton(m_Parameter->GetAllStageNum());
     if (m_SkinButtonCreater) m_SkinButtonCreater->CreateSkinButton(this, models);
+    UpdateHaveStarText();
 }
 
 void CTitlePlayer::Update() {
@@ -199,6 +202,6 @@ void CTitlePlayer::Fields(FieldList<CTitlePlayer>& f) {
         "m_OptionMenu", &CTitlePlayer::m_OptionMenu)("m_StageButtonCreater", &CTitlePlayer::m_StageButtonCreater)(
         "m_SkinButtonCreater", &CTitlePlayer::m_SkinButtonCreater)("m_MenuBackGround", &CTitlePlayer::m_MenuBackGround)(
         "m_HaveStarNum", &CTitlePlayer::m_HaveStarNum)("m_AchievedStar", &CTitlePlayer::m_AchievedStar)(
-        "m_AchievedPercent", &CTitlePlayer::m_AchievedPercent)("m_PrivacyPolicyUrlJapanese", &CTitlePlayer::m_PrivacyPolicyUrlJapanese)(
+        "m_AchievedPercent", &CTitlePlayer::m_AchievedPercent)("m_TitleStarNum", &CTitlePlayer::m_TitleStarNum)("m_PrivacyPolicyUrlJapanese", &CTitlePlayer::m_PrivacyPolicyUrlJapanese)(
         "m_PrivacyPolicyUrl", &CTitlePlayer::m_PrivacyPolicyUrl)("m_HangBar", &CTitlePlayer::m_HangBar);
 }

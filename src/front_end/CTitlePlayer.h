@@ -34,6 +34,7 @@ public:
     engine::Ref<CSkinButtonCreater> m_SkinButtonCreater;
     engine::Ref<engine::GameObject> m_MenuBackGround;
     engine::Ref<engine::Text> m_HaveStarNum, m_AchievedStar, m_AchievedPercent;
+    engine::Ref<engine::Text> m_TitleStarNum;  // the owned stars on the title itself
     // The privacy-policy pages: for Japanese devices, and for every other language.
     std::string m_PrivacyPolicyUrlJapanese, m_PrivacyPolicyUrl;
     // The bar the character hangs from; moved to the hand that holds it.

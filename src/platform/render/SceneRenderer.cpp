@@ -160,7 +160,7 @@ void SceneRenderer::DrawUiObject(GameObject& go, const ScreenRect& clip) {
         }
         q.fillAmount = img->fillAmount;
         q.clip = clipBox;
-        if (q.tint.a > 0.0f) renderer_.DrawUiQuad(q);
+        if (q.tint.a > 0.0f) DrawImageQuad(q, img->sliceBorder * UiLayout::ScaleOf(go), img->sliceBorder);
     }
     if (auto* text = go.GetComponent<Text>(); text && text->enabled() && !text->text.empty() && UiLayout::RectOf(go, rect)) {
         const FontFace face = text->font == TextFont::Regular ? FontFace::Regular
@@ -192,6 +192,29 @@ void SceneRenderer::DrawUiObject(GameObject& go, const ScreenRect& clip) {
     ScreenRect inner = clip;
     if (auto* mask = go.GetComponent<RectMask>(); mask && mask->enabled() && UiLayout::RectOf(go, rect)) inner = clip.Intersect(rect);
     for (int i = 0; i < go.transform().childCount(); ++i) DrawUiObject(go.transform().GetChild(i)->gameObject(), inner);
+}
+
+void SceneRenderer::DrawImageQuad(const UiQuad& q, float borderPixels, float borderTexels) {
+    if (borderPixels <= 0.0f || !q.texture || q.texture->Width() <= 0 || q.texture->Height() <= 0) {
+        renderer_.DrawUiQuad(q);
+        return;
+    }
+    // Nine pieces: the corners at their size, the edges stretched one way, the middle both ways.
+    const float b = std::min({borderPixels, q.size.x * 0.5f, q.size.y * 0.5f});
+    const glm::vec2 uvBorder{borderTexels / static_cast<float>(q.texture->Width()), borderTexels / static_cast<float>(q.texture->Height())};
+    const float xs[4] = {q.position.x, q.position.x + b, q.position.x + q.size.x - b, q.position.x + q.size.x};
+    const float ys[4] = {q.position.y, q.position.y + b, q.position.y + q.size.y - b, q.position.y + q.size.y};
+    const float us[4] = {0.0f, uvBorder.x, 1.0f - uvBorder.x, 1.0f};
+    const float vs[4] = {0.0f, uvBorder.y, 1.0f - uvBorder.y, 1.0f};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            UiQuad piece = q;
+            piece.position = {xs[col], ys[row]};
+            piece.size = {xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+            piece.uvRect = {us[col], vs[row], us[col + 1], vs[row + 1]};
+            piece.fillAmount = 1.0f;
+            if (piece.size.x > 0.0f && piece.size.y > 0.0f) renderer_.DrawUiQuad(piece);
+        }
 }
 
 const Texture* SceneRenderer::TextureOf(const std::string& assetPath) {

@@ -31,6 +31,8 @@ private:
     void DrawWorld(const Camera& camera);
     void DrawUi();
     void DrawUiObject(GameObject& go, const ScreenRect& clip);
+    // An image's quad, in nine slices when it has a border (pixels on screen, texels of its sprite).
+    void DrawImageQuad(const UiQuad& quad, float borderPixels, float borderTexels);
     const Texture* TextureOf(const std::string& assetPath);
     const Texture* AtlasTexture(int page);
 
