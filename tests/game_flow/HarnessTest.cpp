@@ -97,3 +97,38 @@ TEST(HarnessEndToEnd, StageOptionAndBadArguments) {
         EXPECT_EQ(WEXITSTATUS(Harness(d, bad).code), 2) << bad;
     }
 }
+
+// The title's menus through the real binary: pixel positions are those of the shipped 630 x 1120 layout.
+TEST(HarnessEndToEnd, StageSelectStartsTheChosenStage) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir.path / "data");
+    std::ofstream(dir.path / "data/savedata.json")  // stages 1 and 2 cleared: 3 is unlocked
+        << R"({"m_StageNum":)" << test::GameFixture::ShippedStages() << R"(,"m_StageStarNum":[3,2]})";
+    const char* input = R"([{"frame":3,"type":"tap","x":125,"y":190},
+                            {"frame":8,"type":"drag","from":[315,500],"to":[315,420],"frames":6},
+                            {"frame":20,"type":"scroll","x":315,"y":500,"lines":5},
+                            {"frame":24,"type":"tap","x":374,"y":771}])";
+    HarnessRun r = Harness(dir, "--frames 30", input);
+    ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
+    EXPECT_EQ(r.dump["scenes"], nlohmann::json::parse(R"(["B_Game"])"));
+    EXPECT_NE(FindObject(r.dump["objects"], "/StageObject/Stage3(Clone)"), nullptr);
+    EXPECT_EQ(FindObject(r.dump["objects"], "/GameParameter")->at("components")[0]["fields"]["m_StageNo"], 2);
+}
+
+TEST(HarnessEndToEnd, ABoughtSkinIsWornInTheNextGame) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir.path / "data");
+    std::ofstream(dir.path / "data/savedata.json") << R"({"m_HaveStar":5})";
+    const char* input = R"([{"frame":3,"type":"tap","x":315,"y":190},
+                            {"frame":8,"type":"tap","x":242,"y":765},
+                            {"frame":13,"type":"tap","x":210,"y":469},
+                            {"frame":18,"type":"tap","x":242,"y":765},
+                            {"frame":23,"type":"tap","x":315,"y":560}])";
+    HarnessRun r = Harness(dir, "--frames 30", input);
+    ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
+    EXPECT_EQ(r.dump["scenes"], nlohmann::json::parse(R"(["B_Game"])"));
+    EXPECT_EQ(FindObject(r.dump["objects"], "/GameParameter")->at("components")[0]["fields"]["m_UseModelIndex"], 1);
+    const std::string saved = Slurp(dir.str() + "/data/savedata.json");
+    EXPECT_TRUE(saved.starts_with(R"({"m_HaveStar":2,)")) << saved;
+    EXPECT_NE(saved.find(R"("m_SkinFlag":[1,1,0,)"), std::string::npos) << saved;
+}
