@@ -12,6 +12,7 @@
 #include "game_flow/CTutorial.h"
 #include "game_flow/CViewIcon.h"
 #include "platform/anim/RegisterAnim.h"
+#include "platform/audio/RegisterAudio.h"
 #include "platform/camera_rig/RegisterCameraRig.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/physics/RegisterPhysics.h"
@@ -26,6 +27,8 @@
 #include "player/GrabList.h"
 #include "player/ModelDataSetup.h"
 #include "services/Ads.h"
+#include "services/SoundManager.h"
+#include "services/SoundPlayerButton.h"
 #include "stage_objects/CBlock.h"
 #include "stage_objects/CBlockMove.h"
 #include "stage_objects/CBlockReflect.h"
@@ -43,6 +46,7 @@ void RegisterAllComponents() {
     engine::RegisterAnimComponents();
     engine::RegisterCameraRigComponents();
     engine::RegisterPuppetComponents();
+    engine::RegisterAudioComponents();
 
     ComponentRegistry::Register<CGameManager>("CGameManager");
     ComponentRegistry::Register<CParameter>("CParameter");
@@ -67,10 +71,13 @@ void RegisterAllComponents() {
     ComponentRegistry::Register<Wall>("Wall");
     ComponentRegistry::Register<ResetPosition>("ResetPosition");
     ComponentRegistry::Register<Ads>("Ads");
+    ComponentRegistry::Register<SoundManager>("SoundManager");
+    ComponentRegistry::Register<SoundPlayerButton>("SoundPlayerButton");
 
     BindableMethods::Add("CGameManager", "ResetGameScene", &CGameManager::ResetGameScene);
     BindableMethods::Add("CGameManager", "TitleLoad", &CGameManager::TitleLoad);
     BindableMethods::Add("CGameManager", "TouchCameraMode", &CGameManager::TouchCameraMode);
     BindableMethods::Add("CViewIcon", "ViewButtonClick", &CViewIcon::ViewButtonClick);
     BindableMethods::Add("CTitlePlayer", "ClickModel", &CTitlePlayer::ClickModel);
+    BindableMethods::Add("SoundPlayerButton", "Play", &SoundPlayerButton::Play);
 }

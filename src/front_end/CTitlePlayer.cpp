@@ -14,6 +14,7 @@
 #include "platform/puppet/Puppet.h"
 #include "platform/ui/UiLayout.h"
 #include "player/ModelDataSetup.h"
+#include "services/SoundSwitches.h"
 
 using namespace engine;
 
@@ -91,6 +92,7 @@ void CTitlePlayer::Start() {
             save->m_SaveData->SkinInit(models);
         save->Save();
     }
+    ApplyStoredSoundSwitches();
 }
 
 void CTitlePlayer::Update() {

@@ -15,7 +15,7 @@ bool ParseNumber(const std::string& s, T& out) {
 const char* HarnessOptions::Usage() {
     return "usage: flingdoll [--headless] [--frames N] [--dt SECONDS] [--screen WxH] [--data-dir DIR]\n"
            "                 [--scene NAME] [--stage N] [--input FILE] [--seed N] [--dump FILE]\n"
-           "                 [--screenshot FILE] [--assets DIR]\n";
+           "                 [--screenshot FILE] [--assets DIR] [--audio-out FILE.wav]\n";
 }
 
 std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>& args, HarnessOptions& o) {
@@ -56,6 +56,8 @@ std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>&
             if (!value(o.screenshotFile)) return "--screenshot needs a file";
         } else if (a == "--assets") {
             if (!value(o.assetsDir)) return "--assets needs a folder";
+        } else if (a == "--audio-out") {
+            if (!value(o.audioOutFile) || o.audioOutFile.empty()) return "--audio-out needs a file";
         } else {
             return "unknown option '" + a + "'";
         }

@@ -18,6 +18,7 @@ struct HarnessOptions {
     std::string dumpFile;
     std::string screenshotFile;
     std::string assetsDir;      // empty: the built-in assets folder
+    std::string audioOutFile;   // the mixed sound as WAV, rendered in step with the frames
     bool help = false;
 
     // Parses argv; on a bad option answers the message to print.
