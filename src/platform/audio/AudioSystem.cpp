@@ -16,7 +16,9 @@ namespace {
 AudioSystem* current = nullptr;
 
 bool AnyListener() {
-    return !Engine::Current().FindObjectsOfType<AudioListener>().empty();
+    for (AudioListener* l : Engine::Current().FindObjectsOfType<AudioListener>())
+        if (l->enabled()) return true;
+    return false;
 }
 }  // namespace
 
