@@ -57,9 +57,8 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenDefault(std::string& why) {
     std::unique_ptr<AudioDevice> d(new AudioDevice);
     d->device_ = device;
     const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
-    d->name_ = name ? name : "";
     // OpenAL Soft falls back to a device that discards everything when it finds no sound card.
-    if (d->name_ == "No Output") {
+    if (name && std::string(name) == "No Output") {
         why = "no sound device";
         return nullptr;
     }
@@ -86,7 +85,6 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate, std::stri
     }
     std::unique_ptr<AudioDevice> d(new AudioDevice);
     d->device_ = device;
-    d->name_ = "loopback";
     d->loopback_ = true;
     d->sampleRate_ = sampleRate;
     if (!formatSupported(device, sampleRate, ALC_STEREO_SOFT, ALC_SHORT_SOFT)) {

@@ -24,7 +24,6 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    const std::string& name() const { return name_; }
     int sampleRate() const { return sampleRate_; }
     bool isLoopback() const { return loopback_; }
 
@@ -51,7 +50,6 @@ private:
 
     void* device_ = nullptr;   // ALCdevice
     void* context_ = nullptr;  // ALCcontext
-    std::string name_;
     int sampleRate_ = 44100;
     bool loopback_ = false;
     std::vector<std::unique_ptr<Voice>> voices_;  // by voice number; null when free

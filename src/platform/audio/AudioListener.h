@@ -8,8 +8,6 @@ namespace engine {
 
 class AudioListener : public Behaviour {
 public:
-    static inline float volume = 1.0f;  // the master volume, 0 to 1
-
     static void Fields(FieldList<AudioListener>&) {}
 };
 

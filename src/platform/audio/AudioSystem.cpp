@@ -41,7 +41,7 @@ void AudioSystem::Tick(float dt) {
         s->Advance(dt);
     }
     if (!device_) return;
-    device_->SetMasterGain(AnyListener() ? std::clamp(AudioListener::volume, 0.0f, 1.0f) : 0.0f);
+    device_->SetMasterGain(AnyListener() ? 1.0f : 0.0f);
     device_->Service();
     if (!device_->isLoopback()) return;
     framesDue_ += static_cast<double>(dt) * device_->sampleRate();
