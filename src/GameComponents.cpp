@@ -18,6 +18,7 @@
 #include "game_flow/CTutorial.h"
 #include "game_flow/CViewIcon.h"
 #include "platform/anim/RegisterAnim.h"
+#include "platform/audio/RegisterAudio.h"
 #include "platform/camera_rig/RegisterCameraRig.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/physics/RegisterPhysics.h"
@@ -37,6 +38,8 @@
 #include "services/LocalizationManager.h"
 #include "services/LocalizationText.h"
 #include "services/LogPanel.h"
+#include "services/SoundManager.h"
+#include "services/SoundPlayerButton.h"
 #include "stage_objects/CBlock.h"
 #include "stage_objects/CBlockMove.h"
 #include "stage_objects/CBlockReflect.h"
@@ -56,6 +59,7 @@ void RegisterAllComponents() {
     engine::RegisterAnimComponents();
     engine::RegisterCameraRigComponents();
     engine::RegisterPuppetComponents();
+    engine::RegisterAudioComponents();
 
     ComponentRegistry::Register<CGameManager>("CGameManager");
     ComponentRegistry::Register<CParameter>("CParameter");
@@ -80,6 +84,8 @@ void RegisterAllComponents() {
     ComponentRegistry::Register<Wall>("Wall");
     ComponentRegistry::Register<ResetPosition>("ResetPosition");
     ComponentRegistry::Register<Ads>("Ads");
+    ComponentRegistry::Register<SoundManager>("SoundManager");
+    ComponentRegistry::Register<SoundPlayerButton>("SoundPlayerButton");
     RegisterFrontEndComponents();
 
     BindableMethods::Add("CGameManager", "ResetGameScene", &CGameManager::ResetGameScene);
@@ -87,6 +93,7 @@ void RegisterAllComponents() {
     BindableMethods::Add("CGameManager", "TouchCameraMode", &CGameManager::TouchCameraMode);
     BindableMethods::Add("CViewIcon", "ViewButtonClick", &CViewIcon::ViewButtonClick);
     BindableMethods::Add("CTitlePlayer", "ClickModel", &CTitlePlayer::ClickModel);
+    BindableMethods::Add("SoundPlayerButton", "Play", &SoundPlayerButton::Play);
 }
 
 // The title scene, its menus, and the services they show.

@@ -3,6 +3,7 @@
 
 #include "game_flow/CSaveData.h"
 #include "platform/core/GameObject.h"
+#include "services/SoundManager.h"
 
 using namespace engine;
 
@@ -14,6 +15,7 @@ void ShowIndicators(GameObject* on, GameObject* off, bool enable) {
 }  // namespace
 
 void COption::OnEnable() {
+    m_SoundMgr = SoundManager::instance.Get();
     m_SaveData = CSaveData::Instance();
     if (!m_SaveData || !m_SaveData->m_SaveData) return;
     m_BGM = m_SaveData->m_SaveData->m_BGMOp != 0;
@@ -24,12 +26,14 @@ void COption::OnEnable() {
 
 void COption::SwitchBGM(bool enable) {
     m_BGM = enable;
+    if (m_SoundMgr) m_SoundMgr->SetMusic(m_BGM);
     if (m_SaveData && m_SaveData->m_SaveData) m_SaveData->m_SaveData->m_BGMOp = m_BGM ? 1 : 0;
     ShowIndicators(m_BGM_On.Get(), m_BGM_Off.Get(), enable);
 }
 
 void COption::SwitchSE(bool enable) {
     m_SE = enable;
+    if (m_SoundMgr) m_SoundMgr->SetSFX(m_SE);
     if (m_SaveData && m_SaveData->m_SaveData) m_SaveData->m_SaveData->m_SEOp = m_SE ? 1 : 0;
     ShowIndicators(m_SE_On.Get(), m_SE_Off.Get(), enable);
 }

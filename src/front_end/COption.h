@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/data/FieldList.h"
+#include "services/SoundManager.h"
 
 class CSaveData;
 
@@ -12,6 +13,7 @@ class COption : public engine::Behaviour {
 public:
     bool m_BGM = false;
     bool m_SE = false;
+    engine::Ref<SoundManager> m_SoundMgr;
     engine::Ref<CSaveData> m_SaveData;
     engine::Ref<engine::GameObject> m_BGM_On, m_BGM_Off;
     engine::Ref<engine::GameObject> m_SE_On, m_SE_Off;
@@ -26,7 +28,7 @@ public:
     void OnDisable() override;
 
     static void Fields(engine::FieldList<COption>& f) {
-        f("m_BGM", &COption::m_BGM)("m_SE", &COption::m_SE)("m_SaveData", &COption::m_SaveData)("m_BGM_On", &COption::m_BGM_On)(
+        f("m_BGM", &COption::m_BGM)("m_SE", &COption::m_SE)("m_SoundMgr", &COption::m_SoundMgr)("m_SaveData", &COption::m_SaveData)("m_BGM_On", &COption::m_BGM_On)(
             "m_BGM_Off", &COption::m_BGM_Off)("m_SE_On", &COption::m_SE_On)("m_SE_Off", &COption::m_SE_Off)(
             "m_DebugAllUnclock_On", &COption::m_DebugAllUnclock_On)("m_DebugAllUnclock_Off", &COption::m_DebugAllUnclock_Off);
     }

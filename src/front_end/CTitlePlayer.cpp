@@ -20,6 +20,7 @@
 #include "platform/puppet/Puppet.h"
 #include "platform/ui/UiLayout.h"
 #include "player/ModelDataSetup.h"
+#include "services/SoundSwitches.h"
 
 using namespace engine;
 
@@ -173,6 +174,7 @@ void CTitlePlayer::Start() {
     if (m_StageButtonCreater && m_Parameter) m_StageButtonCreater->CreateStageButton(m_Parameter->GetAllStageNum());
     if (m_SkinButtonCreater) m_SkinButtonCreater->CreateSkinButton(this, models);
     UpdateHaveStarText();
+    ApplyStoredSoundSwitches();
 }
 
 void CTitlePlayer::Update() {

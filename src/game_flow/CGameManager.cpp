@@ -4,6 +4,7 @@
 #include "game_flow/CMission.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/CRespawn.h"
+#include "game_flow/CSaveData.h"
 #include "game_flow/CTutorial.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Engine.h"
@@ -14,6 +15,7 @@
 #include "platform/camera_rig/TargetGroup.h"
 #include "platform/camera_rig/VirtualCamera.h"
 #include "player/CPlayer.h"
+#include "services/SoundManager.h"
 
 using namespace engine;
 
@@ -98,7 +100,12 @@ void CGameManager::Start() {
 }
 
 void CGameManager::Update() {
-    if (m_Status == EnStatus::Ads && m_Ads && !m_Ads->m_NowPlayAd) m_Status = EnStatus::InGame;
+    if (m_Status == EnStatus::Ads && m_Ads && !m_Ads->m_NowPlayAd) {
+        m_Status = EnStatus::InGame;
+        CSaveData* save = CSaveData::Instance();
+        if (save && SoundManager::instance && save->m_SaveData && save->m_SaveData->m_BGMOp != 0)
+            SoundManager::instance->SetMusic(true);
+    }
     RefreshCounter();
 }
 

@@ -10,6 +10,8 @@
 
 #include "GameComponents.h"
 #include "game_flow/CParameter.h"
+#include "game_flow/CSaveData.h"
+#include "harness/HarnessAudio.h"
 #include "harness/SdlInput.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/app/App.h"
@@ -28,6 +30,7 @@
 #include "platform/storage/PersistentData.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UiEventSystem.h"
+#include "services/SoundSwitches.h"
 
 #ifndef FD_ASSET_DIR
 #define FD_ASSET_DIR "assets"
@@ -120,6 +123,8 @@ int RunGame(const HarnessOptions& given) {
     PhysicsSystem physics;
     UiEventSystem ui;
     AnimatorSystem animation;
+    HarnessAudio audio;
+    if (!audio.Open(o)) return 1;
     if (!o.inputFile.empty()) {
         auto text = ReadText(o.inputFile);
         if (!text) {
@@ -137,6 +142,7 @@ int RunGame(const HarnessOptions& given) {
     engine.AddSystem(&physics);
     engine.AddSystem(&tweens);
     engine.AddSystem(&animation);
+    engine.AddSystem(&audio.system());
     if (gfx.scene) {
         gfx.scene->drawEveryFrame = !o.headless;
         engine.AddSystem(gfx.scene.get());
@@ -155,6 +161,11 @@ int RunGame(const HarnessOptions& given) {
             return 2;
         }
         catalogue->SetStageNo(o.stage - 1);
+    }
+    if (o.scene != "B_Title") {
+        // The title's first frame applies the stored sound switches; a direct start does it here.
+        if (CSaveData* save = CSaveData::Instance()) save->Load();
+        ApplyStoredSoundSwitches();
     }
 
     if (o.headless) {
@@ -191,5 +202,10 @@ int RunGame(const HarnessOptions& given) {
         return 1;
     }
     engine.RemoveSystem(gfx.scene.get());
+    engine.RemoveSystem(&audio.system());
+    if (!audio.Close()) {
+        std::fprintf(stderr, "flingdoll: cannot write the sound file %s\n", o.audioOutFile.c_str());
+        return 1;
+    }
     return 0;
 }

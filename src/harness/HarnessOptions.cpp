@@ -17,7 +17,7 @@ bool ParseNumber(const std::string& s, T& out) {
 const char* HarnessOptions::Usage() {
     return "usage: flingdoll [--headless] [--frames N] [--dt SECONDS] [--screen WxH] [--data-dir DIR]\n"
            "                 [--scene NAME] [--stage N] [--input FILE] [--seed N] [--dump FILE]\n"
-           "                 [--screenshot FILE] [--assets DIR] [--lang CODE]\n";
+           "                 [--screenshot FILE] [--assets DIR] [--audio-out FILE.wav] [--lang CODE]\n";
 }
 
 std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>& args, HarnessOptions& o) {
@@ -60,6 +60,8 @@ std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>&
             if (!value(o.assetsDir)) return "--assets needs a folder";
         } else if (a == "--lang") {
             if (!value(o.language) || engine::App::LanguageOfLocale(o.language).empty()) return "--lang needs a language code, like ja or en";
+        } else if (a == "--audio-out") {
+            if (!value(o.audioOutFile) || o.audioOutFile.empty()) return "--audio-out needs a file";
         } else {
             return "unknown option '" + a + "'";
         }

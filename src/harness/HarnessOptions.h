@@ -19,6 +19,7 @@ struct HarnessOptions {
     std::string screenshotFile;
     std::string assetsDir;      // empty: the built-in assets folder
     std::string language;       // "ja", "en"...: instead of the system's language
+    std::string audioOutFile;   // the mixed sound as WAV, rendered in step with the frames
     bool help = false;
 
     // Parses argv; on a bad option answers the message to print.

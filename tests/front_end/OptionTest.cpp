@@ -1,6 +1,7 @@
 // The options panel: indicators from the stored switches, switching through the bound buttons,
 // and the file written when the panel closes.
 #include "front_end/COption.h"
+#include "platform/audio/AudioSource.h"
 #include "front_end/CTitlePlayer.h"
 #include "game_flow/CSaveData.h"
 #include "game_flow/GameFixture.h"
@@ -33,6 +34,12 @@ TEST_F(Options, IndicatorsShowTheStoredSwitches) {
     EXPECT_TRUE(On(o.m_BGM_Off));
     EXPECT_TRUE(On(o.m_SE_On));
     EXPECT_FALSE(On(o.m_SE_Off));
+    // The sound follows at once: the music source off, the effects source on.
+    ASSERT_TRUE(o.m_SoundMgr);
+    EXPECT_FALSE(o.m_SoundMgr->musicSource->enabled());
+    EXPECT_TRUE(o.m_SoundMgr->efxSource->enabled());
+    o.SwitchSE(false);
+    EXPECT_FALSE(o.m_SoundMgr->efxSource->enabled());
 }
 
 TEST_F(Options, ATwoReadsAsOnAndIsWrittenBackAsOne) {
