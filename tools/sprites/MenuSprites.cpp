@@ -1,5 +1,5 @@
-// The title's lettering (the game's name and the tap-to-start prompt, in English and Japanese),
-// the menu icons and the stage button faces.
+// The title's lettering (the game's name and the tap-to-start prompt, in English and Japanese), the
+// Japanese HUD labels, the menu icons and the stage button faces.
 #include <algorithm>
 #include <memory>
 
@@ -62,9 +62,9 @@ void AddLogo(std::vector<SpriteRecipe>& book, const OutlineFont& font, const std
                     }});
 }
 
-// The tap-to-start prompt: white in a dark rim.
-void AddPrompt(std::vector<SpriteRecipe>& book, const OutlineFont& font, const std::string& text, const char* file) {
-    const glm::ivec2 size{448, 80};
+// One line of white lettering in a dark rim.
+void AddPrompt(std::vector<SpriteRecipe>& book, const OutlineFont& font, const std::string& text, const char* file,
+               glm::ivec2 size = {448, 80}) {
     auto lettering = std::make_shared<Lettering>(font, std::vector<std::string>{text}, glm::vec2(size), 8.0f);
     book.push_back({file, size.x, size.y, [lettering](Canvas& c) {
                         const Shape s = lettering->Placed({c.Width(), c.Height()});
@@ -141,6 +141,8 @@ void AddMenuSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold, co
     AddLogo(book, japanese, {"フリング", "ドール"}, "logo_ja.png");
     AddPrompt(book, bold, "TAP TO START", "tap_to_start_en.png");
     AddPrompt(book, japanese, "タップしてスタート", "tap_to_start_ja.png");
+    AddPrompt(book, japanese, "ステージ", "label_stage_ja.png", {256, 80});
+    AddPrompt(book, japanese, "ジャンプ", "label_jump_ja.png", {192, 64});
     book.push_back({"icon_lock.png", 96, 96, Lock});
     book.push_back({"icon_stages.png", 96, 96, Stages});
     book.push_back({"icon_skins.png", 96, 96, Shirt});
