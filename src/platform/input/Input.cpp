@@ -1,4 +1,5 @@
-// Per-frame touch state: ended and cancelled touches are seen for one frame, then dropped.
+// Per-frame touch state: ended and cancelled touches are seen for one frame, then dropped; a touch
+// that begins and ends between two frames is seen over two.
 #include "platform/input/Input.h"
 
 #include <algorithm>
@@ -41,8 +42,18 @@ void Input::BeginFrame() {
         t.deltaPosition = Vec2(0.0f);
     }
     primaryDown_ = primaryUp_ = false;
+    std::vector<Event> later;  // what comes after a touch ended within the frame it began in
     for (const Event& e : queued_) {
         auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
+        // One began and one end per finger and frame: a quick click is seen as began this frame and
+        // ended the next, and what follows an end waits as well.
+        const bool ends = e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled;
+        const bool waiting = std::any_of(later.begin(), later.end(), [&](const Event& l) { return l.fingerId == e.fingerId; });
+        const bool over = it != touches_.end() && (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled);
+        if (waiting || over || (ends && it != touches_.end() && it->phase == TouchPhase::Began)) {
+            later.push_back(e);
+            continue;
+        }
         if (e.phase == TouchPhase::Began) {
             if (it == touches_.end()) {
                 touches_.push_back({e.fingerId, e.position, Vec2(0.0f), TouchPhase::Began});
@@ -65,7 +76,7 @@ void Input::BeginFrame() {
             }
         }
     }
-    queued_.clear();
+    queued_ = std::move(later);
     keysDown_ = std::move(queuedKeys_);
     queuedKeys_.clear();
     scroll_ = queuedScroll_;

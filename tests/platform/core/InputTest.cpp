@@ -26,6 +26,24 @@ TEST(InputPhases, EndedTouchesShowForOneFrameAndUntouchedOnesAreStationary) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST(InputPhases, AClickWithinOneFrameBeginsThenEndsOnTheNext) {
+    Input in;
+    in.FeedTouch(0, TouchPhase::Began, {10, 10});
+    in.FeedTouch(0, TouchPhase::Ended, {12, 10});
+    in.FeedTouch(0, TouchPhase::Began, {30, 30});  // and a second click after it
+    in.FeedTouch(0, TouchPhase::Ended, {30, 30});
+    const TouchPhase seen[] = {TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended};
+    const Vec2 at[] = {{10, 10}, {12, 10}, {30, 30}, {30, 30}};
+    for (int f = 0; f < 4; ++f) {
+        in.BeginFrame();
+        ASSERT_EQ(Input::touchCount(), 1) << f;
+        EXPECT_EQ(Input::GetTouch(0).phase, seen[f]) << f;
+        EXPECT_EQ(Input::GetTouch(0).position, at[f]) << f;
+    }
+    in.BeginFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
 TEST(ScriptedInputTest, DragAndTapAndKeyExpandFrameByFrame) {
     Input in;
     ScriptedInput script(in);
