@@ -24,6 +24,10 @@
 
 using namespace engine;
 
+namespace {
+constexpr float kHangingDrag = 0.8f;  // 1/s, of every body of the hanging character
+}  // namespace
+
 void CTitlePlayer::LoadModel() {
     if (!m_SetUpScript || !m_Parameter) return;
     m_SetUpScript->m_UseIndex = m_Parameter->m_UseModelIndex;
@@ -61,12 +65,15 @@ void CTitlePlayer::CharacterAdjust(int idx) {
 void CTitlePlayer::Hang() {
     if (!m_Puppet || !m_RootBody) return;
     m_RootBody->SetKinematic(false);
-    Transform* hand = nullptr;  // by name: a new skin's puppet has not listed its bodies yet
+    // By name: a new skin's puppet has not listed its bodies yet. The air drag keeps the swing
+    // below the bar.
+    Transform* hand = nullptr;
     std::vector<Transform*> open{&m_RootBody->transform()};
-    while (!open.empty() && !hand) {
+    while (!open.empty()) {
         Transform* t = open.back();
         open.pop_back();
         if (t->gameObject().name == "RightHand") hand = t;
+        if (auto* body = t->gameObject().GetComponent<RigidBody>()) body->SetDrag(kHangingDrag, kHangingDrag);
         for (int c = 0; c < t->childCount(); ++c) open.push_back(t->GetChild(c));
     }
     if (!hand || !hand->gameObject().GetComponent<RigidBody>()) return;
