@@ -92,7 +92,7 @@ TEST(HarnessEndToEnd, StageOptionAndBadArguments) {
     HarnessRun r = Harness(dir, "--scene B_Game --stage 3 --frames 2");
     ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
     EXPECT_NE(FindObject(r.dump["objects"], "/StageObject/Stage3(Clone)"), nullptr);
-    for (const char* bad : {"--stage 99", "--frames x", "--scene Nowhere", "--bogus", "--screen 10"}) {
+    for (const char* bad : {"--stage 99", "--frames x", "--scene Nowhere", "--bogus", "--screen 10", "--lang 12"}) {
         test::TempDir d;
         EXPECT_EQ(WEXITSTATUS(Harness(d, bad).code), 2) << bad;
     }
@@ -131,4 +131,19 @@ TEST(HarnessEndToEnd, ABoughtSkinIsWornInTheNextGame) {
     const std::string saved = Slurp(dir.str() + "/data/savedata.json");
     EXPECT_TRUE(saved.starts_with(R"({"m_HaveStar":2,)")) << saved;
     EXPECT_NE(saved.find(R"("m_SkinFlag":[1,1,0,)"), std::string::npos) << saved;
+}
+
+TEST(HarnessEndToEnd, LangJapaneseShowsTheJapaneseTextsAndImages) {
+    test::TempDir dir;
+    HarnessRun r = Harness(dir, "--frames 6 --lang ja", R"([{"frame":1,"type":"tap","x":315,"y":190}])");  // the skin shop
+    ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
+    const auto field = [&](const char* path, const char* type, const char* name) {
+        for (auto& c : FindObject(r.dump["objects"], path)->at("components"))
+            if (c["type"] == type) return c["fields"][name];
+        return nlohmann::json();
+    };
+    EXPECT_EQ(field("/Canvas/TitlePanel/TapToStart", "Image", "sprite"), "sprites/tap_to_start_ja.png");
+    EXPECT_EQ(field("/Canvas/TitlePanel/SkinButton/Label", "Text", "text"), "スキン");
+    EXPECT_EQ(field("/Canvas/SkinMenu/Header/Title", "Text", "text"), "スキン") << "a panel switches when it is first shown";
+    EXPECT_EQ(field("/Canvas/SkinMenu/BuyWindow/Dialog/Yes/Label", "Text", "text"), "YES") << "not shown yet";
 }
