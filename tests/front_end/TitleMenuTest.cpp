@@ -139,3 +139,14 @@ TEST_F(TitleMenus, ThePrivacyPolicyOpensInTheDeviceLanguage) {
     }
     EXPECT_NE(title.m_PrivacyPolicyUrlJapanese, title.m_PrivacyPolicyUrl);
 }
+
+TEST_F(TitleMenus, TheChosenSkinSurvivesAReturnToTheTitle) {
+    CTitlePlayer& title = Start();
+    title.ClickModel(3);
+    eng.LoadSceneNow("B_Title");
+    Frames(1);
+    CTitlePlayer& again = *GameObject::Find("TitleCharacter")->GetComponent<CTitlePlayer>();
+    EXPECT_EQ(again.m_Parameter->m_UseModelIndex, 3);
+    EXPECT_EQ(again.m_SetUpScript->m_UseIndex, 3);
+    EXPECT_EQ(CSaveData::Instance()->m_SaveData->m_SkinNum, 20) << "the record has no field for the worn skin";
+}
