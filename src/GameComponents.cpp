@@ -25,7 +25,10 @@
 #include "player/CPlayer.h"
 #include "player/GrabList.h"
 #include "player/ModelDataSetup.h"
+#include "result/CResult.h"
+#include "result/CResultButton.h"
 #include "services/Ads.h"
+#include "services/Review.h"
 #include "stage_objects/CBlock.h"
 #include "stage_objects/CBlockMove.h"
 #include "stage_objects/CBlockReflect.h"
@@ -67,10 +70,17 @@ void RegisterAllComponents() {
     ComponentRegistry::Register<Wall>("Wall");
     ComponentRegistry::Register<ResetPosition>("ResetPosition");
     ComponentRegistry::Register<Ads>("Ads");
+    ComponentRegistry::Register<Review>("Review");
+    ComponentRegistry::Register<CResult>("CResult");
+    ComponentRegistry::Register<CResultButton>("CResultButton");
 
     BindableMethods::Add("CGameManager", "ResetGameScene", &CGameManager::ResetGameScene);
     BindableMethods::Add("CGameManager", "TitleLoad", &CGameManager::TitleLoad);
     BindableMethods::Add("CGameManager", "TouchCameraMode", &CGameManager::TouchCameraMode);
     BindableMethods::Add("CViewIcon", "ViewButtonClick", &CViewIcon::ViewButtonClick);
     BindableMethods::Add("CTitlePlayer", "ClickModel", &CTitlePlayer::ClickModel);
+    BindableMethods::Add("CResult", "ClickContinue", &CResult::ClickContinue);
+    BindableMethods::Add("CResultButton", "PushTitleButton", &CResultButton::PushTitleButton);
+    BindableMethods::Add("CResultButton", "PushRetryButton", &CResultButton::PushRetryButton);
+    BindableMethods::Add("CResultButton", "PushNextButton", &CResultButton::PushNextButton);
 }
