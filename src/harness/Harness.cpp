@@ -10,6 +10,7 @@
 
 #include "GameComponents.h"
 #include "game_flow/CParameter.h"
+#include "game_flow/SaveRecordStart.h"
 #include "harness/SdlInput.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/anim/AnimatorSystem.h"
@@ -139,6 +140,8 @@ int RunGame(const HarnessOptions& given) {
         std::fprintf(stderr, "flingdoll: no scene named %s\n", o.scene.c_str());
         return 2;
     }
+    // Any start but the title's records progress as a start from the title does.
+    if (o.scene != "B_Title") StartSaveRecord(nullptr, std::nullopt);
     if (o.stage > 0) {
         // As stage select does: the catalogue's current stage, with its goal preview due.
         CParameter* catalogue = CParameter::FindOrMake();
