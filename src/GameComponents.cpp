@@ -4,12 +4,14 @@
 #include "front_end/CTitlePlayer.h"
 #include "game_flow/CGameManager.h"
 #include "game_flow/CGoal.h"
+#include "game_flow/CGoalUI.h"
 #include "game_flow/CMission.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/CRespawn.h"
 #include "game_flow/CSaveData.h"
 #include "game_flow/CStageCreater.h"
 #include "game_flow/CTutorial.h"
+#include "game_flow/CTutorial_Stage1_Arrow.h"
 #include "game_flow/CViewIcon.h"
 #include "platform/anim/RegisterAnim.h"
 #include "platform/camera_rig/RegisterCameraRig.h"
@@ -60,6 +62,8 @@ void RegisterAllComponents() {
     ComponentRegistry::Register<GrabList>("GrabList");
     ComponentRegistry::Register<AnimatorIKRelay>("AnimatorIKRelay");
     ComponentRegistry::Register<CGoal>("CGoal");
+    ComponentRegistry::Register<CGoalUI>("CGoalUI");
+    ComponentRegistry::Register<CTutorial_Stage1_Arrow>("CTutorial_Stage1_Arrow");
     ComponentRegistry::Register<CViewIcon>("CViewIcon");
     ComponentRegistry::Register<CBlock>("CBlock");
     ComponentRegistry::Register<CBlockMove>("CBlockMove");

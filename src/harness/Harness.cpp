@@ -88,6 +88,7 @@ int RunGame(const HarnessOptions& given) {
     } clearAnalytics;
     if (o.seed) Random::InitState(*o.seed);
     Screen::SetSize(o.screenWidth, o.screenHeight);
+    if (o.safeArea) Screen::SetSafeArea({(*o.safeArea)[0], (*o.safeArea)[1], (*o.safeArea)[2], (*o.safeArea)[3]});
 
     if (!o.headless && !Window::HasDisplay()) {
         std::printf("flingdoll: no display found (DISPLAY is not set); running headless instead.\n");

@@ -1,6 +1,7 @@
 // Command-line options of the game and its headless harness.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct HarnessOptions {
     std::string dumpFile;
     std::string screenshotFile;
     std::string assetsDir;      // empty: the built-in assets folder
+    std::optional<std::array<float, 4>> safeArea;  // x, y, width, height in pixels; none: the whole screen
     bool help = false;
 
     // Parses argv; on a bad option answers the message to print.

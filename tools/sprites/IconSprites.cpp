@@ -108,6 +108,28 @@ void Hand(Canvas& c) {
     }
 }
 
+// The goal pointer's frame: a white disc with a dark rim; the flag sits in it.
+void PointerFrame(Canvas& c) {
+    c.Fill(Shape::Circle({64.0f, 64.0f}, 60.0f), kInk);
+    c.Fill(Shape::Circle({64.0f, 64.0f}, 54.0f), kWhite);
+}
+
+// A goal flag on a pole.
+void Flag(Canvas& c) {
+    const Shape pole = Shape::RoundedRect({34.0f, 56.0f}, {4.0f, 42.0f}, 3.0f);
+    const Shape cloth = Shape::Polygon({{38.0f, 16.0f}, {90.0f, 32.0f}, {38.0f, 50.0f}}).Grown(-2.0f).Grown(3.0f);
+    c.Fill((pole | cloth).Grown(3.0f), kInk);
+    c.Fill(pole, glm::vec4(0.55f, 0.55f, 0.6f, 1.0f));
+    c.Fill(cloth, glm::vec4(0.95f, 0.2f, 0.25f, 1.0f));
+}
+
+// A pointer tip above the middle of the sprite, so that turning the sprite swings it round the frame.
+void PointerTip(Canvas& c) {
+    const Shape tip = Shape::Polygon({{80.0f, 4.0f}, {104.0f, 30.0f}, {56.0f, 30.0f}}).Grown(-2.0f).Grown(2.0f);
+    c.Fill(tip.Grown(3.0f), kInk);
+    c.Fill(tip, glm::vec4(1.0f, 0.85f, 0.2f, 1.0f));
+}
+
 }  // namespace
 
 void AddIconSprites(std::vector<SpriteRecipe>& book) {
@@ -119,6 +141,9 @@ void AddIconSprites(std::vector<SpriteRecipe>& book) {
     book.push_back({"icon_home.png", 96, 96, Home});
     book.push_back({"arrow.png", 256, 64, Arrow});
     book.push_back({"hand.png", 128, 128, Hand});
+    book.push_back({"pointer_frame.png", 128, 128, PointerFrame});
+    book.push_back({"icon_flag.png", 128, 128, Flag});
+    book.push_back({"pointer_tip.png", 160, 160, PointerTip});
 }
 
 }  // namespace sprites
