@@ -270,7 +270,7 @@ void CGameManager::CameraChange() {
     m_bCamGoal = !m_bCamGoal;
     if (!m_Group) return;
     if (m_bCamGoal) {
-        m_Group->m_Targets.resize(4);
+        if (m_Group->m_Targets.size() < 4) m_Group->m_Targets.resize(4);
         m_Group->m_Targets[2] = {m_GoalObject ? &m_GoalObject->transform() : nullptr, 1.0f, 2.5f};
     } else if (m_Group->m_Targets.size() > 3) {
         m_Group->m_Targets.resize(3);
