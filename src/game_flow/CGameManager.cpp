@@ -1,6 +1,7 @@
 // The game scene's first frame, its per-frame work, and its scene changes.
 #include "game_flow/CGameManager.h"
 
+#include "game_flow/AdsMusic.h"
 #include "game_flow/CMission.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/CRespawn.h"
@@ -98,7 +99,10 @@ void CGameManager::Start() {
 }
 
 void CGameManager::Update() {
-    if (m_Status == EnStatus::Ads && m_Ads && !m_Ads->m_NowPlayAd) m_Status = EnStatus::InGame;
+    if (m_Status == EnStatus::Ads && m_Ads && !m_Ads->m_NowPlayAd) {
+        m_Status = EnStatus::InGame;
+        SetMusicAroundAds(true);
+    }
     RefreshCounter();
 }
 

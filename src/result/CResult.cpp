@@ -1,6 +1,7 @@
 // The result screen's set-up, its per-frame tap and star reveal, its ad requests and its animations.
 #include "result/CResult.h"
 
+#include "game_flow/AdsMusic.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/CRespawn.h"
 #include "game_flow/CSaveData.h"
@@ -101,7 +102,7 @@ void CResult::Start() {
                 };
                 if (ads->ShowAd()) {
                     SetStatusAds();
-                    SwitchMusic(false);
+                    SetMusicAroundAds(false);
                 }
             }
         } else {
@@ -199,7 +200,7 @@ void CResult::SceneToGame() {
         };
         if (ads->ShowAd()) {
             SetStatusAds();
-            SwitchMusic(false);
+            SetMusicAroundAds(false);
         } else if (Review* review = Review::Instange()) {
             review->ShowReviewBox();
         }
@@ -218,12 +219,12 @@ void CResult::ClickContinue() {
     if (!ads->ShowAd_Reward()) return;
     m_ShowAd = true;
     m_RewardAdShow = true;
-    SwitchMusic(false);
+    SetMusicAroundAds(false);
 }
 
 void CResult::OnAdsClose(Ads::EnShowResult result) {
     Debug::Log("Ads:" + EnumNames<Ads::EnShowResult>::Get()[static_cast<int>(result)]);
-    SwitchMusic(true);
+    SetMusicAroundAds(true);
     if (result == Ads::EnShowResult::Finished) {
         if (CRespawn* respawn = CRespawn::Instance()) respawn->m_bRespawn = true;
         Engine::Current().LoadScene("B_Game");
@@ -238,14 +239,6 @@ void CResult::OnInterstitialAdsClose(Ads::EnShowResult result) {
 
 void CResult::SetStatusAds() {
     if (m_GameManager) m_GameManager->m_Status = CGameManager::EnStatus::Ads;
-}
-
-// Music off or on around the ads this screen starts, only for a player who has the music on.
-void CResult::SwitchMusic(bool on) {
-    CSaveData* save = CSaveData::Instance();
-    if (!save || !save->m_SaveData || save->m_SaveData->m_BGMOp == 0) return;
-    // Sound: SoundManager's SetMusic(on) belongs here, when the sound manager exists.
-    (void)on;
 }
 
 // ---- animation chains -----------------------------------------------------------------------

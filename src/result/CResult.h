@@ -70,7 +70,6 @@ private:
     void OnAdsClose(Ads::EnShowResult result);
     void OnInterstitialAdsClose(Ads::EnShowResult result);
     void SetStatusAds();
-    void SwitchMusic(bool on);
     void ShowStar();
     void TextBigScaleEnd();
     void TextSmallScaleEnd();
