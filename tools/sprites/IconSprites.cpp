@@ -123,11 +123,13 @@ void Flag(Canvas& c) {
     c.Fill(cloth, glm::vec4(0.95f, 0.2f, 0.25f, 1.0f));
 }
 
-// A pointer tip above the middle of the sprite, so that turning the sprite swings it round the frame.
+// A ring round the pointer's frame with a tip at the top, so that turning the sprite swings the tip round.
 void PointerTip(Canvas& c) {
-    const Shape tip = Shape::Polygon({{80.0f, 4.0f}, {104.0f, 30.0f}, {56.0f, 30.0f}}).Grown(-2.0f).Grown(2.0f);
-    c.Fill(tip.Grown(3.0f), kInk);
-    c.Fill(tip, glm::vec4(1.0f, 0.85f, 0.2f, 1.0f));
+    const glm::vec2 centre{80.0f, 80.0f};
+    const Shape ring = Shape::Circle(centre, 61.0f).Stroke(10.0f);
+    const Shape tip = Shape::Polygon({{80.0f, 5.0f}, {102.0f, 28.0f}, {58.0f, 28.0f}}).Grown(-2.0f).Grown(2.0f);
+    c.Fill((ring | tip).Grown(3.0f), kInk);
+    c.Fill(ring | tip, glm::vec4(1.0f, 0.85f, 0.2f, 1.0f));
 }
 
 }  // namespace
