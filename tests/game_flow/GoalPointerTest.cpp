@@ -74,10 +74,12 @@ TEST_F(GoalPointer, PinnedToTheEdgeNearestTheGoal) {
         const float sw = c.safe.width > 0 ? c.safe.width : W, sh = c.safe.width > 0 ? c.safe.height : H;
         const float top = c.adManager && c.banner == 0 ? 150.0f : 0.0f, bottom = c.adManager && c.banner == 1 ? 150.0f : 0.0f;
         const Vec2 at = At(pointer->gameObject());
-        if (c.x == 'l') EXPECT_FLOAT_EQ(at.x, wh);
-        if (c.x == 'r') EXPECT_FLOAT_EQ(at.x, sw - wh);
-        if (c.y == 'u') EXPECT_FLOAT_EQ(at.y, sh - hh - top);
-        if (c.y == 'd') EXPECT_FLOAT_EQ(at.y, bottom + hh);
+        if (c.x != '-') {
+            EXPECT_FLOAT_EQ(at.x, c.x == 'l' ? wh : sw - wh);
+        }
+        if (c.y != '-') {
+            EXPECT_FLOAT_EQ(at.y, c.y == 'd' ? bottom + hh : sh - hh - top);
+        }
         EXPECT_TRUE(pointer->m_Image->enabled() && pointer->m_Flag->enabled() && pointer->m_Arrow->activeSelf());
         const Vec2 arrowAt = At(*pointer->m_Arrow);
         EXPECT_NEAR(arrowAt.x, at.x, 0.01f);

@@ -110,7 +110,9 @@ TEST_F(Result, StarsAreRecordedOnlyWhenTheyImprove) {
             EXPECT_EQ(SavedRecord()["m_HaveStar"], c.haveStar);
         }
         EXPECT_EQ(SelectableStages() - selectable, c.unlocksNext ? 1 : 0);
-        if (c.unlocksNext) EXPECT_TRUE(catalogue->m_StageList[c.stage + 1].bSelect);
+        if (c.unlocksNext) {
+            EXPECT_TRUE(catalogue->m_StageList[c.stage + 1].bSelect);
+        }
         EXPECT_EQ(r->m_ResultImage->sprite->path, "sprites/result_clear" + std::to_string(c.stars) + ".png");
         const std::string line = "{\"event\":\"level_complete\",\"values\":{\"stage_no\":" + std::to_string(c.stage + 1) +
                                  ",\"star_num\":" + std::to_string(c.stars) + ",\"ope_count\":2}";
@@ -150,7 +152,9 @@ TEST_F(Result, StarsAppearOneByOneAndEachMakesItsEffect) {
         Image* img = r->m_StarUIList[star].Get();
         EXPECT_TRUE(img->enabled());
         EXPECT_NEAR(img->transform().localScale.x, 4.0f, 0.3f);
-        if (star < 2) EXPECT_FALSE(r->m_StarUIList[star + 1]->enabled());
+        if (star < 2) {
+            EXPECT_FALSE(r->m_StarUIList[star + 1]->enabled());
+        }
         EXPECT_EQ(effects(), star);
         Frames(13);  // 0.2 s of shrinking, and the frame after
         frames = 13;
@@ -218,7 +222,9 @@ TEST_F(Result, OnlyATouchThatBeginsAndEndsOutsideTheControlsIsATap) {
         }
         Frames(1);
         EXPECT_EQ(!ResultOpen(), c.leaves);
-        if (c.leaves) EXPECT_EQ(eng.FindScene("B_Game") != nullptr, true);
+        if (c.leaves) {
+            EXPECT_NE(eng.FindScene("B_Game"), nullptr);
+        }
     }
 }
 
@@ -288,8 +294,9 @@ TEST_F(Result, InterstitialsAndTheReviewPrompt) {
         auto* review = eng.CreateGameObject("Review")->AddComponent<test::CountingReview>();
         Frames(1);
         EXPECT_EQ(ads->interstitialAsks, c.asksOnFirstFrame);
-        if (c.result == EnResult::Failed)
+        if (c.result == EnResult::Failed) {
             EXPECT_EQ(gm->m_Status, c.interstitialStarts ? CGameManager::EnStatus::Ads : CGameManager::EnStatus::Result);
+        }
         const bool playing = ads->m_NowPlayAd;
         Tap(middle);
         EXPECT_FALSE(ResultOpen());
