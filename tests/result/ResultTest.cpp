@@ -247,6 +247,9 @@ TEST_F(Result, TapsAndStarsWaitWhileTheRewardedAdPlays) {
         Frames(1);
         const int asks = ads->interstitialAsks;  // the failure's interstitial, on the first frame
         EXPECT_EQ(asks, 1);
+        const Vec3 lastGrab(-1.0f, 4.5f, 0.0f);
+        CRespawn::Instance()->m_ColliderPos = lastGrab;
+        CRespawn::Instance()->m_OpeCount = 3;
         r->ClickContinue();
         EXPECT_TRUE(r->m_ShowAd);
         EXPECT_TRUE(r->m_RewardAdShow);
@@ -256,9 +259,14 @@ TEST_F(Result, TapsAndStarsWaitWhileTheRewardedAdPlays) {
         ads->End(end);
         EXPECT_EQ(Debug::Lines().front(), "Ads:" + EnumNames<Ads::EnShowResult>::Get()[static_cast<int>(end)]);
         if (end == Ads::EnShowResult::Finished) {
+            // The attempt resumes at the last grab point with its jump count.
             EXPECT_TRUE(CRespawn::Instance()->m_bRespawn);
-            Frames(1);
+            Frames(2);
             EXPECT_FALSE(ResultOpen());
+            const CPlayer* player = GameObject::Find("Player")->GetComponent<CPlayer>();
+            EXPECT_EQ(player->m_Status, CPlayer::EnStatus::RespawnGrab);
+            EXPECT_EQ(player->m_OperationCount, 3);
+            EXPECT_NEAR(player->m_RootRigid->transform().position().x, lastGrab.x - 0.1f, 1e-4f);
             continue;
         }
         EXPECT_FALSE(r->m_ShowAd);
