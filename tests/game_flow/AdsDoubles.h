@@ -51,6 +51,12 @@ class CountingReview : public Review {
 public:
     int shown = 0;
     void ShowReviewBox() override { ++shown; }
+
+    // Puts a counting review prompt in place of the run's one, on an object of its own.
+    static CountingReview* Replace() {
+        if (Review* old = Review::Instange()) engine::Engine::Current().DestroyImmediate(&old->gameObject());
+        return engine::Engine::Current().CreateGameObject("Review")->AddComponent<CountingReview>();
+    }
 };
 
 }  // namespace test

@@ -299,7 +299,7 @@ TEST_F(Result, InterstitialsAndTheReviewPrompt) {
         SCOPED_TRACE(c.name);
         EndAttempt(c.result, 2, 2);
         ads->interstitialStarts = c.interstitialStarts;
-        auto* review = eng.CreateGameObject("Review")->AddComponent<test::CountingReview>();
+        auto* review = test::CountingReview::Replace();
         Frames(1);
         EXPECT_EQ(ads->interstitialAsks, c.asksOnFirstFrame);
         if (c.result == EnResult::Failed) {
@@ -337,7 +337,7 @@ TEST_F(Result, TheButtons) {
                           Case{"title after a failure", EnResult::Failed, 0, "TitleButton", "B_Title", 0}}) {
         SCOPED_TRACE(c.name);
         EndAttempt(c.result, 2, 3, c.stage);
-        auto* review = eng.CreateGameObject("Review")->AddComponent<test::CountingReview>();
+        auto* review = test::CountingReview::Replace();
         Frames(1);
         CRespawn::Instance()->m_ColliderPos = {1, 2, 0};
         const int asks = ads->interstitialAsks;
