@@ -14,6 +14,7 @@
 #include "game_flow/CTutorial_Stage1_Arrow.h"
 #include "game_flow/CViewIcon.h"
 #include "platform/anim/RegisterAnim.h"
+#include "platform/audio/RegisterAudio.h"
 #include "platform/camera_rig/RegisterCameraRig.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/physics/RegisterPhysics.h"
@@ -31,6 +32,8 @@
 #include "result/CResultButton.h"
 #include "services/Ads.h"
 #include "services/Review.h"
+#include "services/SoundManager.h"
+#include "services/SoundPlayerButton.h"
 #include "stage_objects/CBlock.h"
 #include "stage_objects/CBlockMove.h"
 #include "stage_objects/CBlockReflect.h"
@@ -48,6 +51,7 @@ void RegisterAllComponents() {
     engine::RegisterAnimComponents();
     engine::RegisterCameraRigComponents();
     engine::RegisterPuppetComponents();
+    engine::RegisterAudioComponents();
 
     ComponentRegistry::Register<CGameManager>("CGameManager");
     ComponentRegistry::Register<CParameter>("CParameter");
@@ -77,6 +81,8 @@ void RegisterAllComponents() {
     ComponentRegistry::Register<Review>("Review");
     ComponentRegistry::Register<CResult>("CResult");
     ComponentRegistry::Register<CResultButton>("CResultButton");
+    ComponentRegistry::Register<SoundManager>("SoundManager");
+    ComponentRegistry::Register<SoundPlayerButton>("SoundPlayerButton");
 
     BindableMethods::Add("CGameManager", "ResetGameScene", &CGameManager::ResetGameScene);
     BindableMethods::Add("CGameManager", "TitleLoad", &CGameManager::TitleLoad);
@@ -87,4 +93,5 @@ void RegisterAllComponents() {
     BindableMethods::Add("CResultButton", "PushTitleButton", &CResultButton::PushTitleButton);
     BindableMethods::Add("CResultButton", "PushRetryButton", &CResultButton::PushRetryButton);
     BindableMethods::Add("CResultButton", "PushNextButton", &CResultButton::PushNextButton);
+    BindableMethods::Add("SoundPlayerButton", "Play", &SoundPlayerButton::Play);
 }

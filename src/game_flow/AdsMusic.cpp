@@ -2,10 +2,10 @@
 #include "game_flow/AdsMusic.h"
 
 #include "game_flow/CSaveData.h"
+#include "services/SoundManager.h"
 
 void SetMusicAroundAds(bool on) {
     CSaveData* save = CSaveData::Instance();
-    if (!save || !save->m_SaveData || save->m_SaveData->m_BGMOp == 0) return;
-    // Sound: the sound manager's SetMusic(on) belongs here, when the sound manager exists.
-    (void)on;
+    if (!save || !save->m_SaveData || save->m_SaveData->m_BGMOp == 0 || !SoundManager::instance) return;
+    SoundManager::instance->SetMusic(on);
 }

@@ -2,5 +2,5 @@
 #pragma once
 
 // Switches the music for a player who has the music option on; does nothing for one who has it off,
-// or when there is no save record to ask.
+// or when there is no save record to ask or no sound manager.
 void SetMusicAroundAds(bool on);

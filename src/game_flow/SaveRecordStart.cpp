@@ -3,6 +3,7 @@
 
 #include "game_flow/CParameter.h"
 #include "game_flow/CSaveData.h"
+#include "services/SoundSwitches.h"
 
 CParameter* StartSaveRecord(engine::GameObject** catalogueObject, std::optional<int> skinCount) {
     CSaveData* save = CSaveData::Instance();
@@ -12,5 +13,6 @@ CParameter* StartSaveRecord(engine::GameObject** catalogueObject, std::optional<
         if (skinCount && save->m_SaveData->m_SkinNum != *skinCount) save->m_SaveData->SkinInit(*skinCount);
         save->Save();
     }
+    ApplyStoredSoundSwitches();
     return catalogue;
 }

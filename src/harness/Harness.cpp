@@ -11,6 +11,7 @@
 #include "GameComponents.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/SaveRecordStart.h"
+#include "harness/HarnessAudio.h"
 #include "harness/SdlInput.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/anim/AnimatorSystem.h"
@@ -114,6 +115,8 @@ int RunGame(const HarnessOptions& given) {
     PhysicsSystem physics;
     UiEventSystem ui;
     AnimatorSystem animation;
+    HarnessAudio audio;
+    if (!audio.Open(o)) return 1;
     if (!o.inputFile.empty()) {
         auto text = ReadText(o.inputFile);
         if (!text) {
@@ -131,6 +134,7 @@ int RunGame(const HarnessOptions& given) {
     engine.AddSystem(&physics);
     engine.AddSystem(&tweens);
     engine.AddSystem(&animation);
+    engine.AddSystem(&audio.system());
     if (gfx.scene) {
         gfx.scene->drawEveryFrame = !o.headless;
         engine.AddSystem(gfx.scene.get());
@@ -187,5 +191,10 @@ int RunGame(const HarnessOptions& given) {
         return 1;
     }
     engine.RemoveSystem(gfx.scene.get());
+    engine.RemoveSystem(&audio.system());
+    if (!audio.Close()) {
+        std::fprintf(stderr, "flingdoll: cannot write the sound file %s\n", o.audioOutFile.c_str());
+        return 1;
+    }
     return 0;
 }

@@ -29,7 +29,8 @@ bool ParseSafeArea(const std::string& s, std::optional<std::array<float, 4>>& ou
 const char* HarnessOptions::Usage() {
     return "usage: flingdoll [--headless] [--frames N] [--dt SECONDS] [--screen WxH] [--data-dir DIR]\n"
            "                 [--scene NAME] [--stage N] [--input FILE] [--seed N] [--dump FILE]\n"
-           "                 [--screenshot FILE] [--assets DIR] [--safe-area X,Y,W,H]\n";
+           "                 [--screenshot FILE] [--assets DIR] [--safe-area X,Y,W,H]\n"
+           "                 [--audio-out FILE.wav]\n";
 }
 
 std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>& args, HarnessOptions& o) {
@@ -72,6 +73,8 @@ std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>&
             if (!value(o.assetsDir)) return "--assets needs a folder";
         } else if (a == "--safe-area") {
             if (!value(v) || !ParseSafeArea(v, o.safeArea)) return "--safe-area needs X,Y,WIDTH,HEIGHT in pixels, like 0,0,630,1060";
+        } else if (a == "--audio-out") {
+            if (!value(o.audioOutFile) || o.audioOutFile.empty()) return "--audio-out needs a file";
         } else {
             return "unknown option '" + a + "'";
         }

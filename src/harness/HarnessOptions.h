@@ -20,6 +20,7 @@ struct HarnessOptions {
     std::string screenshotFile;
     std::string assetsDir;      // empty: the built-in assets folder
     std::optional<std::array<float, 4>> safeArea;  // x, y, width, height in pixels; none: the whole screen
+    std::string audioOutFile;   // the mixed sound as WAV, rendered in step with the frames
     bool help = false;
 
     // Parses argv; on a bad option answers the message to print.
