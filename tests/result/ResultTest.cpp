@@ -13,10 +13,12 @@
 #include "game_flow/GameFixture.h"
 #include "game_flow/SaveRecordStart.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiLayout.h"
 #include "player/CPlayer.h"
 #include "result/CResult.h"
+#include "services/SoundManager.h"
 
 using namespace engine;
 using EnResult = CGameManager::EnResult;
@@ -350,5 +352,21 @@ TEST_F(Result, TheButtons) {
         EXPECT_EQ(review->shown, 0);
         EXPECT_EQ(CRespawn::Instance() ? CRespawn::Instance()->m_ColliderPos : Vec3(1, 2, 0), Vec3(1, 2, 0));
         DestroyImmediate(&review->gameObject());
+    }
+}
+
+TEST_F(Result, TheMusicPausesForTheContinueAdOnlyForAPlayerWhoHasItOn) {
+    for (int option : {1, 0}) {
+        SCOPED_TRACE(option);
+        CResult* r = EndAttempt(EnResult::Failed, 2);
+        ads->rewardReady = true;
+        CSaveData::Instance()->m_SaveData->m_BGMOp = option;
+        Frames(1);
+        AudioSource* music = SoundManager::instance->musicSource.Get();
+        music->SetEnabled(option != 0);  // as the stored switch left it
+        r->ClickContinue();
+        EXPECT_FALSE(music->enabled());
+        ads->End(Ads::EnShowResult::Skipped);
+        EXPECT_EQ(music->enabled(), option != 0);
     }
 }
