@@ -18,6 +18,7 @@
 #include "platform/ui/UiTweens.h"
 #include "player/CPlayer.h"
 #include "services/Review.h"
+#include "services/SoundManager.h"
 
 using namespace engine;
 
@@ -37,7 +38,8 @@ void CResult::Fields(FieldList<CResult>& f) {
         "m_TapToRetry", &CResult::m_TapToRetry)("m_bPushTouch", &CResult::m_bPushTouch)("m_TouchIdx", &CResult::m_TouchIdx)(
         "m_ContinueBtnObj", &CResult::m_ContinueBtnObj)("m_ShowAd", &CResult::m_ShowAd)("m_RewardAdShow", &CResult::m_RewardAdShow)(
         "m_TapToRetryAlpha", &CResult::m_TapToRetryAlpha)("m_TapToRetryAlphaDown", &CResult::m_TapToRetryAlphaDown)(
-        "m_TapToRetrySpeed", &CResult::m_TapToRetrySpeed);
+        "m_TapToRetrySpeed", &CResult::m_TapToRetrySpeed)("m_NextStageTapAudio", &CResult::m_NextStageTapAudio)(
+        "m_GoalAudio_Ex", &CResult::m_GoalAudio_Ex)("m_GoalAudio", &CResult::m_GoalAudio)("m_FailedAudio", &CResult::m_FailedAudio);
 }
 
 // ---- creation, enable, first frame ----------------------------------------------------------
@@ -94,7 +96,7 @@ void CResult::Start() {
         RecordStars();
         const int s = StarNum();
         if (m_Result != CGameManager::EnResult::Success) {
-            // Sound: SoundManager::PlaySingleSt(m_FailedAudio) belongs here.
+            SoundManager::PlaySingleSt(m_FailedAudio);
             if (Ads* ads = Ads::Instance()) {
                 Ref<CResult> self(this);
                 ads->userCallBack_InterstitialAdsClose = [self](Ads::EnShowResult r) {
@@ -114,7 +116,7 @@ void CResult::Start() {
                                                        {"ope_count", static_cast<int64_t>(jumps)}});
             }
             if (m_Parameter) m_Parameter->EnableNextStageSelect();
-            // Sound: SoundManager::PlaySingleSt(s == 3 ? m_GoalAudio_Ex : m_GoalAudio) belongs here.
+            SoundManager::PlaySingleSt(s == 3 ? m_GoalAudio_Ex : m_GoalAudio);
         }
     }
     m_TouchIdx = -1;
@@ -205,7 +207,7 @@ void CResult::SceneToGame() {
             review->ShowReviewBox();
         }
     }
-    // Sound: SoundManager::PlaySingleSt(m_NextStageTapAudio) belongs here.
+    SoundManager::PlaySingleSt(m_NextStageTapAudio);
     Engine::Current().LoadScene("B_Game");
 }
 

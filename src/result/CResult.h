@@ -7,6 +7,7 @@
 
 #include "game_flow/CGameManager.h"
 #include "game_flow/CMission.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/data/Assets.h"
 #include "platform/data/FieldList.h"
@@ -53,6 +54,10 @@ public:
     float m_TapToRetryAlpha = 0.0f;
     bool m_TapToRetryAlphaDown = true;
     float m_TapToRetrySpeed = 0.5f;   // seconds per blink step
+    engine::AudioClipPtr m_NextStageTapAudio;  // a tap leaves the screen
+    engine::AudioClipPtr m_GoalAudio_Ex;       // success with three stars
+    engine::AudioClipPtr m_GoalAudio;          // success with one or two stars
+    engine::AudioClipPtr m_FailedAudio;
 
     void ClickContinue();
 
