@@ -10,6 +10,7 @@
 #include "game_flow/CSaveData.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/App.h"
+#include "game_flow/SaveRecordStart.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -20,7 +21,6 @@
 #include "platform/puppet/Puppet.h"
 #include "platform/ui/UiLayout.h"
 #include "player/ModelDataSetup.h"
-#include "services/SoundSwitches.h"
 
 using namespace engine;
 
@@ -155,12 +155,9 @@ void CTitlePlayer::ClickPrivacyPolicy() {
 void CTitlePlayer::Start() {
     Debug::Log("TitlePlayer start");
     m_TouchIdx = -1;
-    CSaveData* save = CSaveData::Instance();
-    if (save)
-        save->Load();
-
+    const int models = m_SetUpScript ? static_cast<int>(m_SetUpScript->m_ModelDataList.size()) : 0;
     GameObject* gp = nullptr;
-    m_Parameter = CParameter::FindOrMake(&gp);
+    m_Parameter = StartSaveRecord(&gp, models);
     m_GameParameter = gp;
 
     LoadModel();
@@ -171,17 +168,9 @@ void CTitlePlayer::Start() {
         m_Puppet->muscleSpring = 20.0f;
         m_Puppet->SetStateAlive();
     }
-
-    const int models = m_SetUpScript ? static_cast<int>(m_SetUpScript->m_ModelDataList.size()) : 0;
-    if (save && save->m_SaveData) {
-        if (save->m_SaveData->m_SkinNum != models)
-            save->m_SaveData->SkinInit(models);
-        save->Save();
-    }
     if (m_StageButtonCreater && m_Parameter) m_StageButtonCreater->CreateStageButton(m_Parameter->GetAllStageNum());
     if (m_SkinButtonCreater) m_SkinButtonCreater->CreateSkinButton(this, models);
     UpdateHaveStarText();
-    ApplyStoredSoundSwitches();
 }
 
 void CTitlePlayer::Update() {

@@ -1,10 +1,10 @@
 // The game scene's first frame, its per-frame work, and its scene changes.
 #include "game_flow/CGameManager.h"
 
+#include "game_flow/AdsMusic.h"
 #include "game_flow/CMission.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/CRespawn.h"
-#include "game_flow/CSaveData.h"
 #include "game_flow/CTutorial.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Engine.h"
@@ -15,7 +15,6 @@
 #include "platform/camera_rig/TargetGroup.h"
 #include "platform/camera_rig/VirtualCamera.h"
 #include "player/CPlayer.h"
-#include "services/SoundManager.h"
 
 using namespace engine;
 
@@ -102,9 +101,7 @@ void CGameManager::Start() {
 void CGameManager::Update() {
     if (m_Status == EnStatus::Ads && m_Ads && !m_Ads->m_NowPlayAd) {
         m_Status = EnStatus::InGame;
-        CSaveData* save = CSaveData::Instance();
-        if (save && SoundManager::instance && save->m_SaveData && save->m_SaveData->m_BGMOp != 0)
-            SoundManager::instance->SetMusic(true);
+        SetMusicAroundAds(true);
     }
     RefreshCounter();
 }
@@ -277,7 +274,7 @@ void CGameManager::CameraChange() {
     m_bCamGoal = !m_bCamGoal;
     if (!m_Group) return;
     if (m_bCamGoal) {
-        m_Group->m_Targets.resize(4);
+        if (m_Group->m_Targets.size() < 4) m_Group->m_Targets.resize(4);
         m_Group->m_Targets[2] = {m_GoalObject ? &m_GoalObject->transform() : nullptr, 1.0f, 2.5f};
     } else if (m_Group->m_Targets.size() > 3) {
         m_Group->m_Targets.resize(3);

@@ -10,7 +10,7 @@
 
 #include "GameComponents.h"
 #include "game_flow/CParameter.h"
-#include "game_flow/CSaveData.h"
+#include "game_flow/SaveRecordStart.h"
 #include "harness/HarnessAudio.h"
 #include "harness/SdlInput.h"
 #include "platform/analytics/Analytics.h"
@@ -30,7 +30,6 @@
 #include "platform/storage/PersistentData.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UiEventSystem.h"
-#include "services/SoundSwitches.h"
 
 #ifndef FD_ASSET_DIR
 #define FD_ASSET_DIR "assets"
@@ -97,6 +96,7 @@ int RunGame(const HarnessOptions& given) {
     struct ClearAppOnExit {
         ~ClearAppOnExit() { App::SetCurrent(nullptr); }
     } clearApp;
+    if (o.safeArea) Screen::SetSafeArea({(*o.safeArea)[0], (*o.safeArea)[1], (*o.safeArea)[2], (*o.safeArea)[3]});
 
     if (!o.headless && !Window::HasDisplay()) {
         std::printf("flingdoll: no display found (DISPLAY is not set); running headless instead.\n");
@@ -153,6 +153,8 @@ int RunGame(const HarnessOptions& given) {
         std::fprintf(stderr, "flingdoll: no scene named %s\n", o.scene.c_str());
         return 2;
     }
+    // Any start but the title's records progress as a start from the title does.
+    if (o.scene != "B_Title") StartSaveRecord(nullptr, std::nullopt);
     if (o.stage > 0) {
         // As stage select does: the catalogue's current stage, with its goal preview due.
         CParameter* catalogue = CParameter::FindOrMake();
@@ -161,11 +163,6 @@ int RunGame(const HarnessOptions& given) {
             return 2;
         }
         catalogue->SetStageNo(o.stage - 1);
-    }
-    if (o.scene != "B_Title") {
-        // The title's first frame applies the stored sound switches; a direct start does it here.
-        if (CSaveData* save = CSaveData::Instance()) save->Load();
-        ApplyStoredSoundSwitches();
     }
 
     if (o.headless) {

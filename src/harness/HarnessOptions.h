@@ -1,6 +1,7 @@
 // Command-line options of the game and its headless harness.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ struct HarnessOptions {
     std::string screenshotFile;
     std::string assetsDir;      // empty: the built-in assets folder
     std::string language;       // "ja", "en"...: instead of the system's language
+    std::optional<std::array<float, 4>> safeArea;  // x, y, width, height in pixels; none: the whole screen
     std::string audioOutFile;   // the mixed sound as WAV, rendered in step with the frames
     bool help = false;
 

@@ -14,6 +14,8 @@ namespace {
 constexpr int kPerFrame = 735;  // 44100 Hz at 60 frames a second
 // Stage 1's recorded play launches in these frames ("JumpNow").
 constexpr int kLaunches[] = {55, 175};
+// ...and the result screen opens with its three-star fanfare (2.1 s) in this one.
+constexpr int kResult = 186;
 
 struct Wav {
     int channels = 0, rate = 0;
@@ -63,17 +65,19 @@ TEST(SoundEndToEnd, MusicFromTheStartAndEachLaunchAtItsFrame) {
 
     // The music plays under everything: no frame of the run is quiet.
     for (int f = 1; f < on.frames(); ++f) EXPECT_GT(on.FrameRms(f), 0.004) << "frame " << f;
-    // With the music switched off only the launches are heard, each from its frame on.
+    // With the music switched off only the launches and the fanfare are heard, each from its frame on.
     int next = 0;
-    for (int f = 0; f < off.frames(); ++f) {
+    for (int f = 0; f < kResult; ++f) {
         // The whoosh lasts 0.42 s: 25 frames and a bit.
         const bool launching = next < 2 && f >= kLaunches[next] && f <= kLaunches[next] + 25;
-        if (launching && f < kLaunches[next] + 15)
+        if (launching && f < kLaunches[next] + 15) {
             EXPECT_GT(off.FrameRms(f), 0.02) << "frame " << f;
-        else if (!launching)
+        } else if (!launching) {
             EXPECT_LT(off.FrameRms(f), 0.002) << "frame " << f;
+        }
         if (next < 2 && f == kLaunches[next] + 25) ++next;
     }
+    for (int f = kResult + 1; f < kResult + 90; ++f) EXPECT_GT(off.FrameRms(f), 0.02) << "fanfare, frame " << f;
     // The music run carries the same launch on top of its music.
     for (int launch : kLaunches) {
         double music = 0, both = 0;

@@ -1,5 +1,4 @@
-// Per-frame touch state: ended and cancelled touches are seen for one frame, then dropped; a touch
-// that begins and ends between two frames is seen over two.
+// Per-frame touch state: ended and cancelled touches are seen for one frame, then dropped.
 #include "platform/input/Input.h"
 
 #include <algorithm>
@@ -42,16 +41,30 @@ void Input::BeginFrame() {
         t.deltaPosition = Vec2(0.0f);
     }
     primaryDown_ = primaryUp_ = false;
-    std::vector<Event> later;  // what comes after a touch ended within the frame it began in
-    for (const Event& e : queued_) {
+    std::vector<Event> events = std::move(heldBack_);
+    heldBack_.clear();
+    events.insert(events.end(), queued_.begin(), queued_.end());
+    queued_.clear();
+    for (const Event& e : events) {
+        if (e.fingerId == 0 && !e.primarySeen) {
+            primaryPos_ = e.position;
+            if (e.phase == TouchPhase::Began) primaryDown_ = primaryHeld_ = true;
+            if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) {
+                primaryUp_ = true;
+                primaryHeld_ = false;
+            }
+        }
         auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
-        // One began and one end per finger and frame: a quick click is seen as began this frame and
-        // ended the next, and what follows an end waits as well.
+        // A finger whose touch began this frame and then ended keeps its began phase for this frame;
+        // the end, and whatever that finger did after it, reach the touches in the next frame.
+        const bool endedThisFrame = it != touches_.end() && (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled);
+        const bool began = it != touches_.end() && it->phase == TouchPhase::Began;
         const bool ends = e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled;
-        const bool waiting = std::any_of(later.begin(), later.end(), [&](const Event& l) { return l.fingerId == e.fingerId; });
-        const bool over = it != touches_.end() && (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled);
-        if (waiting || over || (ends && it != touches_.end() && it->phase == TouchPhase::Began)) {
-            later.push_back(e);
+        if ((began && ends) || endedThisFrame ||
+            std::any_of(heldBack_.begin(), heldBack_.end(), [&](const Event& h) { return h.fingerId == e.fingerId; })) {
+            Event later = e;
+            later.primarySeen = true;
+            heldBack_.push_back(later);
             continue;
         }
         if (e.phase == TouchPhase::Began) {
@@ -67,16 +80,7 @@ void Input::BeginFrame() {
             // Began, then moved in the same frame, still reads as began.
             if (!(it->phase == TouchPhase::Began && e.phase == TouchPhase::Moved)) it->phase = e.phase;
         }
-        if (e.fingerId == 0) {
-            primaryPos_ = e.position;
-            if (e.phase == TouchPhase::Began) primaryDown_ = primaryHeld_ = true;
-            if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) {
-                primaryUp_ = true;
-                primaryHeld_ = false;
-            }
-        }
     }
-    queued_ = std::move(later);
     keysDown_ = std::move(queuedKeys_);
     queuedKeys_.clear();
     scroll_ = queuedScroll_;

@@ -28,6 +28,10 @@ struct UiLayout {
     // The part of the screen the element may draw in and be touched in: the intersection of the
     // rectangles of the RectMasks above it (everything when there are none).
     static ScreenRect ClipOf(const GameObject& element);
+    // The element's pivot on the screen, in pixels; false when it is not under a canvas.
+    static bool PivotOf(const GameObject& element, Vec2& out);
+    // Moves the element (its anchored position) so that its pivot sits at a screen point in pixels.
+    static bool PlaceAt(GameObject& element, Vec2 screenPoint);
     // Pixels per layout unit of the canvas the element is under (1 when under none).
     static float ScaleOf(const GameObject& element);
     // Whether a touch target (an enabled image that takes touches) is under the pointer's position.
