@@ -42,6 +42,7 @@
 #include "services/LocalizationManager.h"
 #include "services/LocalizationText.h"
 #include "services/LogPanel.h"
+#include "services/SafeArea.h"
 #include "services/Review.h"
 #include "services/SoundManager.h"
 #include "services/SoundPlayerButton.h"
@@ -124,6 +125,7 @@ static void RegisterFrontEndComponents() {
     ComponentRegistry::Register<LocalizationImage>("LocalizationImage");
     ComponentRegistry::Register<CLogText>("CLogText");
     ComponentRegistry::Register<LogPanel>("LogPanel");
+    ComponentRegistry::Register<SafeArea>("SafeArea");
     BindableMethods::Add("CTitlePlayer", "ClickSkinMenu", &CTitlePlayer::ClickSkinMenu);
     BindableMethods::Add("CTitlePlayer", "ClickBackSkinMenu", &CTitlePlayer::ClickBackSkinMenu);
     BindableMethods::Add("CTitlePlayer", "ClickStageSelect", &CTitlePlayer::ClickStageSelect);

@@ -54,7 +54,7 @@ TEST_F(Options, ATwoReadsAsOnAndIsWrittenBackAsOne) {
 
 TEST_F(Options, SwitchingMusicOffIsStoredWhenThePanelCloses) {
     COption& o = Open(R"({"m_BGMOp":1,"m_SEOp":1})");
-    GameObject::Find("Canvas/OptionMenu/BGMOff")->GetComponent<Button>()->Click();  // bound with false
+    GameObject::Find("Canvas/MenuArea/OptionMenu/BGMOff")->GetComponent<Button>()->Click();  // bound with false
     EXPECT_FALSE(o.m_BGM);
     EXPECT_TRUE(On(o.m_BGM_Off));
     EXPECT_EQ(Record().m_BGMOp, 0);
@@ -64,7 +64,7 @@ TEST_F(Options, SwitchingMusicOffIsStoredWhenThePanelCloses) {
     // Opened again, the panel reads the record afresh.
     title->ClickOptionMenu();
     EXPECT_FALSE(o.m_BGM);
-    GameObject::Find("Canvas/OptionMenu/BGMOn")->GetComponent<Button>()->Click();
+    GameObject::Find("Canvas/MenuArea/OptionMenu/BGMOn")->GetComponent<Button>()->Click();
     EXPECT_TRUE(o.m_BGM);
     EXPECT_EQ(Record().m_BGMOp, 1);
 }
@@ -72,7 +72,7 @@ TEST_F(Options, SwitchingMusicOffIsStoredWhenThePanelCloses) {
 TEST_F(Options, TheDebugUnlockChangesNothing) {
     COption& o = Open(R"({"m_BGMOp":1,"m_SEOp":0})");
     const std::string before = ReadFile(SavePath());
-    GameObject::Find("Canvas/OptionMenu/DebugAllUnlockOn")->GetComponent<Button>()->Click();
+    GameObject::Find("Canvas/MenuArea/OptionMenu/DebugAllUnlockOn")->GetComponent<Button>()->Click();
     EXPECT_FALSE(COption::IsAllUnlcok());
     EXPECT_FALSE(On(o.m_DebugAllUnclock_On));
     EXPECT_TRUE(On(o.m_DebugAllUnclock_Off));

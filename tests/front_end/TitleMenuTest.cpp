@@ -45,10 +45,10 @@ TEST_F(TitleMenus, StageSelectCountsStarsUpToTheFirstUnclearedStage) {
         title.ClickStageSelect();
         EXPECT_EQ(title.m_AchievedStar->text, c.sum);
         EXPECT_EQ(title.m_AchievedPercent->text, c.percent);
-        EXPECT_TRUE(Active("Canvas/StageSelectMenu"));
+        EXPECT_TRUE(Active("Canvas/MenuArea/StageSelectMenu"));
         EXPECT_TRUE(Active("Canvas/MenuBackGround"));
         title.ClickBackStageSelect();
-        EXPECT_FALSE(Active("Canvas/StageSelectMenu"));
+        EXPECT_FALSE(Active("Canvas/MenuArea/StageSelectMenu"));
         EXPECT_FALSE(Active("Canvas/MenuBackGround"));
     }
 }
@@ -114,18 +114,18 @@ TEST_F(TitleMenus, MenusOpenWithTheBackdropAndTheSkinMenuShowsTheStars) {
     CTitlePlayer& title = Start();
     EXPECT_EQ(title.m_TitleStarNum->text, "17");
     title.ClickSkinMenu();
-    EXPECT_TRUE(Active("Canvas/SkinMenu"));
+    EXPECT_TRUE(Active("Canvas/MenuArea/SkinMenu"));
     EXPECT_TRUE(Active("Canvas/MenuBackGround"));
     EXPECT_EQ(title.m_HaveStarNum->text, "17");
     title.m_SkinButtonCreater->ShowBuyWindow();
     title.ClickBackSkinMenu();
-    EXPECT_FALSE(Active("Canvas/SkinMenu"));
+    EXPECT_FALSE(Active("Canvas/MenuArea/SkinMenu"));
     EXPECT_FALSE(Active("Canvas/MenuBackGround"));
     EXPECT_FALSE(title.m_SkinButtonCreater->m_SkinBuy->gameObject().activeSelf());
     title.ClickOptionMenu();
-    EXPECT_TRUE(Active("Canvas/OptionMenu"));
+    EXPECT_TRUE(Active("Canvas/MenuArea/OptionMenu"));
     title.ClickOptionMenuBack();
-    EXPECT_FALSE(Active("Canvas/OptionMenu"));
+    EXPECT_FALSE(Active("Canvas/MenuArea/OptionMenu"));
     EXPECT_FALSE(Active("Canvas/MenuBackGround"));
 }
 

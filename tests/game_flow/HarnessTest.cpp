@@ -144,8 +144,8 @@ TEST(HarnessEndToEnd, LangJapaneseShowsTheJapaneseTextsAndImages) {
     };
     EXPECT_EQ(field("/Canvas/TitlePanel/TapToStart", "Image", "sprite"), "sprites/tap_to_start_ja.png");
     EXPECT_EQ(field("/Canvas/TitlePanel/SkinButton/Label", "Text", "text"), "スキン");
-    EXPECT_EQ(field("/Canvas/SkinMenu/Header/Title", "Text", "text"), "スキン") << "a panel switches when it is first shown";
-    EXPECT_EQ(field("/Canvas/SkinMenu/BuyWindow/Dialog/Yes/Label", "Text", "text"), "YES") << "not shown yet";
+    EXPECT_EQ(field("/Canvas/MenuArea/SkinMenu/Header/Title", "Text", "text"), "スキン") << "a panel switches when it is first shown";
+    EXPECT_EQ(field("/Canvas/MenuArea/SkinMenu/BuyWindow/Dialog/Yes/Label", "Text", "text"), "YES") << "not shown yet";
 }
 
 TEST(HarnessEndToEnd, AQuickClickOnTheTitleStartsTheGame) {
