@@ -9,7 +9,7 @@ std::vector<SpriteRecipe> SpriteBook(const OutlineFont& bold, const OutlineFont&
     AddTextSprites(book, bold);
     AddIconSprites(book);
     AddMenuSprites(book, bold, japanese);
-    AddResultSprites(book, bold);
+    AddResultSprites(book, bold, japanese);
     return book;
 }
 

@@ -34,6 +34,6 @@ void AddPanelSprites(std::vector<SpriteRecipe>& book);
 void AddTextSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold);
 void AddIconSprites(std::vector<SpriteRecipe>& book);
 void AddMenuSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const OutlineFont& japanese);
-void AddResultSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold);
+void AddResultSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const OutlineFont& japanese);
 
 }  // namespace sprites
