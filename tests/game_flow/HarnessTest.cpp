@@ -164,3 +164,17 @@ TEST(HarnessEndToEnd, SafeAreaOption) {
         EXPECT_EQ(WEXITSTATUS(Harness(d, bad).code), 2) << bad;
     }
 }
+
+TEST(HarnessEndToEnd, MusicSwitchedOffStaysOffAfterARestart) {
+    test::TempDir dir;
+    // Options, music OFF, close the panel.
+    HarnessRun first = Harness(dir, "--frames 20", R"([{"frame":3,"type":"tap","x":505,"y":190},
+                                                      {"frame":8,"type":"tap","x":497,"y":696},
+                                                      {"frame":13,"type":"tap","x":540,"y":844}])");
+    ASSERT_EQ(first.code, 0) << Slurp(dir.str() + "/out.txt");
+    EXPECT_NE(Slurp(dir.str() + "/data/savedata.json").find(R"("m_BGMOp":0,"m_SEOp":1,)"), std::string::npos);
+    HarnessRun again = Harness(dir, "--frames 2");
+    ASSERT_EQ(again.code, 0);
+    EXPECT_EQ(FindObject(again.dump["objects"], "/SoundManager/MusicSource")->at("components")[0]["enabled"], false);
+    EXPECT_EQ(FindObject(again.dump["objects"], "/SoundManager/EfxSource")->at("components")[0]["enabled"], true);
+}
