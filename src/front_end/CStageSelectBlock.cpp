@@ -34,6 +34,7 @@ void CStageSelectBlock::Init(CParameter* parameter, int no) {
 void CStageSelectBlock::UpdateUnlock() {
     if (!m_Button) m_Button = gameObject().GetComponent<Button>();
     if (m_Button) m_Button->interactable = m_Play;
+    if (Transform* lock = transform().GetChild(2)) lock->gameObject().SetActive(!m_Play);  // the lock badge
 }
 
 void CStageSelectBlock::ClickStage() {

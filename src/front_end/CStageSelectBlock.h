@@ -1,5 +1,5 @@
-// One stage button: its number, its stars, pressable when the stage is unlocked; a press makes the
-// stage current and starts the game scene.
+// One stage button: its number, its stars, pressable when the stage is unlocked (a lock badge, its
+// child 2 when it has one, shows otherwise); a press makes the stage current and starts the game scene.
 #pragma once
 
 #include <vector>

@@ -54,6 +54,7 @@ TEST_F(StageButtons, FacesGoInTurnAndEachButtonShowsItsStage) {
         ASSERT_EQ(b.m_Star.size(), 3u);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(b.m_Star[i]->gameObject().activeSelf(), i < c.starsShown) << c.stage;
         EXPECT_EQ(b.m_Button->interactable, c.pressable) << c.stage;
+        EXPECT_EQ(b.transform().GetChild(2)->gameObject().activeSelf(), !c.pressable) << "the lock badge";
         // A locked stage keeps its number and its star slots.
         EXPECT_TRUE(b.m_TextPro->gameObject().activeSelf());
     }
