@@ -1,9 +1,7 @@
 // Reading pose assets and choosing a pose.
 #include "platform/anim/PoseLibrary.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "platform/core/Log.h"
 #include "platform/data/Assets.h"
@@ -87,19 +85,13 @@ std::shared_ptr<const PoseLibrary> PoseLibrary::Parse(const Json& j, const std::
 
 std::shared_ptr<const PoseLibrary> PoseLibrary::Load(const std::string& assetPath) {
     static std::map<std::string, std::shared_ptr<const PoseLibrary>> cache;
-    const std::string full = Assets::FullPath(assetPath);
-    if (auto it = cache.find(full); it != cache.end()) return it->second;
-    std::ifstream in(full);
-    if (!in) {
-        Debug::LogWarning(assetPath + ": no such pose asset");
-        return nullptr;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    const Json j = Json::parse(text.str(), nullptr, false);
-    auto lib = j.is_discarded() ? nullptr : Parse(j, assetPath);
-    if (j.is_discarded()) Debug::LogWarning(assetPath + ": not valid JSON; no poses");
-    if (lib) cache[full] = lib;
+    const std::string key = Assets::Root() + "/" + assetPath;
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    bool missing = false;
+    const std::optional<Json> j = Assets::ReadJson(assetPath, &missing);
+    if (missing) Debug::LogWarning(assetPath + ": no such pose asset");
+    auto lib = j ? Parse(*j, assetPath) : nullptr;
+    if (lib) cache[key] = lib;
     return lib;
 }
 

@@ -1,13 +1,16 @@
-// Whole-file reads, crash-safe whole-file writes, appends and moving a bad file aside (POSIX).
+// Whole-file reads, crash-safe whole-file writes, appends and keeping copies of damaged files (POSIX).
 #include "platform/storage/FileStore.h"
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/storage/DataFile.h"
 
 namespace engine {
 namespace {
@@ -50,6 +53,8 @@ void SyncFolder(const std::filesystem::path& folder) {
     }
 }
 
+constexpr int kMaxKeptCopies = 1000;
+
 // Removes temporaries of this file that a crashed earlier write left behind.
 void SweepTemporaries(const std::filesystem::path& folder, const std::string& fileName) {
     const std::string prefix = fileName + kTempInfix;
@@ -66,28 +71,11 @@ void SweepTemporaries(const std::filesystem::path& folder, const std::string& fi
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    DataFile file = DataFile::Read(path, std::numeric_limits<size_t>::max());
+    if (file.status != DataFile::Status::Read) {
         return std::nullopt;
     }
-    std::string bytes;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {  // e.g. a folder: it opens but does not read
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (got == 0) {
-            break;
-        }
-        bytes.append(buffer, static_cast<size_t>(got));
-    }
-    ::close(fd);
-    return bytes;
+    return std::move(file.bytes);
 }
 
 bool WriteWholeFileAtomic(const std::string& path, std::string_view text, std::string* reason) {
@@ -139,12 +127,36 @@ bool AppendToFile(const std::string& path, std::string_view text, std::string* r
     return true;
 }
 
-bool MoveAside(const std::string& path, const std::string& suffix, std::string* reason) {
-    const std::string aside = path + suffix;
-    if (::rename(path.c_str(), aside.c_str()) != 0) {
-        return Fail(reason, "cannot move " + path + " to " + aside);
+std::optional<std::string> KeepCopy(const std::string& path, std::string_view bytes, std::string* reason) {
+    for (int n = 0; n < kMaxKeptCopies; ++n) {
+        const std::string name = path + ".bad" + (n == 0 ? std::string() : "-" + std::to_string(n));
+        // O_EXCL claims the name: an earlier copy, a folder or a link there is never touched.
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0 && errno == EEXIST) {
+            continue;
+        }
+        if (fd < 0) {
+            Fail(reason, "cannot create " + name);
+            return std::nullopt;
+        }
+        if (!WriteAll(fd, bytes) || ::fsync(fd) != 0 || ::close(fd) != 0) {
+            const int error = errno;
+            ::unlink(name.c_str());
+            errno = error;
+            Fail(reason, "cannot write " + name);
+            return std::nullopt;
+        }
+        SyncFolder(FolderOf(path));
+        return name;
     }
-    return true;
+    if (reason) {
+        *reason = "every name from " + path + ".bad to .bad-" + std::to_string(kMaxKeptCopies - 1) + " is taken";
+    }
+    return std::nullopt;
+}
+
+void SweepTemporaries(const std::string& path) {
+    SweepTemporaries(FolderOf(path), std::filesystem::path(path).filename().string());
 }
 
 }  // namespace engine

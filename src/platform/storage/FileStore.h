@@ -1,4 +1,4 @@
-// Whole-file reads, crash-safe whole-file writes, appends and moving a bad file aside (POSIX).
+// Whole-file reads, crash-safe whole-file writes, appends and keeping copies of damaged files (POSIX).
 #pragma once
 
 #include <optional>
@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// The file's bytes; none when it is missing or cannot be read.
+// The file's bytes; none when it is missing, cannot be read or is not a regular file.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Replaces the file so that a crash at any point leaves either the old or the new bytes:
@@ -19,7 +19,11 @@ bool WriteWholeFileAtomic(const std::string& path, std::string_view text, std::s
 // Appends the bytes (O_APPEND; the file is created when missing), then closes it. No fsync.
 bool AppendToFile(const std::string& path, std::string_view text, std::string* reason = nullptr);
 
-// Renames the file to path + suffix, replacing an older copy there, so one copy is kept.
-bool MoveAside(const std::string& path, const std::string& suffix = ".bad", std::string* reason = nullptr);
+// Keeps `bytes` (a damaged file's content) under the first free name of path.bad, path.bad-1, ...
+// (never replacing anything there), durably. Answers the name, or none with `reason` set.
+std::optional<std::string> KeepCopy(const std::string& path, std::string_view bytes, std::string* reason = nullptr);
+
+// Removes the temporaries that an interrupted write of this file left behind.
+void SweepTemporaries(const std::string& path);
 
 }  // namespace engine

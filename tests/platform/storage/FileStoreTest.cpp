@@ -135,21 +135,33 @@ TEST(FileStore, AppendAddsToTheEndAndCreatesTheFile) {
     EXPECT_FALSE(reason.empty());
 }
 
-TEST(FileStore, MoveAsideKeepsOneCopy) {
+TEST(FileStore, KeepCopyNeverReplacesAnEarlierCopyOrWhatHoldsAName) {
     TempDir dir;
     const std::string path = dir.File("savedata.json");
-    WriteFile(path, "first damage");
-    ASSERT_TRUE(MoveAside(path, ".bad"));
-    WriteFile(path, "second damage");
-    ASSERT_TRUE(MoveAside(path, ".bad"));
-
-    EXPECT_EQ(dir.Listing(), "savedata.json.bad");
-    EXPECT_EQ(ReadWholeFile(path + ".bad"), "second damage");
-
+    WriteFile(path, "original");
+    std::filesystem::create_directory(path + ".bad-1");  // a name taken by a folder
     std::string reason;
-    EXPECT_FALSE(MoveAside(path, ".bad", &reason));
+    EXPECT_EQ(KeepCopy(path, "first damage", &reason), path + ".bad") << reason;
+    EXPECT_EQ(KeepCopy(path, "second damage", &reason), path + ".bad-2") << reason;
+    EXPECT_EQ(KeepCopy(path, "third damage", &reason), path + ".bad-3") << reason;
+
+    EXPECT_EQ(ReadWholeFile(path + ".bad"), "first damage");
+    EXPECT_EQ(ReadWholeFile(path + ".bad-2"), "second damage");
+    EXPECT_EQ(ReadWholeFile(path + ".bad-3"), "third damage");
+    EXPECT_EQ(ReadWholeFile(path), "original");
+
+    EXPECT_EQ(KeepCopy(dir.File("missing/savedata.json"), "x", &reason), std::nullopt);
     EXPECT_FALSE(reason.empty());
-    EXPECT_EQ(ReadWholeFile(path + ".bad"), "second damage");
+}
+
+TEST(FileStore, SweepRemovesOnlyThisFilesTemporaries) {
+    TempDir dir;
+    const std::string path = dir.File("savedata.json");
+    WriteFile(path + ".tmp.a1B2c3", "cut off");
+    WriteFile(dir.File("settings.json.tmp.a1B2c3"), "another file's");
+    WriteFile(path + ".tmp.short", "not one of ours");
+    SweepTemporaries(path);
+    EXPECT_EQ(dir.Listing(), "savedata.json.tmp.short settings.json.tmp.a1B2c3");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The settings store: values survive a save and a reload; a damaged file is moved aside, not lost.
+// The settings store: values survive a save and a reload; a damaged file is kept, not lost.
 #include "platform/storage/SettingsStore.h"
 
 #include <limits>
@@ -59,7 +59,7 @@ TEST_F(SettingsStoreTest, AKeyAnswersOnlyItsOwnKind) {
     EXPECT_EQ(store.GetString("name", "none"), "none");
 }
 
-TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
+TEST_F(SettingsStoreTest, DamagedFileIsKeptUnderAFreshNameAndTheStoreStartsEmpty) {
     struct Case {
         const char* what;
         const char* text;
@@ -71,14 +71,18 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         {"out of range", "{\"volume\": 4294967296}"},
         {"nested value", "{\"volume\": {\"a\": 1}}"},
     };
+    int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         lines.clear();
         test::WriteFile(dir.File("settings.json"), c.text);
+        const std::string kept = dir.File("settings.json.bad") + (n ? "-" + std::to_string(n) : "");
+        ++n;
 
         SettingsStore store = Open();
         EXPECT_FALSE(store.HasKey("volume"));
-        EXPECT_EQ(ReadWholeFile(dir.File("settings.json.bad")), c.text);
+        EXPECT_EQ(ReadWholeFile(kept), c.text);  // earlier copies stay as they were
+        EXPECT_EQ(ReadWholeFile(dir.File("settings.json")), c.text);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find("damaged"), std::string::npos) << lines[0];
 
@@ -86,7 +90,7 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         store.SetInt("volume", 2);
         ASSERT_TRUE(store.Save());
         EXPECT_EQ(Open().GetInt("volume", 0), 2);
-        EXPECT_EQ(ReadWholeFile(dir.File("settings.json.bad")), c.text);
+        EXPECT_EQ(ReadWholeFile(kept), c.text);
     }
 }
 
