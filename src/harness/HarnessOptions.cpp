@@ -15,7 +15,7 @@ bool ParseNumber(const std::string& s, T& out) {
 const char* HarnessOptions::Usage() {
     return "usage: flingdoll [--headless] [--frames N] [--dt SECONDS] [--screen WxH] [--data-dir DIR]\n"
            "                 [--scene NAME] [--stage N] [--input FILE] [--seed N] [--dump FILE]\n"
-           "                 [--screenshot FILE] [--assets DIR]\n";
+           "                 [--screenshot FILE] [--assets DIR] [--record FILE] [--replay FILE]\n";
 }
 
 std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>& args, HarnessOptions& o) {
@@ -56,9 +56,14 @@ std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>&
             if (!value(o.screenshotFile)) return "--screenshot needs a file";
         } else if (a == "--assets") {
             if (!value(o.assetsDir)) return "--assets needs a folder";
+        } else if (a == "--record") {
+            if (!value(o.recordFile) || o.recordFile.empty()) return "--record needs a file";
+        } else if (a == "--replay") {
+            if (!value(o.replayFile) || o.replayFile.empty()) return "--replay needs a file";
         } else {
             return "unknown option '" + a + "'";
         }
     }
+    if (!o.replayFile.empty() && !o.inputFile.empty()) return "--replay brings its own input; leave out --input";
     return std::nullopt;
 }

@@ -18,6 +18,8 @@ struct HarnessOptions {
     std::string dumpFile;
     std::string screenshotFile;
     std::string assetsDir;      // empty: the built-in assets folder
+    std::string recordFile;     // write the run as a recording
+    std::string replayFile;     // run a recording again and compare it frame by frame
     bool help = false;
 
     // Parses argv; on a bad option answers the message to print.

@@ -25,8 +25,14 @@ bool Input::GetKeyDown(const std::string& key) {
     return current_ && std::find(current_->keysDown_.begin(), current_->keysDown_.end(), key) != current_->keysDown_.end();
 }
 
-void Input::FeedTouch(int fingerId, TouchPhase phase, Vec2 position) { queued_.push_back({fingerId, phase, position}); }
-void Input::FeedKey(const std::string& key) { queuedKeys_.push_back(key); }
+void Input::FeedTouch(int fingerId, TouchPhase phase, Vec2 position) {
+    if (observer_) observer_->OnTouch(fingerId, phase, position);
+    queued_.push_back({fingerId, phase, position});
+}
+void Input::FeedKey(const std::string& key) {
+    if (observer_) observer_->OnKey(key);
+    queuedKeys_.push_back(key);
+}
 
 void Input::BeginFrame() {
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });

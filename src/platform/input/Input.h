@@ -19,6 +19,14 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// Sees every event as it is fed (the recorder of a run).
+class InputObserver {
+public:
+    virtual ~InputObserver() = default;
+    virtual void OnTouch(int fingerId, TouchPhase phase, Vec2 position) = 0;
+    virtual void OnKey(const std::string& key) = 0;
+};
+
 class Input : public EngineSystem {
 public:
     Input();
@@ -36,6 +44,7 @@ public:
     // Feeding, for the window and the harness: events queue up until the next frame begins.
     void FeedTouch(int fingerId, TouchPhase phase, Vec2 position);
     void FeedKey(const std::string& key);
+    void SetObserver(InputObserver* observer) { observer_ = observer; }
 
     void BeginFrame() override;
 
@@ -52,6 +61,7 @@ private:
     std::vector<std::string> keysDown_;
     bool primaryDown_ = false, primaryUp_ = false, primaryHeld_ = false;
     Vec2 primaryPos_{0.0f};
+    InputObserver* observer_ = nullptr;
 };
 
 }  // namespace engine
