@@ -37,9 +37,13 @@ std::optional<CustomSaveData> CSaveData::LoadFromJson(const std::string& filePat
     const DataFile file = DataFile::Read(filePath, kMaxSaveBytes);
     if (file.status == DataFile::Status::Missing) return std::nullopt;
     if (file.status == DataFile::Status::Refused) {
-        m_KeptOriginalFailure = file.error;
-        Debug::Log("The save file " + filePath + " cannot be read (" + file.error +
-                   "); a new record is used and nothing is saved over it in this run.");
+        // A regular file too large to read is copied as it is on disk; anything else is left alone.
+        std::string reason = file.error;
+        const std::optional<std::string> kept = file.regular ? KeepCopyOfFile(filePath, &reason) : std::nullopt;
+        if (!kept) m_KeptOriginalFailure = reason;
+        Debug::Log("The save file " + filePath + " cannot be read (" + file.error + "); " +
+                   (kept ? "it was kept as " + *kept + "; a new record is used."
+                         : "a new record is used and nothing is saved over it in this run."));
         return std::nullopt;
     }
     std::string error;

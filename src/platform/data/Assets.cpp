@@ -54,6 +54,8 @@ std::optional<std::string> Assets::Resolve(const std::string& assetPath, std::st
     return full;
 }
 
+bool AssetPathIsSafe(const std::string& assetPath, std::string& why) { return Assets::Resolve(assetPath, &why).has_value(); }
+
 std::optional<Json> Assets::ReadJson(const std::string& assetPath, bool* missing) {
     if (missing) *missing = false;
     std::string error;

@@ -219,6 +219,9 @@ struct Codec<Ref<T>> {
     }
 };
 
+// Whether the path stays inside the assets folder (Assets::Resolve); `why` says why not.
+bool AssetPathIsSafe(const std::string& assetPath, std::string& why);
+
 // Assets by path below the assets folder.
 template <AssetType A>
 struct Codec<std::shared_ptr<const A>> {
@@ -228,6 +231,7 @@ struct Codec<std::shared_ptr<const A>> {
             return true;
         }
         if (!j.is_string()) return why = "wrong type (expected an asset path or null)", false;
+        if (!AssetPathIsSafe(j.get<std::string>(), why)) return false;
         v = A::Load(j.get<std::string>());
         if (!v) return why = "no asset at '" + j.get<std::string>() + "'", false;
         return true;

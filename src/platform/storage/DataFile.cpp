@@ -39,8 +39,11 @@ DataFile DataFile::Read(const std::string& path, size_t maxBytes) {
         return Refuse(std::strerror(errno));  // ELOOP for a symbolic link loop, EACCES, ...
     }
     if (!S_ISREG(st.st_mode)) return Refuse(std::string("not a regular file (") + KindOf(st.st_mode) + ")");
-    if (static_cast<unsigned long long>(st.st_size) > maxBytes)
-        return Refuse("larger than " + std::to_string(maxBytes) + " bytes");
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        DataFile f = Refuse("larger than " + std::to_string(maxBytes) + " bytes");
+        f.regular = true;
+        return f;
+    }
 
     // O_NONBLOCK: should the path have been swapped for a FIFO since the stat, the open still returns.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -51,6 +54,7 @@ DataFile DataFile::Read(const std::string& path, size_t maxBytes) {
     }
     DataFile f;
     f.status = Status::Read;
+    f.regular = true;
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -63,7 +67,9 @@ DataFile DataFile::Read(const std::string& path, size_t maxBytes) {
         if (got == 0) break;
         if (f.bytes.size() + static_cast<size_t>(got) > maxBytes) {  // it grew while being read
             ::close(fd);
-            return Refuse("larger than " + std::to_string(maxBytes) + " bytes");
+            DataFile large = Refuse("larger than " + std::to_string(maxBytes) + " bytes");
+            large.regular = true;
+            return large;
         }
         f.bytes.append(buffer, static_cast<size_t>(got));
     }

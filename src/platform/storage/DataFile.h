@@ -12,6 +12,7 @@ struct DataFile {
     Status status = Status::Missing;
     std::string bytes;  // when Read
     std::string error;  // when Refused: "not a regular file", "larger than 16777216 bytes", ...
+    bool regular = false;  // the path holds a regular file (also when it was refused for its size)
 
     // Looks at the path first (a FIFO or device is never opened), then opens without blocking.
     static DataFile Read(const std::string& path, size_t maxBytes);

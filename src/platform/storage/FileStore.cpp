@@ -127,32 +127,77 @@ bool AppendToFile(const std::string& path, std::string_view text, std::string* r
     return true;
 }
 
-std::optional<std::string> KeepCopy(const std::string& path, std::string_view bytes, std::string* reason) {
+namespace {
+
+// Opens the first free name of path.bad, path.bad-1, ... for writing (O_EXCL claims it, so an earlier
+// copy, a folder or a link there is never touched); -1 with `reason` set when none can be had.
+int ClaimCopyName(const std::string& path, std::string& name, std::string* reason) {
     for (int n = 0; n < kMaxKeptCopies; ++n) {
-        const std::string name = path + ".bad" + (n == 0 ? std::string() : "-" + std::to_string(n));
-        // O_EXCL claims the name: an earlier copy, a folder or a link there is never touched.
+        name = path + ".bad" + (n == 0 ? std::string() : "-" + std::to_string(n));
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (fd < 0 && errno == EEXIST) {
-            continue;
+        if (fd >= 0) {
+            return fd;
         }
-        if (fd < 0) {
+        if (errno != EEXIST) {
             Fail(reason, "cannot create " + name);
-            return std::nullopt;
+            return -1;
         }
-        if (!WriteAll(fd, bytes) || ::fsync(fd) != 0 || ::close(fd) != 0) {
-            const int error = errno;
-            ::unlink(name.c_str());
-            errno = error;
-            Fail(reason, "cannot write " + name);
-            return std::nullopt;
-        }
-        SyncFolder(FolderOf(path));
-        return name;
     }
     if (reason) {
         *reason = "every name from " + path + ".bad to .bad-" + std::to_string(kMaxKeptCopies - 1) + " is taken";
     }
-    return std::nullopt;
+    return -1;
+}
+
+// Writes the copy with `write(fd)`, makes it durable, and answers its name (removed on failure).
+template <class Writer>
+std::optional<std::string> WriteCopy(const std::string& path, std::string* reason, Writer write) {
+    std::string name;
+    const int fd = ClaimCopyName(path, name, reason);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    if (!write(fd) || ::fsync(fd) != 0 || ::close(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(name.c_str());
+        errno = error;
+        Fail(reason, "cannot write " + name);
+        return std::nullopt;
+    }
+    SyncFolder(FolderOf(path));
+    return name;
+}
+
+}  // namespace
+
+std::optional<std::string> KeepCopy(const std::string& path, std::string_view bytes, std::string* reason) {
+    return WriteCopy(path, reason, [&](int fd) { return WriteAll(fd, bytes); });
+}
+
+std::optional<std::string> KeepCopyOfFile(const std::string& path, std::string* reason) {
+    const int in = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) {
+        Fail(reason, "cannot open " + path);
+        return std::nullopt;
+    }
+    const std::optional<std::string> kept = WriteCopy(path, reason, [&](int fd) {
+        char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t got = ::read(in, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                return got == 0;
+            }
+            if (!WriteAll(fd, std::string_view(buffer, static_cast<size_t>(got)))) {
+                return false;
+            }
+        }
+    });
+    ::close(in);
+    return kept;
 }
 
 void SweepTemporaries(const std::string& path) {

@@ -22,6 +22,8 @@ bool AppendToFile(const std::string& path, std::string_view text, std::string* r
 // Keeps `bytes` (a damaged file's content) under the first free name of path.bad, path.bad-1, ...
 // (never replacing anything there), durably. Answers the name, or none with `reason` set.
 std::optional<std::string> KeepCopy(const std::string& path, std::string_view bytes, std::string* reason = nullptr);
+// The same for the file's own bytes, copied as they are on disk (for a file too large to read whole).
+std::optional<std::string> KeepCopyOfFile(const std::string& path, std::string* reason = nullptr);
 
 // Removes the temporaries that an interrupted write of this file left behind.
 void SweepTemporaries(const std::string& path);
