@@ -1,6 +1,11 @@
 // The save file: its exact format, tolerant reading, the fallback, and when it is written.
 #include <filesystem>
 #include <fstream>
+#include <random>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "game_flow/CSaveData.h"
 #include "GameFixture.h"
@@ -193,4 +198,51 @@ TEST_F(SaveData, FocusLossAndDestructionSaveOnlyTheRegisteredOne) {
     engine::DestroyImmediate(&s->gameObject());
     EXPECT_NE(ReadFile(SavePath()).find("\"m_HaveStar\":6"), std::string::npos);
     EXPECT_EQ(CSaveData::Instance(), nullptr);
+}
+
+// Kill safety: a game killed (SIGKILL) at random moments while it saves over and over leaves a save
+// that reads cleanly, and the next start leaves no temporary file behind.
+TEST_F(SaveData, KilledAtAnyMomentOfASaveTheFileStillReadsCleanly) {
+    std::mt19937 rng(424242);
+    int cutMidSave = 0;  // rounds that left a temporary: the kill landed inside a save
+    for (int round = 0; round < 24; ++round) {
+        CSaveData* s = Make();
+        s->Load();
+        s->m_SaveData->StageInit(20);
+        s->m_SaveData->SkinInit(4);
+        ASSERT_TRUE(s->Save());
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {  // the game, saving as fast as it can until it is killed
+            for (int32_t n = 0;; ++n) {
+                s->m_SaveData->m_HaveStar = n;
+                s->m_SaveData->m_StageStarNum[static_cast<size_t>(n % 20)] = n % 4;
+                s->Save();
+                Debug::Clear();
+            }
+        }
+        ::usleep(std::uniform_int_distribution<useconds_t>(200, 20000)(rng));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        s->m_SaveData.reset();  // this process's copy must not write
+        engine::DestroyImmediate(&s->gameObject());
+
+        for (const auto& e : std::filesystem::directory_iterator(data.path))
+            cutMidSave += e.path().filename().string().starts_with("savedata.json.tmp.");
+
+        // The next start: the file reads as a sound record and the temporaries are gone.
+        Debug::Clear();
+        CSaveData* next = Make();
+        next->Load();
+        for (auto& l : Debug::Lines()) EXPECT_EQ(l.find("save file"), std::string::npos) << "round " << round << ": " << l;
+        EXPECT_EQ(next->m_SaveData->m_StageStarNum.size(), 20u) << "round " << round;
+        for (const auto& e : std::filesystem::directory_iterator(data.path))
+            EXPECT_EQ(e.path().filename().string().find("savedata.json."), std::string::npos)
+                << "round " << round << ": left behind: " << e.path().filename();
+        next->m_SaveData.reset();
+        engine::DestroyImmediate(&next->gameObject());
+    }
+    EXPECT_GT(cutMidSave, 0) << "no kill landed inside a save";
 }
