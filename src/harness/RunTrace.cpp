@@ -18,10 +18,6 @@ int CurrentSkin() {
 }
 }  // namespace
 
-RunTrace::~RunTrace() {
-    if (input_) input_->SetObserver(nullptr);
-}
-
 std::optional<std::string> RunTrace::Prepare(HarnessOptions& o) {
     if (!o.replayFile.empty()) {
         std::string error;
@@ -45,7 +41,6 @@ std::optional<std::string> RunTrace::Prepare(HarnessOptions& o) {
 }
 
 std::optional<std::string> RunTrace::Attach(Input& input, ScriptedInput& script, const PhysicsSystem& physics) {
-    input_ = &input;
     physics_ = &physics;
     if (replay_)
         if (auto bad = script.ParseEvents(replay_->events)) return options_.replayFile + ": " + *bad;

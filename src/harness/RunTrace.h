@@ -10,10 +10,9 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/ReplayHash.h"
 
+// Made before the input and the physics it is attached to, so it outlives them.
 class RunTrace {
 public:
-    ~RunTrace();
-
     // With --replay: the recording's scene, stage, seed, frame time, screen and frame count go into
     // the options. Before anything is set up from them.
     std::optional<std::string> Prepare(HarnessOptions& o);
@@ -27,7 +26,6 @@ public:
     std::string HashHex() const { return engine::ReplayHash::Hex(hash_.Value()); }
 
 private:
-    engine::Input* input_ = nullptr;
     const engine::PhysicsSystem* physics_ = nullptr;
     HarnessOptions options_;
     engine::ReplayHash hash_;
