@@ -81,7 +81,7 @@ TEST_F(SceneFuzz, WrongKindsAtEveryPlaceOfAStage) {
     std::vector<std::string> places;
     fuzz::Mutator::Places(stage, "", places);
     fuzz::Mutator m(fuzz::Seed());
-    const int perPlace = std::max(1, fuzz::Iterations(1));
+    const int perPlace = std::max(1, fuzz::Iterations(1000) / 1000);
     for (const std::string& place : places)
         for (int k = 0; k < perPlace; ++k) {
             const std::string& value = fuzz::Replacements()[static_cast<size_t>(m.Below(static_cast<int>(fuzz::Replacements().size())))];
