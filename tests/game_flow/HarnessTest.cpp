@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
 #include "game_flow/GameFixture.h"
@@ -84,6 +86,11 @@ TEST(HarnessEndToEnd, ADamagedSaveIsSetAsideAndTheGameGoesOn) {
     HarnessRun r = Harness(dir, "--frames 3");
     ASSERT_EQ(r.code, 0);
     EXPECT_EQ(Slurp(dir.str() + "/data/savedata.json.bad"), "{\"m_HaveStar\":40,\"m_Stage");
+    // A second damaged file gets a name of its own: the first copy stays.
+    std::ofstream(dir.path / "data/savedata.json") << "[\"second\"]";
+    ASSERT_EQ(Harness(dir, "--frames 3").code, 0);
+    EXPECT_EQ(Slurp(dir.str() + "/data/savedata.json.bad"), "{\"m_HaveStar\":40,\"m_Stage");
+    EXPECT_EQ(Slurp(dir.str() + "/data/savedata.json.bad-1"), "[\"second\"]");
     EXPECT_TRUE(Slurp(dir.str() + "/data/savedata.json").starts_with("{\"m_HaveStar\":0,"));
 }
 
@@ -92,8 +99,15 @@ TEST(HarnessEndToEnd, StageOptionAndBadArguments) {
     HarnessRun r = Harness(dir, "--scene B_Game --stage 3 --frames 2");
     ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
     EXPECT_NE(FindObject(r.dump["objects"], "/StageObject/Stage3(Clone)"), nullptr);
-    for (const char* bad : {"--stage 99", "--frames x", "--scene Nowhere", "--bogus", "--screen 10"}) {
+    for (const char* bad : {"--stage 99", "--frames x", "--scene Nowhere", "--bogus", "--screen 10", "--scene ../scenes/B_Title",
+                            "--scene /etc/passwd", "--input /dev/zero", "--input /tmp", "--replay a.json --input b.json",
+                            "--record", "--replay /dev/null"}) {
         test::TempDir d;
         EXPECT_EQ(WEXITSTATUS(Harness(d, bad).code), 2) << bad;
     }
+    // An input file that is a FIFO with no writer is refused at once, not waited on.
+    test::TempDir d;
+    ASSERT_EQ(::mkfifo((d.str() + "/fifo").c_str(), 0644), 0);
+    EXPECT_EQ(WEXITSTATUS(Harness(d, "--input " + d.str() + "/fifo").code), 2);
+    EXPECT_NE(Slurp(d.str() + "/out.txt").find("a FIFO"), std::string::npos) << Slurp(d.str() + "/out.txt");
 }

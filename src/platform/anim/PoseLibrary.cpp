@@ -12,7 +12,7 @@ namespace {
 bool ReadVec3(const Json& j, Vec3& out) {
     if (!j.is_array() || j.size() != 3) return false;
     for (int i = 0; i < 3; ++i) {
-        if (!j[i].is_number()) return false;
+        if (!detail::IsFloat(j[i])) return false;
         out[i] = j[i].get<float>();
     }
     return true;
@@ -64,7 +64,7 @@ std::shared_ptr<const PoseLibrary> PoseLibrary::Parse(const Json& j, const std::
         return nullptr;
     }
     if (auto fade = j.find("fadeSeconds"); fade != j.end()) {
-        if (fade->is_number() && fade->get<float>() >= 0.0f) lib->fadeSeconds_ = fade->get<float>();
+        if (detail::IsFloat(*fade) && fade->get<float>() >= 0.0f) lib->fadeSeconds_ = fade->get<float>();
         else Debug::LogWarning(where + ": fadeSeconds is not a number of seconds");
     }
     if (auto def = j.find("default"); def != j.end()) {
