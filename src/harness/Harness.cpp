@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <thread>
 
 #include "GameComponents.h"
 #include "game_flow/CParameter.h"
@@ -166,11 +167,14 @@ int RunGame(const HarnessOptions& given) {
         auto last = Clock::now();
         bool running = true;
         for (int f = 0; running && (o.frames < 0 || f < o.frames); ++f) {
+            // A live game being recorded keeps the fixed frame time, paced to the clock.
+            const bool recordingLive = !o.recordFile.empty() && o.frames < 0 && o.inputFile.empty();
+            if (recordingLive) std::this_thread::sleep_until(last + std::chrono::duration<float>(o.dt));
             SDL_Event e;
             while (gfx.window->PollEvent(e)) running &= sdl.Handle(e);
             const auto now = Clock::now();
             // Scripted runs keep their fixed frame time; a live game follows the clock.
-            const float dt = o.frames >= 0 || !o.inputFile.empty() || !o.recordFile.empty()
+            const float dt = o.frames >= 0 || !o.inputFile.empty() || recordingLive
                                  ? o.dt
                                  : std::clamp(std::chrono::duration<float>(now - last).count(), 0.001f, 0.1f);
             last = now;
