@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
@@ -92,6 +94,19 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptUnderAFreshNameAndTheStoreStartsEmpty
         EXPECT_EQ(Open().GetInt("volume", 0), 2);
         EXPECT_EQ(ReadWholeFile(kept), c.text);
     }
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileThatCannotBeKeptIsNeverSavedOver) {
+    test::WriteFile(dir.File("settings.json"), "{\"volume\": ");
+    std::filesystem::create_directory(dir.File("settings.json.bad"));
+    for (int i = 1; i < 1000; ++i) std::filesystem::create_directory(dir.File("settings.json.bad-" + std::to_string(i)));
+    SettingsStore store = Open();
+    store.SetInt("volume", 2);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(ReadWholeFile(dir.File("settings.json")), "{\"volume\": ");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("never saved over"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("cannot save"), std::string::npos) << lines[1];
 }
 
 TEST_F(SettingsStoreTest, FailedSaveIsLogged) {
