@@ -4,14 +4,17 @@
 #include "front_end/CTitlePlayer.h"
 #include "game_flow/CGameManager.h"
 #include "game_flow/CGoal.h"
+#include "game_flow/CGoalUI.h"
 #include "game_flow/CMission.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/CRespawn.h"
 #include "game_flow/CSaveData.h"
 #include "game_flow/CStageCreater.h"
 #include "game_flow/CTutorial.h"
+#include "game_flow/CTutorial_Stage1_Arrow.h"
 #include "game_flow/CViewIcon.h"
 #include "platform/anim/RegisterAnim.h"
+#include "platform/audio/RegisterAudio.h"
 #include "platform/camera_rig/RegisterCameraRig.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/physics/RegisterPhysics.h"
@@ -25,7 +28,12 @@
 #include "player/CPlayer.h"
 #include "player/GrabList.h"
 #include "player/ModelDataSetup.h"
+#include "result/CResult.h"
+#include "result/CResultButton.h"
 #include "services/Ads.h"
+#include "services/Review.h"
+#include "services/SoundManager.h"
+#include "services/SoundPlayerButton.h"
 #include "stage_objects/CBlock.h"
 #include "stage_objects/CBlockMove.h"
 #include "stage_objects/CBlockReflect.h"
@@ -43,6 +51,7 @@ void RegisterAllComponents() {
     engine::RegisterAnimComponents();
     engine::RegisterCameraRigComponents();
     engine::RegisterPuppetComponents();
+    engine::RegisterAudioComponents();
 
     ComponentRegistry::Register<CGameManager>("CGameManager");
     ComponentRegistry::Register<CParameter>("CParameter");
@@ -57,6 +66,8 @@ void RegisterAllComponents() {
     ComponentRegistry::Register<GrabList>("GrabList");
     ComponentRegistry::Register<AnimatorIKRelay>("AnimatorIKRelay");
     ComponentRegistry::Register<CGoal>("CGoal");
+    ComponentRegistry::Register<CGoalUI>("CGoalUI");
+    ComponentRegistry::Register<CTutorial_Stage1_Arrow>("CTutorial_Stage1_Arrow");
     ComponentRegistry::Register<CViewIcon>("CViewIcon");
     ComponentRegistry::Register<CBlock>("CBlock");
     ComponentRegistry::Register<CBlockMove>("CBlockMove");
@@ -67,10 +78,20 @@ void RegisterAllComponents() {
     ComponentRegistry::Register<Wall>("Wall");
     ComponentRegistry::Register<ResetPosition>("ResetPosition");
     ComponentRegistry::Register<Ads>("Ads");
+    ComponentRegistry::Register<Review>("Review");
+    ComponentRegistry::Register<CResult>("CResult");
+    ComponentRegistry::Register<CResultButton>("CResultButton");
+    ComponentRegistry::Register<SoundManager>("SoundManager");
+    ComponentRegistry::Register<SoundPlayerButton>("SoundPlayerButton");
 
     BindableMethods::Add("CGameManager", "ResetGameScene", &CGameManager::ResetGameScene);
     BindableMethods::Add("CGameManager", "TitleLoad", &CGameManager::TitleLoad);
     BindableMethods::Add("CGameManager", "TouchCameraMode", &CGameManager::TouchCameraMode);
     BindableMethods::Add("CViewIcon", "ViewButtonClick", &CViewIcon::ViewButtonClick);
     BindableMethods::Add("CTitlePlayer", "ClickModel", &CTitlePlayer::ClickModel);
+    BindableMethods::Add("CResult", "ClickContinue", &CResult::ClickContinue);
+    BindableMethods::Add("CResultButton", "PushTitleButton", &CResultButton::PushTitleButton);
+    BindableMethods::Add("CResultButton", "PushRetryButton", &CResultButton::PushRetryButton);
+    BindableMethods::Add("CResultButton", "PushNextButton", &CResultButton::PushNextButton);
+    BindableMethods::Add("SoundPlayerButton", "Play", &SoundPlayerButton::Play);
 }

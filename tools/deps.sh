@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgl1-mesa-dri
   libbullet-dev nlohmann-json3-dev libglm-dev libfreetype-dev libstb-dev
-  libtheora-dev libogg-dev libvorbis-dev
+  libtheora-dev libogg-dev libvorbis-dev libopenal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-ipafont-gothic
   xvfb xauth

@@ -2,7 +2,7 @@
 #include "front_end/CTitlePlayer.h"
 
 #include "game_flow/CParameter.h"
-#include "game_flow/CSaveData.h"
+#include "game_flow/SaveRecordStart.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/data/SceneLoader.h"
@@ -69,12 +69,8 @@ void CTitlePlayer::ClickModel(int idx) {
 void CTitlePlayer::Start() {
     Debug::Log("TitlePlayer start");
     m_TouchIdx = -1;
-    CSaveData* save = CSaveData::Instance();
-    if (save)
-        save->Load();
-
     GameObject* gp = nullptr;
-    m_Parameter = CParameter::FindOrMake(&gp);
+    m_Parameter = StartSaveRecord(&gp, m_SetUpScript ? static_cast<int>(m_SetUpScript->m_ModelDataList.size()) : 0);
     m_GameParameter = gp;
 
     LoadModel();
@@ -83,13 +79,6 @@ void CTitlePlayer::Start() {
         m_Puppet->pinWeight = 0.1f;
         m_Puppet->muscleSpring = 20.0f;
         m_Puppet->SetStateAlive();
-    }
-
-    if (save && save->m_SaveData) {
-        const int models = m_SetUpScript ? static_cast<int>(m_SetUpScript->m_ModelDataList.size()) : 0;
-        if (save->m_SaveData->m_SkinNum != models)
-            save->m_SaveData->SkinInit(models);
-        save->Save();
     }
 }
 

@@ -1,6 +1,7 @@
 // The game scene's first frame, its per-frame work, and its scene changes.
 #include "game_flow/CGameManager.h"
 
+#include "game_flow/AdsMusic.h"
 #include "game_flow/CMission.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/CRespawn.h"
@@ -98,7 +99,10 @@ void CGameManager::Start() {
 }
 
 void CGameManager::Update() {
-    if (m_Status == EnStatus::Ads && m_Ads && !m_Ads->m_NowPlayAd) m_Status = EnStatus::InGame;
+    if (m_Status == EnStatus::Ads && m_Ads && !m_Ads->m_NowPlayAd) {
+        m_Status = EnStatus::InGame;
+        SetMusicAroundAds(true);
+    }
     RefreshCounter();
 }
 
@@ -270,7 +274,7 @@ void CGameManager::CameraChange() {
     m_bCamGoal = !m_bCamGoal;
     if (!m_Group) return;
     if (m_bCamGoal) {
-        m_Group->m_Targets.resize(4);
+        if (m_Group->m_Targets.size() < 4) m_Group->m_Targets.resize(4);
         m_Group->m_Targets[2] = {m_GoalObject ? &m_GoalObject->transform() : nullptr, 1.0f, 2.5f};
     } else if (m_Group->m_Targets.size() > 3) {
         m_Group->m_Targets.resize(3);

@@ -18,7 +18,8 @@ public:
     bool IsDisplay() const { return m_bDisp; }
 
     void Start() override;
-    void Update() override { m_bDisp = false; }
+    // Cleared after every per-frame update, so that all of them read the flag of the last drawing.
+    void LateUpdate() override { m_bDisp = false; }
     void OnWillRenderObject() override;
     void OnTriggerEnter(engine::Collider& other) override;
 

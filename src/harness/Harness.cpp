@@ -10,6 +10,8 @@
 
 #include "GameComponents.h"
 #include "game_flow/CParameter.h"
+#include "game_flow/SaveRecordStart.h"
+#include "harness/HarnessAudio.h"
 #include "harness/RunTrace.h"
 #include "harness/SdlInput.h"
 #include "platform/analytics/Analytics.h"
@@ -97,6 +99,7 @@ int RunGame(const HarnessOptions& given) {
     } clearAnalytics;
     if (o.seed) Random::InitState(*o.seed);
     Screen::SetSize(o.screenWidth, o.screenHeight);
+    if (o.safeArea) Screen::SetSafeArea({(*o.safeArea)[0], (*o.safeArea)[1], (*o.safeArea)[2], (*o.safeArea)[3]});
 
     if (!o.headless && !Window::HasDisplay()) {
         std::printf("flingdoll: no display found (DISPLAY is not set); running headless instead.\n");
@@ -122,6 +125,8 @@ int RunGame(const HarnessOptions& given) {
     PhysicsSystem physics;
     UiEventSystem ui;
     AnimatorSystem animation;
+    HarnessAudio audio;
+    if (!audio.Open(o)) return 1;
     std::optional<std::string> inputError = o.inputFile.empty() ? std::nullopt : ReadScript(o.inputFile, script);
     if (!inputError) inputError = trace.Attach(input, script, physics);
     if (inputError) {
@@ -134,6 +139,7 @@ int RunGame(const HarnessOptions& given) {
     engine.AddSystem(&physics);
     engine.AddSystem(&tweens);
     engine.AddSystem(&animation);
+    engine.AddSystem(&audio.system());
     if (gfx.scene) {
         gfx.scene->drawEveryFrame = !o.headless;
         engine.AddSystem(gfx.scene.get());
@@ -144,6 +150,8 @@ int RunGame(const HarnessOptions& given) {
         std::fprintf(stderr, "flingdoll: no scene named %s\n", o.scene.c_str());
         return 2;
     }
+    // Any start but the title's records progress as a start from the title does.
+    if (o.scene != "B_Title") StartSaveRecord(nullptr, std::nullopt);
     if (o.stage > 0) {
         // As stage select does: the catalogue's current stage, with its goal preview due.
         CParameter* catalogue = CParameter::FindOrMake();
@@ -195,5 +203,10 @@ int RunGame(const HarnessOptions& given) {
         return 1;
     }
     engine.RemoveSystem(gfx.scene.get());
+    engine.RemoveSystem(&audio.system());
+    if (!audio.Close()) {
+        std::fprintf(stderr, "flingdoll: cannot write the sound file %s\n", o.audioOutFile.c_str());
+        return 1;
+    }
     return trace.Finish();
 }

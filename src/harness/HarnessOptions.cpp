@@ -10,12 +10,27 @@ bool ParseNumber(const std::string& s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), end, out);
     return ec == std::errc() && p == end;
 }
+
+// "x,y,w,h" with a positive width and height.
+bool ParseSafeArea(const std::string& s, std::optional<std::array<float, 4>>& out) {
+    std::array<float, 4> r{};
+    size_t from = 0;
+    for (int i = 0; i < 4; ++i) {
+        const size_t comma = i < 3 ? s.find(',', from) : s.size();
+        if (comma == std::string::npos || !ParseNumber(s.substr(from, comma - from), r[i])) return false;
+        from = comma + 1;
+    }
+    if (!(r[2] > 0.0f && r[3] > 0.0f)) return false;
+    out = r;
+    return true;
+}
 }  // namespace
 
 const char* HarnessOptions::Usage() {
     return "usage: flingdoll [--headless] [--frames N] [--dt SECONDS] [--screen WxH] [--data-dir DIR]\n"
            "                 [--scene NAME] [--stage N] [--input FILE] [--seed N] [--dump FILE]\n"
-           "                 [--screenshot FILE] [--assets DIR] [--record FILE] [--replay FILE]\n";
+           "                 [--screenshot FILE] [--assets DIR] [--safe-area X,Y,W,H]\n"
+           "                 [--audio-out FILE.wav] [--record FILE] [--replay FILE]\n";
 }
 
 std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>& args, HarnessOptions& o) {
@@ -60,6 +75,10 @@ std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>&
             if (!value(o.recordFile) || o.recordFile.empty()) return "--record needs a file";
         } else if (a == "--replay") {
             if (!value(o.replayFile) || o.replayFile.empty()) return "--replay needs a file";
+        } else if (a == "--safe-area") {
+            if (!value(v) || !ParseSafeArea(v, o.safeArea)) return "--safe-area needs X,Y,WIDTH,HEIGHT in pixels, like 0,0,630,1060";
+        } else if (a == "--audio-out") {
+            if (!value(o.audioOutFile) || o.audioOutFile.empty()) return "--audio-out needs a file";
         } else {
             return "unknown option '" + a + "'";
         }

@@ -1,6 +1,7 @@
 // Command-line options of the game and its headless harness.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ struct HarnessOptions {
     std::string assetsDir;      // empty: the built-in assets folder
     std::string recordFile;     // write the run as a recording
     std::string replayFile;     // run a recording again and compare it frame by frame
+    std::optional<std::array<float, 4>> safeArea;  // x, y, width, height in pixels; none: the whole screen
+    std::string audioOutFile;   // the mixed sound as WAV, rendered in step with the frames
     bool help = false;
 
     // Parses argv; on a bad option answers the message to print.

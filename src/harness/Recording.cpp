@@ -1,6 +1,7 @@
 // The recording file, written and read with every member checked.
 #include "harness/Recording.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Time.h"
@@ -40,6 +41,7 @@ Json Recording::ToJson() const {
     j["seed"] = seed;
     j["dt"] = dt;
     j["screen"] = Json::array({screenWidth, screenHeight});
+    j["safeArea"] = safeArea ? Json::array({(*safeArea)[0], (*safeArea)[1], (*safeArea)[2], (*safeArea)[3]}) : Json(nullptr);
     j["frames"] = frames;
     j["replayHash"] = frameHashes.empty() ? "" : frameHashes.back();
     j["frameHashes"] = frameHashes;
@@ -69,6 +71,13 @@ std::optional<Recording> Recording::FromJson(const Json& j, std::string& error) 
         return error = "\"screen\" must be [width, height] in pixels", std::nullopt;
     r.screenWidth = (*screen)[0].get<int>();
     r.screenHeight = (*screen)[1].get<int>();
+    if (auto area = j.find("safeArea"); area != j.end() && !area->is_null()) {
+        const auto pixels = [](const Json& p) { return p.is_number() && std::fabs(p.get<double>()) <= 16384.0; };
+        if (!area->is_array() || area->size() != 4 || !std::all_of(area->begin(), area->end(), pixels))
+            return error = "\"safeArea\" must be null or [x, y, width, height] in pixels", std::nullopt;
+        r.safeArea = std::array<float, 4>{(*area)[0].get<float>(), (*area)[1].get<float>(), (*area)[2].get<float>(),
+                                          (*area)[3].get<float>()};
+    }
     for (const char* key : {"build", "scene"}) {
         auto it = j.find(key);
         if (it == j.end() || !it->is_string()) return error = std::string("\"") + key + "\" must be a text", std::nullopt;

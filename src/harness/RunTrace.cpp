@@ -34,6 +34,7 @@ std::optional<std::string> RunTrace::Prepare(HarnessOptions& o) {
         o.dt = replay_->dt;
         o.screenWidth = replay_->screenWidth;
         o.screenHeight = replay_->screenHeight;
+        o.safeArea = replay_->safeArea;
         o.frames = replay_->frames;
     }
     options_ = o;
@@ -65,6 +66,7 @@ int RunTrace::Finish() {
         r.dt = options_.dt;
         r.screenWidth = options_.screenWidth;
         r.screenHeight = options_.screenHeight;
+        r.safeArea = options_.safeArea;
         r.frames = hash_.Frames();
         r.events = recorder_.TakeEvents();
         r.frameHashes = frameHashes_;

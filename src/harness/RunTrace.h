@@ -13,7 +13,7 @@
 // Made before the input and the physics it is attached to, so it outlives them.
 class RunTrace {
 public:
-    // With --replay: the recording's scene, stage, seed, frame time, screen and frame count go into
+    // With --replay: the recording's scene, stage, seed, frame time, screen, safe area and frame count go into
     // the options. Before anything is set up from them.
     std::optional<std::string> Prepare(HarnessOptions& o);
     // With --replay the recorded events go into the script; with --record the input is listened to.

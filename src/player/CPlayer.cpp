@@ -18,6 +18,7 @@
 #include "player/CDrawParabolaLine.h"
 #include "player/CGrab.h"
 #include "player/ModelDataSetup.h"
+#include "services/SoundManager.h"
 
 using namespace engine;
 
@@ -229,6 +230,7 @@ void CPlayer::FixedUpdate() {
         AddForceChileAll(m_PowerVec, false);
         m_bFly = false;
         Debug::Log("JumpNow");
+        SoundManager::PlaySingleSt(m_JumpAudio);
     }
     if (m_bResetVelocity || (m_Status != EnStatus::Move && m_Status != EnStatus::Grab)) {
         m_bResetVelocity = false;

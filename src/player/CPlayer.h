@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 #include "platform/data/FieldList.h"
@@ -58,7 +59,7 @@ public:
     EnStatus m_Status = EnStatus::OpeningBefore;
     EnFallStatus m_FallStatus = EnFallStatus::None;
     engine::Ref<ModelDataSetup> m_ModelSetUp;
-    std::string m_JumpAudio;  // sound asset path; played when the sound system exists
+    engine::AudioClipPtr m_JumpAudio;  // played at each launch
 
     void Init();
     EnStatus getStatus() const { return m_Status; }

@@ -3,6 +3,7 @@
 #include "game_flow/CMission.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/CRespawn.h"
+#include "platform/camera_rig/TargetGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "player/CPlayer.h"
 #include "GameFixture.h"
@@ -179,4 +180,21 @@ TEST_F(GameManager, SuccessGradesTheMissionsAndFailureDoesNot) {
     gm->SetResultStatus(CGameManager::EnResult::Success);
     EXPECT_EQ(gm->GetStageMission()->m_Mission[0].StarNum, 3);
     EXPECT_EQ(gm->GetResultStatus(), CGameManager::EnResult::Success);
+}
+
+TEST_F(GameManager, TheGoalViewGrowsTheTargetGroupToFourAndNeverShrinksALongerOne) {
+    CGameManager* gm = LoadGame(0, false);
+    struct Case {
+        size_t before, afterOn, afterOff;
+    };
+    for (const Case& c : {Case{2, 4, 3}, Case{3, 4, 3}, Case{4, 4, 3}, Case{6, 6, 3}}) {
+        SCOPED_TRACE(c.before);
+        gm->m_Group->m_Targets.resize(c.before);
+        gm->m_bCamGoal = false;
+        gm->CameraChange();
+        EXPECT_EQ(gm->m_Group->m_Targets.size(), c.afterOn);
+        EXPECT_EQ(gm->m_Group->m_Targets[2].target.Get(), &gm->m_GoalObject->transform());
+        gm->CameraChange();
+        EXPECT_EQ(gm->m_Group->m_Targets.size(), c.afterOff);
+    }
 }

@@ -111,3 +111,20 @@ TEST(HarnessEndToEnd, StageOptionAndBadArguments) {
     EXPECT_EQ(WEXITSTATUS(Harness(d, "--input " + d.str() + "/fifo").code), 2);
     EXPECT_NE(Slurp(d.str() + "/out.txt").find("a FIFO"), std::string::npos) << Slurp(d.str() + "/out.txt");
 }
+
+TEST(HarnessEndToEnd, AQuickClickOnTheTitleStartsTheGame) {
+    test::TempDir dir;
+    HarnessRun r = Harness(dir, "--frames 8", R"([{"frame":3,"type":"touch","id":0,"phase":"began","x":315,"y":500},
+                                                 {"frame":3,"type":"touch","id":0,"phase":"ended","x":315,"y":500}])");
+    ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
+    EXPECT_EQ(r.dump["scenes"], nlohmann::json::parse(R"(["B_Game"])"));
+}
+
+TEST(HarnessEndToEnd, SafeAreaOption) {
+    test::TempDir dir;
+    EXPECT_EQ(Harness(dir, "--frames 1 --safe-area 0,60,630,1000").code, 0) << Slurp(dir.str() + "/out.txt");
+    for (const char* bad : {"--safe-area 0,0,630", "--safe-area 0,0,0,100", "--safe-area a,b,c,d", "--safe-area"}) {
+        test::TempDir d;
+        EXPECT_EQ(WEXITSTATUS(Harness(d, bad).code), 2) << bad;
+    }
+}

@@ -1,9 +1,11 @@
 // The shipped stage solutions, played through the real binary: each clears its stage with the jump
 // count in plays.json and earns three stars, and replays to its committed hash; a launch onto the
-// floor fails the attempt; a recorded attempt replays to the same result.
+// floor fails the attempt, and so does a fling off the stage; a tap on the result screen goes on to
+// the next stage or retries; a recorded attempt replays to the same result.
 #include <cstdlib>
 #include <sys/wait.h>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -48,6 +50,20 @@ bool HasScene(const json& dump, const char* name) {
     for (const json& s : dump["scenes"])
         if (s == name) return true;
     return false;
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A copy of a shipped input with one more tap, written into the test's folder.
+std::string WithTapAfter(const test::TempDir& dir, const std::string& input, int frame, double x, double y) {
+    json events = ReadJson(input);
+    events.push_back({{"frame", frame}, {"type", "tap"}, {"x", x}, {"y", y}});
+    const std::string path = dir.str() + "/input.json";
+    std::ofstream(path) << events.dump();
+    return path;
 }
 
 std::string StageFile(int stage) { return std::string(FD_PLAY_DIR) + "/Stage" + std::to_string(stage) + ".json"; }
@@ -147,4 +163,50 @@ TEST(FailedPlay, ALaunchOntoTheFloorFailsTheAttempt) {
     EXPECT_EQ(gm["m_Status"], 1);
     EXPECT_EQ(gm["m_ResultStatus"], 1);
     EXPECT_EQ(Fields(dump, "/Player", "CPlayer")["m_OperationCount"], 1);
+}
+
+TEST(ResultPlay, StageOneClearedThenATapStartsStageTwoWithTheStarsSaved) {
+    test::TempDir dir;
+    const int frames = ReadJson(std::string(FD_PLAY_DIR) + "/plays.json")["1"]["frames"].get<int>();
+    const json dump = Play(dir, 1, WithTapAfter(dir, StageFile(1), frames + 60, 315, 560), frames + 70);
+    ASSERT_TRUE(dump.is_object()) << "the run failed";
+    EXPECT_EQ(dump["scenes"], json::array({"B_Game"}));
+    EXPECT_EQ(Fields(dump, "/GameParameter", "CParameter")["m_StageNo"], 1);
+    EXPECT_NE(FindObject(dump["objects"], "/StageObject/Stage2(Clone)"), nullptr);
+    const json save = json::parse(Slurp(dir.str() + "/data/savedata.json"), nullptr, false);
+    ASSERT_TRUE(save.is_object());
+    EXPECT_EQ(save["m_StageStarNum"][0], 3);
+    EXPECT_EQ(save["m_HaveStar"], 3);
+    const std::string analytics = Slurp(dir.str() + "/data/analytics.jsonl");
+    EXPECT_NE(analytics.find("{\"event\":\"level_complete\",\"values\":{\"stage_no\":1,\"star_num\":3,\"ope_count\":2}"),
+              std::string::npos)
+        << analytics;
+    EXPECT_NE(analytics.find("{\"event\":\"level_start\",\"values\":{\"stage_no\":2}"), std::string::npos) << analytics;
+}
+
+TEST(ResultPlay, AFloorLandingThenATapRetriesTheSameStage) {
+    test::TempDir dir;
+    const json dump = Play(dir, 1, WithTapAfter(dir, std::string(FD_PLAY_DIR) + "/FloorLanding.json", 200, 315, 560), 210);
+    ASSERT_TRUE(dump.is_object()) << "the run failed";
+    EXPECT_EQ(dump["scenes"], json::array({"B_Game"}));
+    EXPECT_EQ(Fields(dump, "/GameParameter", "CParameter")["m_StageNo"], 0);
+    EXPECT_EQ(Fields(dump, "/GameManager", "CGameManager")["m_Status"], 0);
+    EXPECT_EQ(Fields(dump, "/Player", "CPlayer")["m_OperationCount"], 0);
+    std::istringstream lines(Slurp(dir.str() + "/data/analytics.jsonl"));
+    int starts = 0;
+    for (std::string line; std::getline(lines, line);) starts += line.starts_with("{\"event\":\"level_start\",\"values\":{\"stage_no\":1}");
+    EXPECT_EQ(starts, 2);
+}
+
+TEST(FailedPlay, AFlingOffTheStageFailsTheAttempt) {
+    test::TempDir dir;
+    const json dump = Play(dir, 1, std::string(FD_PLAY_DIR) + "/FallOffStage.json", 300);
+    ASSERT_TRUE(dump.is_object()) << "the run failed";
+    EXPECT_TRUE(HasScene(dump, "B_Result")) << dump["scenes"];
+    const json gm = Fields(dump, "/GameManager", "CGameManager");
+    EXPECT_EQ(gm["m_Status"], 1);
+    EXPECT_EQ(gm["m_ResultStatus"], 1);
+    const json* player = FindObject(dump["objects"], "/Player");
+    ASSERT_NE(player, nullptr);
+    EXPECT_LT((*player)["position"][0].get<double>(), -20.0);  // past the floor's end
 }

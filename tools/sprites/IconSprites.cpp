@@ -108,6 +108,30 @@ void Hand(Canvas& c) {
     }
 }
 
+// The goal pointer's frame: a white disc with a dark rim; the flag sits in it.
+void PointerFrame(Canvas& c) {
+    c.Fill(Shape::Circle({64.0f, 64.0f}, 60.0f), kInk);
+    c.Fill(Shape::Circle({64.0f, 64.0f}, 54.0f), kWhite);
+}
+
+// A goal flag on a pole.
+void Flag(Canvas& c) {
+    const Shape pole = Shape::RoundedRect({34.0f, 56.0f}, {4.0f, 42.0f}, 3.0f);
+    const Shape cloth = Shape::Polygon({{38.0f, 16.0f}, {90.0f, 32.0f}, {38.0f, 50.0f}}).Grown(-2.0f).Grown(3.0f);
+    c.Fill((pole | cloth).Grown(3.0f), kInk);
+    c.Fill(pole, glm::vec4(0.55f, 0.55f, 0.6f, 1.0f));
+    c.Fill(cloth, glm::vec4(0.95f, 0.2f, 0.25f, 1.0f));
+}
+
+// A ring round the pointer's frame with a tip at the top, so that turning the sprite swings the tip round.
+void PointerTip(Canvas& c) {
+    const glm::vec2 centre{80.0f, 80.0f};
+    const Shape ring = Shape::Circle(centre, 61.0f).Stroke(10.0f);
+    const Shape tip = Shape::Polygon({{80.0f, 5.0f}, {102.0f, 28.0f}, {58.0f, 28.0f}}).Grown(-2.0f).Grown(2.0f);
+    c.Fill((ring | tip).Grown(3.0f), kInk);
+    c.Fill(ring | tip, glm::vec4(1.0f, 0.85f, 0.2f, 1.0f));
+}
+
 }  // namespace
 
 void AddIconSprites(std::vector<SpriteRecipe>& book) {
@@ -119,6 +143,9 @@ void AddIconSprites(std::vector<SpriteRecipe>& book) {
     book.push_back({"icon_home.png", 96, 96, Home});
     book.push_back({"arrow.png", 256, 64, Arrow});
     book.push_back({"hand.png", 128, 128, Hand});
+    book.push_back({"pointer_frame.png", 128, 128, PointerFrame});
+    book.push_back({"icon_flag.png", 128, 128, Flag});
+    book.push_back({"pointer_tip.png", 160, 160, PointerTip});
 }
 
 }  // namespace sprites

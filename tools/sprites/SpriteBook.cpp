@@ -8,6 +8,7 @@ std::vector<SpriteRecipe> SpriteBook(const OutlineFont& bold) {
     AddPanelSprites(book);
     AddTextSprites(book, bold);
     AddIconSprites(book);
+    AddResultSprites(book, bold);
     return book;
 }
 

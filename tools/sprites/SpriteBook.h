@@ -33,5 +33,6 @@ Canvas Bake(const SpriteRecipe& recipe);
 void AddPanelSprites(std::vector<SpriteRecipe>& book);
 void AddTextSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold);
 void AddIconSprites(std::vector<SpriteRecipe>& book);
+void AddResultSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold);
 
 }  // namespace sprites

@@ -52,8 +52,10 @@ std::string GameObject::Path() const {
 
 namespace {
 
+// Objects on their way out (destroyed this frame) are not found: a scene's duplicate of a kept
+// object would otherwise shadow the kept one until the frame ends.
 GameObject* FindDeep(const GameObject& go, const std::string& name) {
-    if (!go.activeSelf()) return nullptr;
+    if (!go.activeSelf() || go.IsDestroyQueued()) return nullptr;
     if (go.name == name) return const_cast<GameObject*>(&go);
     for (int i = 0; i < go.transform().childCount(); ++i)
         if (auto* hit = FindDeep(go.transform().GetChild(i)->gameObject(), name)) return hit;
@@ -82,9 +84,12 @@ GameObject* GameObject::Find(const std::string& nameOrPath) {
         for (Scene* s : scenes)
             for (int i = 0; i < s->rootCount(); ++i) {
                 GameObject* go = s->GetRoot(i);
-                if (go->name != parts[0]) continue;
+                if (go->name != parts[0] || go->IsDestroyQueued()) continue;
                 Transform* t = &go->transform();
-                for (size_t p = 1; t && p < parts.size(); ++p) t = t->Find(parts[p]);
+                for (size_t p = 1; t && p < parts.size(); ++p) {
+                    t = t->Find(parts[p]);
+                    if (t && t->gameObject().IsDestroyQueued()) t = nullptr;
+                }
                 if (t && t->gameObject().activeInHierarchy()) return &t->gameObject();
             }
         return nullptr;

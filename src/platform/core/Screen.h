@@ -3,10 +3,19 @@
 
 namespace engine {
 
+// A rectangle in screen pixels, origin bottom-left.
+struct ScreenArea {
+    float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
+};
+
 struct Screen {
     static int width();
     static int height();
     static void SetSize(int width, int height);
+    // The part of the screen clear of notches and rounded corners: the whole screen unless one is set.
+    static ScreenArea safeArea();
+    static void SetSafeArea(const ScreenArea& area);
+    static void ClearSafeArea();
 };
 
 }  // namespace engine

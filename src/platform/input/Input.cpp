@@ -41,8 +41,32 @@ void Input::BeginFrame() {
         t.deltaPosition = Vec2(0.0f);
     }
     primaryDown_ = primaryUp_ = false;
-    for (const Event& e : queued_) {
+    std::vector<Event> events = std::move(heldBack_);
+    heldBack_.clear();
+    events.insert(events.end(), queued_.begin(), queued_.end());
+    queued_.clear();
+    for (const Event& e : events) {
+        if (e.fingerId == 0 && !e.primarySeen) {
+            primaryPos_ = e.position;
+            if (e.phase == TouchPhase::Began) primaryDown_ = primaryHeld_ = true;
+            if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) {
+                primaryUp_ = true;
+                primaryHeld_ = false;
+            }
+        }
         auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
+        // A finger whose touch began this frame and then ended keeps its began phase for this frame;
+        // the end, and whatever that finger did after it, reach the touches in the next frame.
+        const bool endedThisFrame = it != touches_.end() && (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled);
+        const bool began = it != touches_.end() && it->phase == TouchPhase::Began;
+        const bool ends = e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled;
+        if ((began && ends) || endedThisFrame ||
+            std::any_of(heldBack_.begin(), heldBack_.end(), [&](const Event& h) { return h.fingerId == e.fingerId; })) {
+            Event later = e;
+            later.primarySeen = true;
+            heldBack_.push_back(later);
+            continue;
+        }
         if (e.phase == TouchPhase::Began) {
             if (it == touches_.end()) {
                 touches_.push_back({e.fingerId, e.position, Vec2(0.0f), TouchPhase::Began});
@@ -56,16 +80,7 @@ void Input::BeginFrame() {
             // Began, then moved in the same frame, still reads as began.
             if (!(it->phase == TouchPhase::Began && e.phase == TouchPhase::Moved)) it->phase = e.phase;
         }
-        if (e.fingerId == 0) {
-            primaryPos_ = e.position;
-            if (e.phase == TouchPhase::Began) primaryDown_ = primaryHeld_ = true;
-            if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) {
-                primaryUp_ = true;
-                primaryHeld_ = false;
-            }
-        }
     }
-    queued_.clear();
     keysDown_ = std::move(queuedKeys_);
     queuedKeys_.clear();
 }

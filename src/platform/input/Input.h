@@ -53,9 +53,11 @@ private:
         int fingerId;
         TouchPhase phase;
         Vec2 position;
+        bool primarySeen = false;  // the primary pointer already took it (a touch held back a frame)
     };
     static Input* current_;
     std::vector<Event> queued_;
+    std::vector<Event> heldBack_;  // touch events for the next frame, so a press and release in one frame both show
     std::vector<std::string> queuedKeys_;
     std::vector<Touch> touches_;
     std::vector<std::string> keysDown_;

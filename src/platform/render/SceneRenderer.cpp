@@ -2,6 +2,7 @@
 #include "platform/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -20,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 
@@ -148,8 +150,15 @@ void SceneRenderer::DrawUiObject(GameObject& go) {
     ScreenRect rect;
     if (auto* img = go.GetComponent<Image>(); img && img->enabled() && UiLayout::RectOf(go, rect)) {
         UiQuad q;
-        q.position = rect.min;
-        q.size = rect.max - rect.min;
+        // The element's own scale and turn about its pivot (its children keep their layout).
+        const auto* rt = go.GetComponent<RectTransform>();
+        const Vec2 pivotFraction = rt ? rt->pivot : Vec2(0.5f);
+        q.pivot = rect.min + (rect.max - rect.min) * pivotFraction;
+        const Vec3 scale = go.transform().localScale;
+        q.size = (rect.max - rect.min) * Vec2(scale.x, scale.y);
+        q.position = q.pivot - q.size * pivotFraction;
+        const Vec3 xAxis = go.transform().localRotation * Vec3(1, 0, 0);
+        q.rotation = glm::degrees(std::atan2(xAxis.y, xAxis.x));
         q.texture = img->sprite ? TextureOf(img->sprite->path) : nullptr;
         q.tint = V(img->color);
         if (auto* button = go.GetComponent<Button>(); button && button->enabled()) {

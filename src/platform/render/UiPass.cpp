@@ -1,7 +1,11 @@
 // Building and drawing UI quads.
 #include "platform/render/UiPass.h"
 
+#include <array>
+#include <cmath>
+
 #include <glm/common.hpp>
+#include <glm/trigonometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
@@ -19,8 +23,16 @@ void UiPass::Add(const UiQuad& quad) {
     command.texture = quad.texture != nullptr ? quad.texture->Name() : 0;  // 0: untextured
     command.first = static_cast<std::uint32_t>(geometry_.indices.size());
     command.count = 6;
-    geometry_.AddQuad({glm::vec3(p, 0.0f), glm::vec3(p.x + size.x, p.y, 0.0f), glm::vec3(p + size, 0.0f),
-                       glm::vec3(p.x, p.y + size.y, 0.0f)},
+    std::array<glm::vec2, 4> corners{p, glm::vec2(p.x + size.x, p.y), p + size, glm::vec2(p.x, p.y + size.y)};
+    if (quad.rotation != 0.0f) {
+        const float r = glm::radians(quad.rotation), c = std::cos(r), s = std::sin(r);
+        for (glm::vec2& v : corners) {
+            const glm::vec2 d = v - quad.pivot;
+            v = quad.pivot + glm::vec2(c * d.x - s * d.y, s * d.x + c * d.y);
+        }
+    }
+    geometry_.AddQuad({glm::vec3(corners[0], 0.0f), glm::vec3(corners[1], 0.0f), glm::vec3(corners[2], 0.0f),
+                       glm::vec3(corners[3], 0.0f)},
                       uv, quad.tint);
     AppendCommand(commands_, command);
 }

@@ -31,7 +31,7 @@ void PersistentCall::Invoke() const {
     for (auto& c : go->components()) {
         const ComponentType* type = ComponentRegistry::Find(*c);
         if (type && type->name == component) {
-            (*call)(*c, argument);
+            (*call)(*c, *this);
             return;
         }
     }

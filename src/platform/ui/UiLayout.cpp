@@ -88,6 +88,22 @@ bool UiLayout::RectOf(const GameObject& element, ScreenRect& out) {
     return true;
 }
 
+bool UiLayout::PivotOf(const GameObject& element, Vec2& out) {
+    ScreenRect r;
+    if (!RectOf(element, r)) return false;
+    const auto* rt = element.GetComponent<RectTransform>();
+    out = r.min + (r.max - r.min) * (rt ? rt->pivot : Vec2(0.5f));
+    return true;
+}
+
+bool UiLayout::PlaceAt(GameObject& element, Vec2 screenPoint) {
+    auto* rt = element.GetComponent<RectTransform>();
+    Vec2 now;
+    if (!rt || !PivotOf(element, now)) return false;
+    rt->anchoredPosition += (screenPoint - now) / ScaleOf(element);
+    return true;
+}
+
 GameObject* UiLayout::TargetAt(Vec2 p) {
     GameObject* hit = nullptr;
     Engine::Current().ForEachObject([&](GameObject& go) {

@@ -21,6 +21,10 @@ struct UiLayout {
     static ScreenRect GridCell(const ScreenRect& parent, Vec2 cellSize, Vec2 spacing, Vec2 padding, int columns, int index);
     // The element's rectangle on the screen, or none when it is not under a canvas.
     static bool RectOf(const GameObject& element, ScreenRect& out);
+    // The element's pivot on the screen, in pixels; false when it is not under a canvas.
+    static bool PivotOf(const GameObject& element, Vec2& out);
+    // Moves the element (its anchored position) so that its pivot sits at a screen point in pixels.
+    static bool PlaceAt(GameObject& element, Vec2 screenPoint);
     // Pixels per layout unit of the canvas the element is under (1 when under none).
     static float ScaleOf(const GameObject& element);
     // Whether a touch target (an enabled image that takes touches) is under the pointer's position.

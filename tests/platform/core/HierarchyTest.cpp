@@ -76,6 +76,18 @@ TEST_F(Hierarchy, FindSkipsInactiveAndTakesPaths) {
     EXPECT_EQ(GameObject::Find("Nothing"), nullptr);
 }
 
+TEST_F(Hierarchy, FindPassesOverObjectsDestroyedThisFrame) {
+    GameObject* leaving = eng.CreateGameObject("Ads");
+    eng.CreateGameObject("Banner", &leaving->transform());
+    GameObject* kept = eng.CreateGameObject("Ads");
+    GameObject* keptBanner = eng.CreateGameObject("Banner", &kept->transform());
+    EXPECT_EQ(GameObject::Find("Ads"), leaving);
+    Destroy(leaving);
+    EXPECT_EQ(GameObject::Find("Ads"), kept);
+    EXPECT_EQ(GameObject::Find("Banner"), keptBanner);
+    EXPECT_EQ(GameObject::Find("/Ads/Banner"), keptBanner);
+}
+
 TEST(EulerAngles, RoundTripInZxyOrder) {
     for (Vec3 e : {Vec3(0, 180, 19), Vec3(0, 270, 19), Vec3(30, 45, 60), Vec3(10, 0, 359)}) {
         const Vec3 back = EulerFromQuat(QuatFromEuler(e));

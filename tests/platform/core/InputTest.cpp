@@ -93,3 +93,55 @@ TEST(ScriptedInputTest, ValuesOutsideTheirBoundsAreErrorsNamingTheEvent) {
     ASSERT_TRUE(error);
     EXPECT_NE(error->find("more than 1000000 touch events"), std::string::npos) << *error;
 }
+
+// Presses and releases that arrive within one frame: the touch shows each phase in turn, one frame
+// each, while the primary pointer's press and release are both seen in the frame they came in.
+TEST(InputPhases, EventsWithinOneFrameAreNeverLost) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<TouchPhase, float>> events;  // all fed before one frame
+        std::vector<std::string> frames;                    // touch phases of finger 0, frame by frame
+        bool down, up;                                      // the primary pointer in the first frame
+    };
+    const char* names[] = {"began", "moved", "stationary", "ended", "cancelled"};
+    const std::vector<Case> cases = {
+        {"quick click", {{TouchPhase::Began, 5}, {TouchPhase::Ended, 5}}, {"began5", "ended5", ""}, true, true},
+        {"click with a wobble", {{TouchPhase::Began, 5}, {TouchPhase::Moved, 7}, {TouchPhase::Ended, 8}},
+         {"began7", "ended8", ""}, true, true},
+        {"cancelled at once", {{TouchPhase::Began, 5}, {TouchPhase::Canceled, 5}}, {"began5", "cancelled5", ""}, true, true},
+        {"double click", {{TouchPhase::Began, 1}, {TouchPhase::Ended, 1}, {TouchPhase::Began, 2}, {TouchPhase::Ended, 2}},
+         {"began1", "ended1", "began2", "ended2", ""}, true, true},
+    };
+    for (const Case& c : cases) {
+        Input in;
+        for (auto [phase, x] : c.events) in.FeedTouch(0, phase, {x, 0});
+        std::vector<std::string> seen;
+        for (size_t f = 0; f < c.frames.size(); ++f) {
+            in.BeginFrame();
+            if (f == 0) {
+                EXPECT_EQ(Input::GetMouseButtonDown(0), c.down) << c.name;
+                EXPECT_EQ(Input::GetMouseButtonUp(0), c.up) << c.name;
+            } else {
+                EXPECT_FALSE(Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0)) << c.name << " frame " << f;
+            }
+            seen.push_back(Input::touchCount() ? names[static_cast<int>(Input::GetTouch(0).phase)] +
+                                                     std::to_string(static_cast<int>(Input::GetTouch(0).position.x))
+                                               : "");
+        }
+        EXPECT_EQ(seen, c.frames) << c.name;
+    }
+}
+
+TEST(InputPhases, AReleaseThenPressOfAHeldFingerInOneFrameShowsTheReleaseFirst) {
+    Input in;
+    in.FeedTouch(0, TouchPhase::Began, {1, 0});
+    in.BeginFrame();
+    in.FeedTouch(0, TouchPhase::Ended, {1, 0});
+    in.FeedTouch(0, TouchPhase::Began, {9, 0});
+    in.BeginFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    in.BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position.x, 9.0f);
+}

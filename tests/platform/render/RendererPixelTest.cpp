@@ -195,6 +195,25 @@ TEST_F(RendererPixelTest, UiQuadCoversExactlyItsPixelRectFromTheBottomLeft) {
     }
 }
 
+TEST_F(RendererPixelTest, UiQuadTurnsAboutItsPivot) {
+    // A 40 x 8 bar centred on (48, 48), turned a quarter counter-clockwise: it stands 8 wide and 40 tall.
+    UiQuad quad;
+    quad.position = {28, 44};
+    quad.size = {40, 8};
+    quad.tint = {1, 1, 0, 1};
+    quad.pivot = {48, 48};
+    quad.rotation = 90.0f;
+    const PixelImage frame = Frame([&](Renderer& r) { r.DrawUiQuad(quad); });
+    int wrong = 0;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x) {
+            const bool inside = x >= 44 && x < 52 && y >= 28 && y < 68;
+            const bool edge = x == 43 || x == 52 || y == 27 || y == 68;  // rounding at the edges may go either way
+            if (!edge && !ColorNear(At(frame, x, y), inside ? glm::ivec4{255, 255, 0, 255} : kBlack, 0)) ++wrong;
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(RendererPixelTest, TextureTopRowShowsAtTheTopAndUvRectPicksAPart) {
     // Rows top first: red green / blue white.
     const auto texture = Rgba(2, 2, {kRed, kGreen, kBlue, kWhite});

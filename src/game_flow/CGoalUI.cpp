@@ -1,0 +1,77 @@
+// Placing and turning the goal pointer every frame.
+#include "game_flow/CGoalUI.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game_flow/CGameManager.h"
+#include "game_flow/CGoal.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UiLayout.h"
+#include "player/CPlayer.h"
+#include "services/Ads.h"
+
+using namespace engine;
+
+void CGoalUI::Fields(FieldList<CGoalUI>& f) {
+    f("m_Player", &CGoalUI::m_Player)("m_GameManager", &CGoalUI::m_GameManager)("m_Goal", &CGoalUI::m_Goal)(
+        "m_Image", &CGoalUI::m_Image)("m_Flag", &CGoalUI::m_Flag)("m_WidthHalf", &CGoalUI::m_WidthHalf)(
+        "m_HeightHalf", &CGoalUI::m_HeightHalf)("m_Arrow", &CGoalUI::m_Arrow)("m_Ads", &CGoalUI::m_Ads);
+}
+
+void CGoalUI::Start() {
+    m_Image = gameObject().GetComponent<Image>();
+    ScreenRect r;
+    if (UiLayout::RectOf(gameObject(), r)) {
+        m_WidthHalf = 0.8f * (r.max.x - r.min.x);
+        m_HeightHalf = 0.8f * (r.max.y - r.min.y);
+    }
+    if (Transform* flag = transform().GetChild(0)) m_Flag = flag->gameObject().GetComponent<Image>();
+    if (Transform* parent = transform().parent())
+        if (Transform* arrow = parent->GetChild(0)) m_Arrow = &arrow->gameObject();
+    if (GameObject* ads = GameObject::Find("Ads")) m_Ads = ads->GetComponent<Ads>();
+}
+
+float CGoalUI::ArrowAngle(Vec3 direction) {
+    const Vec3 flat(direction.x, direction.y, 0.0f);
+    if (glm::length(flat) < 1e-6f) return 0.0f;
+    const Vec3 v = glm::normalize(flat);
+    const Vec3 up(0.0f, 1.0f, 0.0f);
+    float a = std::acos(std::clamp(glm::dot(v, up), -1.0f, 1.0f)) * 57.29578f;
+    if (glm::cross(up, v).z < 0.0f) a = -a;
+    return a;
+}
+
+void CGoalUI::Update() {
+    if (!m_GameManager) return;
+    if (!m_Goal) {
+        if (!m_GameManager->m_GoalObject) return;
+        m_Goal = m_GameManager->m_GoalObject->GetComponent<CGoal>();
+        if (!m_Goal) return;
+    }
+    const bool shown = !m_Goal->m_bDisp;
+    if (m_Image) m_Image->SetEnabled(shown);
+    if (m_Flag) m_Flag->SetEnabled(shown);
+    if (m_Arrow) m_Arrow->SetActive(shown);
+    if (!shown) return;
+
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    const Vec3 goal = m_Goal->transform().position();
+    const Vec3 p = cam->WorldToScreenPoint(goal);
+    float top = 0.0f, bottom = 0.0f;
+    if (m_Ads && m_Ads->m_IsBanner) {
+        if (m_Ads->m_BannerPosition == 0) top = m_Ads->m_fBannerHeight;
+        if (m_Ads->m_BannerPosition == 1) bottom = m_Ads->m_fBannerHeight;
+    }
+    // Clamp as written: the lower bound first, so a screen too small for the margins keeps the lower one.
+    auto clamp = [](float v, float lo, float hi) { return v < lo ? lo : v > hi ? hi : v; };
+    const ScreenArea safe = Screen::safeArea();  // its offset from the corner is deliberately not added
+    const Vec2 at(clamp(p.x, m_WidthHalf, safe.width - m_WidthHalf), clamp(p.y, bottom + m_HeightHalf, safe.height - m_HeightHalf - top));
+    UiLayout::PlaceAt(gameObject(), at);
+    if (!m_Arrow) return;
+    UiLayout::PlaceAt(*m_Arrow, at);
+    const Vec3 from = m_Player ? m_Player->transform().position() : goal;
+    m_Arrow->transform().SetLocalEulerAngles({0.0f, 0.0f, ArrowAngle(goal - from)});
+}

@@ -1,0 +1,21 @@
+// Each button loads a scene alone, which removes the game scene and the result scene together.
+#include "result/CResultButton.h"
+
+#include "game_flow/CParameter.h"
+#include "platform/core/Engine.h"
+
+using namespace engine;
+
+void CResultButton::Start() {
+    if (GameObject* gp = GameObject::Find("GameParameter")) m_Parameter = gp->GetComponent<CParameter>();
+}
+
+void CResultButton::PushTitleButton() { Engine::Current().LoadScene("B_Title"); }
+
+void CResultButton::PushRetryButton() { Engine::Current().LoadScene("B_Game"); }
+
+void CResultButton::PushNextButton() {
+    if (!m_Parameter) return;
+    m_Parameter->NextState();
+    Engine::Current().LoadScene("B_Game");
+}

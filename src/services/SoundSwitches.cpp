@@ -1,0 +1,12 @@
+#include "services/SoundSwitches.h"
+
+#include "game_flow/CSaveData.h"
+#include "services/SoundManager.h"
+
+void ApplyStoredSoundSwitches() {
+    CSaveData* save = CSaveData::Instance();
+    SoundManager* sound = SoundManager::instance.Get();
+    if (!save || !save->m_SaveData || !sound) return;
+    sound->SetMusic(save->m_SaveData->m_BGMOp != 0);
+    sound->SetSFX(save->m_SaveData->m_SEOp != 0);
+}
