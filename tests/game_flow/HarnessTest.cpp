@@ -128,3 +128,24 @@ TEST(HarnessEndToEnd, SafeAreaOption) {
         EXPECT_EQ(WEXITSTATUS(Harness(d, bad).code), 2) << bad;
     }
 }
+
+TEST(HarnessEndToEnd, ADamagedStageFileCostsTheSavedStarsNothing) {
+    test::TempDir dir;
+    const std::filesystem::path assets = dir.path / "assets";
+    std::filesystem::copy(FD_ASSET_DIR, assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "resources/Stage/Stage5.json", std::ios::trunc) << "{\"name\":\"Stage5\",\"children\":[";
+    std::filesystem::create_directories(dir.path / "data");
+    const int stages = test::GameFixture::ShippedStages();
+    std::string stars = "[3";
+    for (int i = 1; i < stages; ++i) stars += i < 12 ? ",2" : ",0";
+    const std::string save = "{\"m_HaveStar\":30,\"m_SkinNum\":1,\"m_StageNum\":" + std::to_string(stages) +
+                             ",\"m_BGMOp\":1,\"m_SEOp\":1,\"m_SkinFlag\":[1],\"m_StageStarNum\":" + stars + "]}";
+    std::ofstream(dir.path / "data/savedata.json") << save;
+    HarnessRun r = Harness(dir, "--frames 3 --assets " + assets.string());
+    ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
+    const std::string after = Slurp(dir.str() + "/data/savedata.json");
+    EXPECT_NE(after.find("\"m_StageStarNum\":" + stars + "]"), std::string::npos) << after;
+    bool named = false;
+    for (const auto& line : r.dump["log"]) named |= line.get<std::string>().find("Stage/Stage5.json could not be read") != std::string::npos;
+    EXPECT_TRUE(named);
+}
