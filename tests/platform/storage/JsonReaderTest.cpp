@@ -1,8 +1,6 @@
 // The one JSON reader: member order, linear time on large objects, and its limits as clear errors.
 #include "platform/storage/JsonReader.h"
 
-#include <chrono>
-
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -15,19 +13,17 @@ TEST(JsonReader, KeepsMemberOrderAndReadsEveryKindOfValue) {
     EXPECT_EQ(j->dump(), R"({"z":1,"a":[true,null,-2,18446744073709551615,1.5,"t"],"m":{"y":{},"b":[]}})");
 }
 
-TEST(JsonReader, ALargeObjectParsesInLinearTime) {
+// Its time is measured by bench/storage (fd_storage_bench): linear in the member count.
+TEST(JsonReader, ALargeObjectKeepsEveryMemberInOrder) {
     std::string text = "{";
     for (int i = 0; i < 100'000; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
     text += "}";
     std::string error;
-    const auto start = std::chrono::steady_clock::now();
     const auto j = ParseJson(text, error);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ASSERT_TRUE(j) << error;
-    EXPECT_EQ(j->size(), 100'000u);
-    EXPECT_EQ(j->begin().key(), "k0");
-    EXPECT_EQ((--j->end()).key(), "k99999");
-    EXPECT_LT(seconds, 1.0);  // the quadratic insert took minutes
+    ASSERT_EQ(j->size(), 100'000u);
+    int i = 0;
+    for (auto it = j->begin(); it != j->end(); ++it, ++i) ASSERT_EQ(it.key(), "k" + std::to_string(i));
 }
 
 TEST(JsonReader, BrokenOrOversizedTextIsAClearErrorWithItsPlace) {
