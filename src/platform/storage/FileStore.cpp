@@ -1,16 +1,14 @@
-// Whole-file reads, crash-safe whole-file writes, appends and keeping copies of damaged files (POSIX).
+// Crash-safe whole-file writes, appends and keeping copies of damaged files (POSIX).
 #include "platform/storage/FileStore.h"
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <limits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/storage/DataFile.h"
 
 namespace engine {
 namespace {
@@ -69,14 +67,6 @@ void SweepTemporaries(const std::filesystem::path& folder, const std::string& fi
 }
 
 }  // namespace
-
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    DataFile file = DataFile::Read(path, std::numeric_limits<size_t>::max());
-    if (file.status != DataFile::Status::Read) {
-        return std::nullopt;
-    }
-    return std::move(file.bytes);
-}
 
 bool WriteWholeFileAtomic(const std::string& path, std::string_view text, std::string* reason) {
     const std::filesystem::path folder = FolderOf(path);

@@ -1,4 +1,4 @@
-// Whole-file reads, crash-safe whole-file writes, appends and keeping copies of damaged files (POSIX).
+// Crash-safe whole-file writes, appends and keeping copies of damaged files (POSIX). Reads: DataFile.
 #pragma once
 
 #include <optional>
@@ -6,9 +6,6 @@
 #include <string_view>
 
 namespace engine {
-
-// The file's bytes; none when it is missing, cannot be read or is not a regular file.
-std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Replaces the file so that a crash at any point leaves either the old or the new bytes:
 // a uniquely named temporary in the same folder, fsync, rename over the target, fsync the folder.

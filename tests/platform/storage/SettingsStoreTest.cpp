@@ -83,8 +83,8 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptUnderAFreshNameAndTheStoreStartsEmpty
 
         SettingsStore store = Open();
         EXPECT_FALSE(store.HasKey("volume"));
-        EXPECT_EQ(ReadWholeFile(kept), c.text);  // earlier copies stay as they were
-        EXPECT_EQ(ReadWholeFile(dir.File("settings.json")), c.text);
+        EXPECT_EQ(test::ReadFile(kept), c.text);  // earlier copies stay as they were
+        EXPECT_EQ(test::ReadFile(dir.File("settings.json")), c.text);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find("damaged"), std::string::npos) << lines[0];
 
@@ -92,7 +92,7 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptUnderAFreshNameAndTheStoreStartsEmpty
         store.SetInt("volume", 2);
         ASSERT_TRUE(store.Save());
         EXPECT_EQ(Open().GetInt("volume", 0), 2);
-        EXPECT_EQ(ReadWholeFile(kept), c.text);
+        EXPECT_EQ(test::ReadFile(kept), c.text);
     }
 }
 
@@ -103,7 +103,7 @@ TEST_F(SettingsStoreTest, ADamagedFileThatCannotBeKeptIsNeverSavedOver) {
     SettingsStore store = Open();
     store.SetInt("volume", 2);
     EXPECT_FALSE(store.Save());
-    EXPECT_EQ(ReadWholeFile(dir.File("settings.json")), "{\"volume\": ");
+    EXPECT_EQ(test::ReadFile(dir.File("settings.json")), "{\"volume\": ");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("never saved over"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find("cannot save"), std::string::npos) << lines[1];
