@@ -230,7 +230,8 @@ const Texture* SceneRenderer::TextureOf(const std::string& assetPath) {
     auto it = textures_.find(assetPath);
     if (it != textures_.end()) return it->second;
     std::string error;
-    const Texture* t = renderer_.LoadTexture(Assets::FullPath(assetPath), error);
+    const std::optional<std::string> file = Assets::Resolve(assetPath, &error);
+    const Texture* t = file ? renderer_.LoadTexture(*file, error) : nullptr;
     if (!t) Debug::LogWarning("texture " + assetPath + ": " + error);
     textures_[assetPath] = t;
     return t;
