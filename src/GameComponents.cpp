@@ -32,6 +32,7 @@
 #include "result/CResultButton.h"
 #include "services/Ads.h"
 #include "services/Review.h"
+#include "services/ads/AdOverlay.h"
 #include "services/SoundManager.h"
 #include "services/SoundPlayerButton.h"
 #include "stage_objects/CBlock.h"
@@ -79,6 +80,7 @@ void RegisterAllComponents() {
     ComponentRegistry::Register<ResetPosition>("ResetPosition");
     ComponentRegistry::Register<Ads>("Ads");
     ComponentRegistry::Register<Review>("Review");
+    ComponentRegistry::Register<AdOverlay>("AdOverlay");
     ComponentRegistry::Register<CResult>("CResult");
     ComponentRegistry::Register<CResultButton>("CResultButton");
     ComponentRegistry::Register<SoundManager>("SoundManager");

@@ -29,6 +29,7 @@
 #include "platform/storage/PersistentData.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UiEventSystem.h"
+#include "services/ads/AdNetworksConfig.h"
 
 #ifndef FD_ASSET_DIR
 #define FD_ASSET_DIR "assets"
@@ -107,6 +108,9 @@ int RunGame(const HarnessOptions& given) {
             o.headless = true;
         }
     }
+
+    // The local ad networks: the config file's behaviour in the window, quiet headless unless asked.
+    AdNetworksConfig::SetChoice(!o.ads.empty() ? o.ads : o.headless ? "never" : "");
 
     Engine engine;
     Input input;
