@@ -31,6 +31,7 @@
 #include "result/CResult.h"
 #include "result/CResultButton.h"
 #include "services/Ads.h"
+#include "services/AdsScreenAdjust.h"
 #include "services/Review.h"
 #include "services/ads/AdOverlay.h"
 #include "services/SoundManager.h"
@@ -81,6 +82,7 @@ void RegisterAllComponents() {
     ComponentRegistry::Register<Ads>("Ads");
     ComponentRegistry::Register<Review>("Review");
     ComponentRegistry::Register<AdOverlay>("AdOverlay");
+    ComponentRegistry::Register<AdsScreenAdjust>("AdsScreenAdjust");
     ComponentRegistry::Register<CResult>("CResult");
     ComponentRegistry::Register<CResultButton>("CResultButton");
     ComponentRegistry::Register<SoundManager>("SoundManager");
