@@ -98,4 +98,6 @@ void RegisterAllComponents() {
     BindableMethods::Add("CResultButton", "PushRetryButton", &CResultButton::PushRetryButton);
     BindableMethods::Add("CResultButton", "PushNextButton", &CResultButton::PushNextButton);
     BindableMethods::Add("SoundPlayerButton", "Play", &SoundPlayerButton::Play);
+    BindableMethods::Add("Review", "ReviewWriteTouch", &Review::ReviewWriteTouch);
+    BindableMethods::Add("Review", "ReviewLaterTouch", &Review::ReviewLaterTouch);
 }

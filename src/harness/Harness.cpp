@@ -14,6 +14,7 @@
 #include "harness/HarnessAudio.h"
 #include "harness/SdlInput.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/app/App.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Engine.h"
@@ -27,6 +28,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/storage/PersistentData.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UiEventSystem.h"
 #include "services/ads/AdNetworksConfig.h"
@@ -88,6 +90,17 @@ int RunGame(const HarnessOptions& given) {
     struct ClearOnExit {
         ~ClearOnExit() { Analytics::SetCurrent(nullptr); }
     } clearAnalytics;
+    SettingsStore settings(data->Path(), [](const std::string& line) { Debug::Log(line); });
+    SettingsStore::SetCurrent(&settings);
+    App app([](const std::string& line) { Debug::Log(line); });
+    app.SetProductName("FlingDoll");
+    App::SetCurrent(&app);
+    struct ClearServicesOnExit {
+        ~ClearServicesOnExit() {
+            App::SetCurrent(nullptr);
+            SettingsStore::SetCurrent(nullptr);
+        }
+    } clearServices;
     if (o.seed) Random::InitState(*o.seed);
     Screen::SetSize(o.screenWidth, o.screenHeight);
     if (o.safeArea) Screen::SetSafeArea({(*o.safeArea)[0], (*o.safeArea)[1], (*o.safeArea)[2], (*o.safeArea)[3]});
@@ -111,6 +124,8 @@ int RunGame(const HarnessOptions& given) {
 
     // The local ad networks: the config file's behaviour in the window, quiet headless unless asked.
     AdNetworksConfig::SetChoice(!o.ads.empty() ? o.ads : o.headless ? "never" : "");
+
+    app.SetHeadless(o.headless);
 
     Engine engine;
     Input input;

@@ -11,6 +11,10 @@ class App {
 public:
     explicit App(LogSink log = {});
 
+    // The application the game runs in, set by its start-up; null in tests that set none.
+    static App* Current() { return current_; }
+    static void SetCurrent(App* app) { current_ = app; }
+
     // "Linux", "Windows", "macOS", "Android" or "iOS"; SDL's own name for anything else.
     static std::string PlatformName();
     // Everything but Android and iOS.
@@ -37,6 +41,7 @@ public:
     const std::string& LastRequestedUrl() const { return lastUrl_; }
 
 private:
+    static inline App* current_ = nullptr;
     LogSink log_;
     std::string languageOverride_;  // ISO 639-1, empty when the system decides
     std::string productName_;

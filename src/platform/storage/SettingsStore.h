@@ -19,6 +19,10 @@ public:
     // moved aside to settings.json.bad (so it is never lost), logged, and the store starts empty.
     explicit SettingsStore(const std::string& folder, LogSink log = {});
 
+    // The store the game runs with, set by its start-up; null in tests that set none.
+    static SettingsStore* Current() { return current_; }
+    static void SetCurrent(SettingsStore* store) { current_ = store; }
+
     // A key holds one kind of value: asking for the other kind answers the fallback.
     std::string GetString(const std::string& key, const std::string& fallback = {}) const;
     void SetString(const std::string& key, const std::string& value);
@@ -35,6 +39,7 @@ public:
 private:
     void Load();
 
+    static inline SettingsStore* current_ = nullptr;
     std::string path_;
     LogSink log_;
     std::map<std::string, Value> values_;
