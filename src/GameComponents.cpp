@@ -21,6 +21,7 @@
 #include "platform/puppet/RegisterPuppet.h"
 #include "platform/render/RegisterRender.h"
 #include "platform/ui/RegisterUi.h"
+#include "platform/video/RegisterVideo.h"
 #include "platform/ui/PersistentCall.h"
 #include "player/AnimatorIKRelay.h"
 #include "player/CDrawParabolaLine.h"
@@ -32,6 +33,7 @@
 #include "result/CResultButton.h"
 #include "services/Ads.h"
 #include "services/AdsScreenAdjust.h"
+#include "services/CMVideoPlayer.h"
 #include "services/Review.h"
 #include "services/ads/AdOverlay.h"
 #include "services/SoundManager.h"
@@ -54,6 +56,7 @@ void RegisterAllComponents() {
     engine::RegisterCameraRigComponents();
     engine::RegisterPuppetComponents();
     engine::RegisterAudioComponents();
+    engine::RegisterVideoComponents();
 
     ComponentRegistry::Register<CGameManager>("CGameManager");
     ComponentRegistry::Register<CParameter>("CParameter");
@@ -83,6 +86,7 @@ void RegisterAllComponents() {
     ComponentRegistry::Register<Review>("Review");
     ComponentRegistry::Register<AdOverlay>("AdOverlay");
     ComponentRegistry::Register<AdsScreenAdjust>("AdsScreenAdjust");
+    ComponentRegistry::Register<CMVideoPlayer>("CMVideoPlayer");
     ComponentRegistry::Register<CResult>("CResult");
     ComponentRegistry::Register<CResultButton>("CResultButton");
     ComponentRegistry::Register<SoundManager>("SoundManager");
@@ -98,6 +102,7 @@ void RegisterAllComponents() {
     BindableMethods::Add("CResultButton", "PushRetryButton", &CResultButton::PushRetryButton);
     BindableMethods::Add("CResultButton", "PushNextButton", &CResultButton::PushNextButton);
     BindableMethods::Add("SoundPlayerButton", "Play", &SoundPlayerButton::Play);
+    BindableMethods::Add("CMVideoPlayer", "OpenAppLink", &CMVideoPlayer::OpenAppLink);
     BindableMethods::Add("Review", "ReviewWriteTouch", &Review::ReviewWriteTouch);
     BindableMethods::Add("Review", "ReviewLaterTouch", &Review::ReviewLaterTouch);
 }

@@ -71,6 +71,17 @@ struct Graphics {
     }
 };
 
+// One drawn frame as DIR/frame_NNNNN.png.
+bool SaveFrame(Graphics& gfx, const std::string& dir, int frame) {
+    gfx.scene->DrawFrame();
+    char name[32];
+    std::snprintf(name, sizeof name, "/frame_%05d.png", frame);
+    std::string error;
+    if (gfx.renderer->SaveScreenshot(dir + name, error)) return true;
+    std::fprintf(stderr, "flingdoll: cannot write the frame: %s\n", error.c_str());
+    return false;
+}
+
 bool WriteDump(const std::string& path, const Engine& engine) {
     std::ofstream out(path);
     out << StateDump::Make(engine).dump(1) << "\n";
@@ -111,11 +122,11 @@ int RunGame(const HarnessOptions& given) {
         if (o.frames < 0) o.frames = 600;
     }
     Graphics gfx;
-    if (!o.headless || !o.screenshotFile.empty()) {
+    if (!o.headless || !o.screenshotFile.empty() || !o.framesOutDir.empty()) {
         std::string error;
         if (!gfx.Open(o, o.headless, error)) {
             std::fprintf(stderr, "flingdoll: cannot open the window: %s\n", error.c_str());
-            if (!o.screenshotFile.empty()) return 1;
+            if (!o.screenshotFile.empty() || !o.framesOutDir.empty()) return 1;
             std::printf("flingdoll: running headless instead.\n");
             gfx.Close();
             o.headless = true;
@@ -178,7 +189,10 @@ int RunGame(const HarnessOptions& given) {
 
     if (o.headless) {
         const int frames = o.frames >= 0 ? o.frames : 600;
-        for (int f = 0; f < frames; ++f) engine.Frame(o.dt);
+        for (int f = 0; f < frames; ++f) {
+            engine.Frame(o.dt);
+            if (!o.framesOutDir.empty() && !SaveFrame(gfx, o.framesOutDir, f)) return 1;
+        }
         if (gfx.scene) gfx.scene->DrawFrame();
     } else {
         SdlInput sdl(input, engine, *gfx.window);

@@ -54,7 +54,7 @@ void AdOverlay::Open(Kind kind) {
     length_ = kind == Kind::Interstitial ? (m_CloseAfter >= 0.0f ? m_CloseAfter : config.interstitialCloseAfter)
                                          : (m_RewardedLength >= 0.0f ? m_RewardedLength : config.rewardedLength);
     // A still of the game when there is no promo video to play.
-    const bool promo = promo_ != nullptr;
+    const bool promo = promo_ && promo_->activeSelf();
     if (creative_) {
         creative_->sprite = !promo && !m_Stills.empty() ? m_Stills[nextStill_++ % m_Stills.size()] : nullptr;
         creative_->color = promo ? Color{0, 0, 0, 1} : Color{1, 1, 1, 1};
