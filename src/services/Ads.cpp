@@ -280,13 +280,13 @@ void Ads::OnNetworkBAdFailed() {
         callback(EnShowResult::Failed);
         callback = nullptr;
     }
+    Debug::Log("Ads: NetworkB load failed; retrying in " + std::to_string(static_cast<int>(m_FailedReloadSec)) + " s");
     m_RequestRoutine = "RequestNetworkBAdsLoad" + std::to_string(++m_RoutineCount);
     Engine::Current().Routines().Start(*this, m_RequestRoutine, RequestNetworkBAdsLoad());
 }
 
 Routine Ads::RequestNetworkBAdsLoad() {
     for (;;) {
-        Debug::Log("Ads: NetworkB load failed; retrying in " + std::to_string(static_cast<int>(m_FailedReloadSec)) + " s");
         co_await WaitForSeconds(m_FailedReloadSec);
         m_ReloadSecIdx = std::min(m_ReloadSecIdx + 1, static_cast<int32_t>(m_ReloadSecArray.size()) - 1);
         m_FailedReloadSec = m_ReloadSecArray[m_ReloadSecIdx];

@@ -207,7 +207,7 @@ TEST_F(AdsTest, BannerHeights) {
         auto* ads = eng.CreateGameObject("Ads")->AddComponent<HeldScreenAds>();
         ads->m_BannerAd = true;
         ads->m_BannerPosition = c.position;
-        Frames(12);
+        Frames(30);
         EXPECT_TRUE(ads->m_IsBanner);
         EXPECT_FLOAT_EQ(ads->m_fBannerHeight, c.height_);
         EXPECT_EQ(ads->screen.banners, 1);

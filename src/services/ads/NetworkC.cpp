@@ -43,16 +43,17 @@ void NetworkC::ShowInterstitial() {
 
 void NetworkC::ShowBanner(Horizontal, Vertical vertical) {
     if (!initialized_) return;
-    bannerAsked_ = true;
     bannerVertical_ = vertical;
+    banner_.Load(config_.networkC);
 }
 
 void NetworkC::Tick(float dt) {
     if (initialized_) {
         if (rewarded_.Advance(dt, config_.networkC, random_) == AdSlot::Answer::Failed) Send("rewardedInterstitial:LOADFAILED");
         if (interstitial_.Advance(dt, config_.networkC, random_) == AdSlot::Answer::Failed) interstitial_.Load(config_.networkC);
-        if (bannerAsked_) {
-            bannerAsked_ = false;
+        const AdSlot::Answer banner = banner_.Advance(dt, config_.networkC, random_);
+        if (banner == AdSlot::Answer::Failed) Send("banner:FAILEDTOLOAD");
+        if (banner == AdSlot::Answer::Loaded) {
             const float height = static_cast<float>(engine::Screen::height()) / 1920.0f * 150.0f;
             if (screen_) screen_->ShowBanner(bannerVertical_ == Vertical::Top, height);
             Send("banner:DISPLAYEDBANNER");

@@ -42,8 +42,7 @@ private:
     std::mt19937 random_;
     bool initialized_ = false;
     std::string receiver_;
-    AdSlot rewarded_, interstitial_;
-    bool bannerAsked_ = false;
+    AdSlot rewarded_, interstitial_, banner_;
     Vertical bannerVertical_ = Vertical::Bottom;
     std::deque<std::string> outbox_;
 };
