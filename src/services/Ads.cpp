@@ -218,7 +218,7 @@ bool Ads::ShowRewardedAd() {
 }
 
 bool Ads::ShowNetworkBAds_Rewarded() {
-    const bool loaded = m_Reward ? m_RewardBasedVideo->IsLoaded() : (m_Interstitial && m_Interstitial->IsLoaded());
+    const bool loaded = m_Reward ? m_RewardBasedVideo && m_RewardBasedVideo->IsLoaded() : m_Interstitial && m_Interstitial->IsLoaded();
     if (!loaded) return false;
     m_ReloadSecIdx = 0;
     m_FailedReloadSec = m_ReloadSecArray[0];
@@ -236,7 +236,8 @@ bool Ads::ShowNetworkCAd() {
 }
 
 bool Ads::IsShowRewardAd() {
-    return (m_NetworkAKit.IsReady("rewardedVideo") && m_UseNetworkA) || (m_RewardBasedVideo->IsLoaded() && m_UseNetworkB) ||
+    return (m_NetworkAKit.IsReady("rewardedVideo") && m_UseNetworkA) ||
+           (m_RewardBasedVideo && m_RewardBasedVideo->IsLoaded() && m_UseNetworkB) ||
            (m_NetworkCKit.IsRewardedInterstitialReady() && m_UseNetworkC);
 }
 
