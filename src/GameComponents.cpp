@@ -1,6 +1,12 @@
 // The game's component types by name.
 #include "GameComponents.h"
 
+#include "front_end/COption.h"
+#include "front_end/CPushToStart.h"
+#include "front_end/CSkinButtonCreater.h"
+#include "front_end/CSkinSelectButton.h"
+#include "front_end/CStageButtonCreater.h"
+#include "front_end/CStageSelectBlock.h"
 #include "front_end/CTitlePlayer.h"
 #include "game_flow/CGameManager.h"
 #include "game_flow/CGoal.h"
@@ -33,7 +39,13 @@
 #include "result/CResultButton.h"
 #include "services/Ads.h"
 #include "services/AdsScreenAdjust.h"
+#include "services/CLogText.h"
 #include "services/CMVideoPlayer.h"
+#include "services/LocalizationImage.h"
+#include "services/LocalizationManager.h"
+#include "services/LocalizationText.h"
+#include "services/LogPanel.h"
+#include "services/SafeArea.h"
 #include "services/Review.h"
 #include "services/ads/AdOverlay.h"
 #include "services/SoundManager.h"
@@ -47,6 +59,8 @@
 
 using engine::BindableMethods;
 using engine::ComponentRegistry;
+
+static void RegisterFrontEndComponents();
 
 void RegisterAllComponents() {
     engine::RegisterUiComponents();
@@ -91,6 +105,7 @@ void RegisterAllComponents() {
     ComponentRegistry::Register<CResultButton>("CResultButton");
     ComponentRegistry::Register<SoundManager>("SoundManager");
     ComponentRegistry::Register<SoundPlayerButton>("SoundPlayerButton");
+    RegisterFrontEndComponents();
 
     BindableMethods::Add("CGameManager", "ResetGameScene", &CGameManager::ResetGameScene);
     BindableMethods::Add("CGameManager", "TitleLoad", &CGameManager::TitleLoad);
@@ -105,4 +120,31 @@ void RegisterAllComponents() {
     BindableMethods::Add("CMVideoPlayer", "OpenAppLink", &CMVideoPlayer::OpenAppLink);
     BindableMethods::Add("Review", "ReviewWriteTouch", &Review::ReviewWriteTouch);
     BindableMethods::Add("Review", "ReviewLaterTouch", &Review::ReviewLaterTouch);
+}
+
+// The title scene, its menus, and the services they show.
+static void RegisterFrontEndComponents() {
+    ComponentRegistry::Register<CPushToStart>("CPushToStart");
+    ComponentRegistry::Register<CStageButtonCreater>("CStageButtonCreater");
+    ComponentRegistry::Register<CStageSelectBlock>("CStageSelectBlock");
+    ComponentRegistry::Register<CSkinButtonCreater>("CSkinButtonCreater");
+    ComponentRegistry::Register<CSkinSelectButton>("CSkinSelectButton");
+    ComponentRegistry::Register<CSkinBuy>("CSkinBuy");
+    ComponentRegistry::Register<COption>("COption");
+    ComponentRegistry::Register<LocalizationManager>("LocalizationManager");
+    ComponentRegistry::Register<LocalizationText>("LocalizationText");
+    ComponentRegistry::Register<LocalizationImage>("LocalizationImage");
+    ComponentRegistry::Register<CLogText>("CLogText");
+    ComponentRegistry::Register<LogPanel>("LogPanel");
+    ComponentRegistry::Register<SafeArea>("SafeArea");
+    BindableMethods::Add("CTitlePlayer", "ClickSkinMenu", &CTitlePlayer::ClickSkinMenu);
+    BindableMethods::Add("CTitlePlayer", "ClickBackSkinMenu", &CTitlePlayer::ClickBackSkinMenu);
+    BindableMethods::Add("CTitlePlayer", "ClickStageSelect", &CTitlePlayer::ClickStageSelect);
+    BindableMethods::Add("CTitlePlayer", "ClickBackStageSelect", &CTitlePlayer::ClickBackStageSelect);
+    BindableMethods::Add("CTitlePlayer", "ClickOptionMenu", &CTitlePlayer::ClickOptionMenu);
+    BindableMethods::Add("CTitlePlayer", "ClickOptionMenuBack", &CTitlePlayer::ClickOptionMenuBack);
+    BindableMethods::Add("CTitlePlayer", "ClickPrivacyPolicy", &CTitlePlayer::ClickPrivacyPolicy);
+    BindableMethods::Add("COption", "SwitchBGM", &COption::SwitchBGM);
+    BindableMethods::Add("COption", "SwitchSE", &COption::SwitchSE);
+    BindableMethods::Add("COption", "SwitchAllUnlock", &COption::SwitchAllUnlock);
 }

@@ -6,12 +6,13 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
+#include <thread>
 
 #include "GameComponents.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/SaveRecordStart.h"
 #include "harness/HarnessAudio.h"
+#include "harness/RunTrace.h"
 #include "harness/SdlInput.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/app/App.h"
@@ -40,12 +41,14 @@
 using namespace engine;
 
 namespace {
-std::optional<std::string> ReadText(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return std::nullopt;
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+// The input file: an array of events, or a recording, whose events are played.
+std::optional<std::string> ReadScript(const std::string& path, ScriptedInput& script) {
+    std::string error;
+    std::optional<Json> j = ReadJsonFile(path, error);
+    if (!j) return error;
+    const Json& events = j->is_object() && j->contains("events") ? (*j)["events"] : *j;
+    if (auto bad = script.ParseEvents(events)) return path + ": " + *bad;
+    return std::nullopt;
 }
 
 // The window, its GL renderer and the scene renderer, or nothing at all.
@@ -82,15 +85,22 @@ bool SaveFrame(Graphics& gfx, const std::string& dir, int frame) {
     return false;
 }
 
-bool WriteDump(const std::string& path, const Engine& engine) {
+bool WriteDump(const std::string& path, const Engine& engine, const RunTrace& trace) {
+    Json dump = StateDump::Make(engine);
+    dump["replayHash"] = trace.HashHex();
     std::ofstream out(path);
-    out << StateDump::Make(engine).dump(1) << "\n";
+    out << dump.dump(1) << "\n";
     return static_cast<bool>(out);
 }
 }  // namespace
 
 int RunGame(const HarnessOptions& given) {
     HarnessOptions o = given;
+    RunTrace trace;
+    if (auto error = trace.Prepare(o)) {
+        std::fprintf(stderr, "flingdoll: %s\n", error->c_str());
+        return 2;
+    }
     RegisterAllComponents();
     Assets::SetRoot(o.assetsDir.empty() ? FD_ASSET_DIR : o.assetsDir);
     std::optional<PersistentData> data = PersistentData::Open("FlingDoll", "FlingDoll", o.dataDir);
@@ -103,17 +113,18 @@ int RunGame(const HarnessOptions& given) {
     } clearAnalytics;
     SettingsStore settings(data->Path(), [](const std::string& line) { Debug::Log(line); });
     SettingsStore::SetCurrent(&settings);
-    App app([](const std::string& line) { Debug::Log(line); });
-    app.SetProductName("FlingDoll");
-    App::SetCurrent(&app);
-    struct ClearServicesOnExit {
-        ~ClearServicesOnExit() {
-            App::SetCurrent(nullptr);
-            SettingsStore::SetCurrent(nullptr);
-        }
-    } clearServices;
+    struct ClearSettingsOnExit {
+        ~ClearSettingsOnExit() { SettingsStore::SetCurrent(nullptr); }
+    } clearSettings;
     if (o.seed) Random::InitState(*o.seed);
     Screen::SetSize(o.screenWidth, o.screenHeight);
+    App app([](const std::string& line) { Debug::Log(line); });
+    app.SetLanguageOverride(o.language);
+    app.SetProductName("FlingDoll");
+    App::SetCurrent(&app);
+    struct ClearAppOnExit {
+        ~ClearAppOnExit() { App::SetCurrent(nullptr); }
+    } clearApp;
     if (o.safeArea) Screen::SetSafeArea({(*o.safeArea)[0], (*o.safeArea)[1], (*o.safeArea)[2], (*o.safeArea)[3]});
 
     if (!o.headless && !Window::HasDisplay()) {
@@ -132,11 +143,10 @@ int RunGame(const HarnessOptions& given) {
             o.headless = true;
         }
     }
+    app.SetHeadless(o.headless);
 
     // The local ad networks: the config file's behaviour in the window, quiet headless unless asked.
     AdNetworksConfig::SetChoice(!o.ads.empty() ? o.ads : o.headless ? "never" : "");
-
-    app.SetHeadless(o.headless);
 
     Engine engine;
     Input input;
@@ -147,16 +157,11 @@ int RunGame(const HarnessOptions& given) {
     AnimatorSystem animation;
     HarnessAudio audio;
     if (!audio.Open(o)) return 1;
-    if (!o.inputFile.empty()) {
-        auto text = ReadText(o.inputFile);
-        if (!text) {
-            std::fprintf(stderr, "flingdoll: cannot read the input file %s\n", o.inputFile.c_str());
-            return 2;
-        }
-        if (auto error = script.Parse(*text)) {
-            std::fprintf(stderr, "flingdoll: %s: %s\n", o.inputFile.c_str(), error->c_str());
-            return 2;
-        }
+    std::optional<std::string> inputError = o.inputFile.empty() ? std::nullopt : ReadScript(o.inputFile, script);
+    if (!inputError) inputError = trace.Attach(input, script, physics);
+    if (inputError) {
+        std::fprintf(stderr, "flingdoll: %s\n", inputError->c_str());
+        return 2;
     }
     engine.AddSystem(&script);
     engine.AddSystem(&input);
@@ -191,6 +196,7 @@ int RunGame(const HarnessOptions& given) {
         const int frames = o.frames >= 0 ? o.frames : 600;
         for (int f = 0; f < frames; ++f) {
             engine.Frame(o.dt);
+            trace.AfterFrame();
             if (!o.framesOutDir.empty() && !SaveFrame(gfx, o.framesOutDir, f)) return 1;
         }
         if (gfx.scene) gfx.scene->DrawFrame();
@@ -200,15 +206,19 @@ int RunGame(const HarnessOptions& given) {
         auto last = Clock::now();
         bool running = true;
         for (int f = 0; running && (o.frames < 0 || f < o.frames); ++f) {
+            // A live game being recorded keeps the fixed frame time, paced to the clock.
+            const bool recordingLive = !o.recordFile.empty() && o.frames < 0 && o.inputFile.empty();
+            if (recordingLive) std::this_thread::sleep_until(last + std::chrono::duration<float>(o.dt));
             SDL_Event e;
             while (gfx.window->PollEvent(e)) running &= sdl.Handle(e);
             const auto now = Clock::now();
             // Scripted runs keep their fixed frame time; a live game follows the clock.
-            const float dt = o.frames >= 0 || !o.inputFile.empty()
+            const float dt = o.frames >= 0 || !o.inputFile.empty() || recordingLive
                                  ? o.dt
                                  : std::clamp(std::chrono::duration<float>(now - last).count(), 0.001f, 0.1f);
             last = now;
             engine.Frame(dt);
+            trace.AfterFrame();
             if (f + 1 < o.frames || o.frames < 0) gfx.window->Swap();
         }
     }
@@ -219,7 +229,7 @@ int RunGame(const HarnessOptions& given) {
             return 1;
         }
     }
-    if (!o.dumpFile.empty() && !WriteDump(o.dumpFile, engine)) {
+    if (!o.dumpFile.empty() && !WriteDump(o.dumpFile, engine, trace)) {
         std::fprintf(stderr, "flingdoll: cannot write the dump %s\n", o.dumpFile.c_str());
         return 1;
     }
@@ -229,5 +239,5 @@ int RunGame(const HarnessOptions& given) {
         std::fprintf(stderr, "flingdoll: cannot write the sound file %s\n", o.audioOutFile.c_str());
         return 1;
     }
-    return 0;
+    return trace.Finish();
 }

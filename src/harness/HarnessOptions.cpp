@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "platform/app/App.h"
 #include "services/ads/AdNetworksConfig.h"
 
 namespace {
@@ -32,8 +33,8 @@ const char* HarnessOptions::Usage() {
     return "usage: flingdoll [--headless] [--frames N] [--dt SECONDS] [--screen WxH] [--data-dir DIR]\n"
            "                 [--scene NAME] [--stage N] [--input FILE] [--seed N] [--dump FILE]\n"
            "                 [--screenshot FILE] [--assets DIR] [--safe-area X,Y,W,H]\n"
-           "                 [--audio-out FILE.wav] [--ads always|never|fail|seed=N]\n"
-           "                 [--frames-out DIR]\n";
+           "                 [--audio-out FILE.wav] [--lang CODE] [--record FILE] [--replay FILE]\n"
+           "                 [--ads always|never|fail|seed=N] [--frames-out DIR]\n";
 }
 
 std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>& args, HarnessOptions& o) {
@@ -74,6 +75,12 @@ std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>&
             if (!value(o.screenshotFile)) return "--screenshot needs a file";
         } else if (a == "--assets") {
             if (!value(o.assetsDir)) return "--assets needs a folder";
+        } else if (a == "--lang") {
+            if (!value(o.language) || engine::App::LanguageOfLocale(o.language).empty()) return "--lang needs a language code, like ja or en";
+        } else if (a == "--record") {
+            if (!value(o.recordFile) || o.recordFile.empty()) return "--record needs a file";
+        } else if (a == "--replay") {
+            if (!value(o.replayFile) || o.replayFile.empty()) return "--replay needs a file";
         } else if (a == "--safe-area") {
             if (!value(v) || !ParseSafeArea(v, o.safeArea)) return "--safe-area needs X,Y,WIDTH,HEIGHT in pixels, like 0,0,630,1060";
         } else if (a == "--audio-out") {
@@ -86,5 +93,6 @@ std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>&
             return "unknown option '" + a + "'";
         }
     }
+    if (!o.replayFile.empty() && !o.inputFile.empty()) return "--replay brings its own input; leave out --input";
     return std::nullopt;
 }

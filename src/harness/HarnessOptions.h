@@ -19,6 +19,9 @@ struct HarnessOptions {
     std::string dumpFile;
     std::string screenshotFile;
     std::string assetsDir;      // empty: the built-in assets folder
+    std::string language;       // "ja", "en"...: instead of the system's language
+    std::string recordFile;     // write the run as a recording
+    std::string replayFile;     // run a recording again and compare it frame by frame
     std::optional<std::array<float, 4>> safeArea;  // x, y, width, height in pixels; none: the whole screen
     std::string audioOutFile;   // the mixed sound as WAV, rendered in step with the frames
     std::string framesOutDir;   // every frame as DIR/frame_NNNNN.png (needs GL)

@@ -239,7 +239,8 @@ TEST_F(AdsTest, IdentifiersComeFromTheShippedConfiguration) {
     EXPECT_EQ(ads->m_AppId, setup.appId);
     EXPECT_EQ(ads->m_NetworkAGameId, setup.networkAGameId);
     EXPECT_EQ(ads->m_AdUnitId_Rewarded, setup.adUnitId_Rewarded);
-    const AdsSetupData bad = AdsSetupData::FromJson(R"({"networkAGameId": "12345", "appId": 7})", "x.json");
+    std::string error;
+    const AdsSetupData bad = AdsSetupData::FromJson(*ParseJson(R"({"networkAGameId": "12345", "appId": 7})", error), "x.json");
     EXPECT_EQ(bad.WrongForms(), "networkAGameId, appId, adUnitId_Banner, adUnitId_Interstitial, adUnitId_Rewarded, NETWORKC_SDK_KEY");
 }
 

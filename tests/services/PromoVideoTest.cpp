@@ -53,14 +53,14 @@ TEST_F(PromoVideo, EveryShippedClipDecodesToItsStill) {
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
         std::string error;
-        auto file = TheoraFile::Open(Assets::FullPath(Clip(n)), error);
+        auto file = TheoraFile::Open(*Assets::Resolve(Clip(n)), error);
         ASSERT_TRUE(file) << error;
         EXPECT_EQ(file->Width(), 314);
         EXPECT_EQ(file->Height(), 560);
         EXPECT_DOUBLE_EQ(file->FramesPerSecond(), 30.0);
         EXPECT_GE(file->FrameCount(), 90);  // three seconds at least
         // The still is a frame of the same play: the decoded picture is close to it.
-        auto still = PixelImage::Load(Assets::FullPath("sprites/ad_still_" + std::to_string(n) + ".png"), error);
+        auto still = PixelImage::Load(*Assets::Resolve("sprites/ad_still_" + std::to_string(n) + ".png"), error);
         ASSERT_TRUE(still) << error;
         std::vector<uint8_t> rgba;
         double best = 1e9;

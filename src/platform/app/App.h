@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/app/SystemLanguage.h"
 #include "platform/storage/LogSink.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ public:
     // empty when the system does not say.
     std::string LanguageCode() const;
     bool IsJapanese() const { return LanguageCode() == "ja"; }
+    SystemLanguage Language() const { return SystemLanguageOfCode(LanguageCode()); }
     // A locale such as "ja", "ja-JP" or "ja_JP.UTF-8" taken instead of the system's; empty clears it.
     void SetLanguageOverride(const std::string& locale);
     // The ISO 639-1 code at the head of a locale name; empty when it has none ("C", "POSIX").

@@ -19,6 +19,15 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// Sees every event as it is fed (the recorder of a run).
+class InputObserver {
+public:
+    virtual ~InputObserver() = default;
+    virtual void OnTouch(int fingerId, TouchPhase phase, Vec2 position) = 0;
+    virtual void OnKey(const std::string& key) = 0;
+    virtual void OnScroll(Vec2 position, float lines) = 0;
+};
+
 class Input : public EngineSystem {
 public:
     Input();
@@ -32,10 +41,15 @@ public:
     static bool GetMouseButton(int button);      // ... is down
     static Vec2 mousePosition();
     static bool GetKeyDown(const std::string& key);  // "R", "Escape", "Space"...
+    // The mouse wheel this frame: lines turned (positive away from the user), and where the pointer was.
+    static float mouseScrollDelta();
+    static Vec2 scrollPosition();
 
     // Feeding, for the window and the harness: events queue up until the next frame begins.
     void FeedTouch(int fingerId, TouchPhase phase, Vec2 position);
     void FeedKey(const std::string& key);
+    void FeedScroll(Vec2 position, float lines);
+    void SetObserver(InputObserver* observer) { observer_ = observer; }
 
     void BeginFrame() override;
 
@@ -54,6 +68,9 @@ private:
     std::vector<std::string> keysDown_;
     bool primaryDown_ = false, primaryUp_ = false, primaryHeld_ = false;
     Vec2 primaryPos_{0.0f};
+    float queuedScroll_ = 0.0f, scroll_ = 0.0f;
+    Vec2 queuedScrollPos_{0.0f}, scrollPos_{0.0f};
+    InputObserver* observer_ = nullptr;
 };
 
 }  // namespace engine

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include <ogg/ogg.h>
 #include <theora/theoradec.h>
+
+#include "platform/storage/DataFile.h"
 
 namespace engine {
 
@@ -48,12 +48,13 @@ uint8_t Clamp(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
 TheoraFile::~TheoraFile() = default;
 
 std::unique_ptr<TheoraFile> TheoraFile::Open(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
+    constexpr size_t kMaxBytes = 64u << 20;
+    const DataFile read = DataFile::Read(path, kMaxBytes);
+    if (read.status != DataFile::Status::Read) {
+        error = "cannot read " + path + (read.error.empty() ? "" : ": " + read.error);
         return nullptr;
     }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> bytes(read.bytes.begin(), read.bytes.end());
     auto file = FromBytes(bytes, error);
     if (!file) error = path + ": " + error;
     return file;

@@ -21,7 +21,8 @@ bool VideoPlayer::Prepare() {
     openedClip_ = clip;
     if (clip.empty()) return false;
     std::string error;
-    file_ = TheoraFile::Open(Assets::FullPath(clip), error);
+    const std::optional<std::string> path = Assets::Resolve(clip, &error);
+    file_ = path ? TheoraFile::Open(*path, error) : nullptr;
     if (!file_) Debug::LogWarning("video: " + error);
     return file_ != nullptr;
 }

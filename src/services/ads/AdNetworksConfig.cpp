@@ -2,15 +2,11 @@
 #include "services/ads/AdNetworksConfig.h"
 
 #include <charconv>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
-#include "platform/data/Assets.h"
+#include "services/ads/AdsConfigFile.h"
+
+using engine::Json;
 
 namespace {
 constexpr const char* kFileName = "ads_networks.json";
@@ -24,27 +20,19 @@ std::string& Choice() {
     return choice;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return std::nullopt;
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 template <class T>
-void Read(const nlohmann::json& j, const char* key, T& out, const std::string& where) {
+void Read(const Json& j, const char* key, T& out, const std::string& where) {
     if (!j.contains(key)) return;
     try {
         out = j.at(key).get<T>();
-    } catch (const nlohmann::json::exception&) {
+    } catch (const Json::exception&) {
         engine::Debug::Log("warning: " + where + ": '" + key + "' has the wrong type; kept the default");
     }
 }
 
-void ReadNetwork(const nlohmann::json& j, const char* key, AdNetworkBehaviour& n, const std::string& where) {
+void ReadNetwork(const Json& j, const char* key, AdNetworkBehaviour& n, const std::string& where) {
     if (!j.contains(key) || !j.at(key).is_object()) return;
-    const nlohmann::json& o = j.at(key);
+    const Json& o = j.at(key);
     const std::string at = where + ": " + key;
     Read(o, "fillRate", n.fillRate, at);
     Read(o, "loadDelay", n.loadDelay, at);
@@ -83,9 +71,8 @@ std::optional<std::string> AdNetworksConfig::Apply(const std::string& choice) {
     return std::nullopt;
 }
 
-AdNetworksConfig AdNetworksConfig::FromJson(const std::string& text, const std::string& fileName) {
+AdNetworksConfig AdNetworksConfig::FromJson(const Json& j, const std::string& fileName) {
     AdNetworksConfig c;
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (!j.is_object()) {
         engine::Debug::Log("warning: " + fileName + ": not a JSON object; the ad networks keep their defaults");
         return c;
@@ -103,11 +90,9 @@ AdNetworksConfig AdNetworksConfig::FromJson(const std::string& text, const std::
 const AdNetworksConfig& AdNetworksConfig::Current() {
     std::optional<AdNetworksConfig>& loaded = Loaded();
     if (!loaded) {
-        const std::string own = engine::AppPaths::persistentDataPath() + "/" + kFileName;
-        const std::string shipped = engine::Assets::FullPath(std::string("config/") + kFileName);
-        const std::string& path = std::filesystem::exists(own) ? own : shipped;
-        auto text = ReadFile(path);
-        loaded = text ? FromJson(*text, path) : AdNetworksConfig{};
+        std::string where;
+        const std::optional<Json> json = ReadAdsConfig(kFileName, where);
+        loaded = json ? FromJson(*json, where) : AdNetworksConfig{};
         if (!Choice().empty()) loaded->Apply(Choice());
     }
     return *loaded;

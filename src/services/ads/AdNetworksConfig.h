@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/storage/JsonReader.h"
+
 struct AdNetworkBehaviour {
     float fillRate = 1.0f;        // chance that a load brings an ad, 0..1
     float loadDelay = 1.5f;       // seconds from a load to its answer
@@ -32,6 +34,6 @@ struct AdNetworksConfig {
     static void SetChoice(const std::string& choice);
     // Forgets the loaded behaviour (and the choice) so the files are read again.
     static void Reset();
-    // Parses the file's text; bad members keep their defaults with a log line.
-    static AdNetworksConfig FromJson(const std::string& text, const std::string& fileName);
+    // Reads the file's JSON; bad members keep their defaults with a log line.
+    static AdNetworksConfig FromJson(const engine::Json& json, const std::string& fileName);
 };

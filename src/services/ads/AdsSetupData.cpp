@@ -3,16 +3,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
-#include "platform/data/Assets.h"
+#include "services/ads/AdsConfigFile.h"
 
 namespace {
 constexpr const char* kFileName = "ads_setup.json";
@@ -43,9 +37,8 @@ std::string AdsSetupData::WrongForms() const {
     return wrong;
 }
 
-AdsSetupData AdsSetupData::FromJson(const std::string& text, const std::string& fileName) {
+AdsSetupData AdsSetupData::FromJson(const engine::Json& j, const std::string& fileName) {
     AdsSetupData d;
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (!j.is_object()) {
         engine::Debug::Log("warning: " + fileName + ": not a JSON object; the ad networks get no identifiers");
         return d;
@@ -67,14 +60,10 @@ AdsSetupData AdsSetupData::FromJson(const std::string& text, const std::string& 
 const AdsSetupData& AdsSetupData::Get() {
     static std::optional<AdsSetupData> data;
     if (!data) {
-        const std::string own = engine::AppPaths::persistentDataPath() + "/" + kFileName;
-        const std::string path =
-            std::filesystem::exists(own) ? own : engine::Assets::FullPath(std::string("config/") + kFileName);
-        std::ifstream in(path);
-        std::stringstream s;
-        s << in.rdbuf();
-        data = in ? FromJson(s.str(), path) : AdsSetupData{};
-        if (!in) engine::Debug::Log("warning: " + path + ": missing; the ad networks get no identifiers");
+        std::string where;
+        const std::optional<engine::Json> json = ReadAdsConfig(kFileName, where);
+        data = json ? FromJson(*json, where) : AdsSetupData{};
+        if (!json) engine::Debug::Log("warning: " + where + ": unreadable; the ad networks get no identifiers");
     }
     return *data;
 }

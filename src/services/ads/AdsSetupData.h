@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/storage/JsonReader.h"
+
 struct AdsSetupData {
     std::string networkAGameId;         // 7 decimal digits
     std::string appId;                  // 38 characters: publisher part, '~', application part
@@ -13,7 +15,7 @@ struct AdsSetupData {
 
     // The shipped file (or the data folder's copy). A value of the wrong form is logged and kept.
     static const AdsSetupData& Get();
-    static AdsSetupData FromJson(const std::string& text, const std::string& fileName);
+    static AdsSetupData FromJson(const engine::Json& json, const std::string& fileName);
     // The names of the values whose form is wrong.
     std::string WrongForms() const;
 };
