@@ -96,6 +96,8 @@ bool WriteDump(const std::string& path, const Engine& engine, const RunTrace& tr
 
 int RunGame(const HarnessOptions& given) {
     HarnessOptions o = given;
+    // The local ad networks: the config file's behaviour in the window, off headless unless asked.
+    if (o.ads.empty()) o.ads = o.headless || !Window::HasDisplay() ? "never" : "config";
     RunTrace trace;
     if (auto error = trace.Prepare(o)) {
         std::fprintf(stderr, "flingdoll: %s\n", error->c_str());
@@ -145,8 +147,7 @@ int RunGame(const HarnessOptions& given) {
     }
     app.SetHeadless(o.headless);
 
-    // The local ad networks: the config file's behaviour in the window, quiet headless unless asked.
-    AdNetworksConfig::SetChoice(!o.ads.empty() ? o.ads : o.headless ? "never" : "");
+    AdNetworksConfig::SetChoice(o.ads);
 
     Engine engine;
     Input input;

@@ -34,7 +34,7 @@ const char* HarnessOptions::Usage() {
            "                 [--scene NAME] [--stage N] [--input FILE] [--seed N] [--dump FILE]\n"
            "                 [--screenshot FILE] [--assets DIR] [--safe-area X,Y,W,H]\n"
            "                 [--audio-out FILE.wav] [--lang CODE] [--record FILE] [--replay FILE]\n"
-           "                 [--ads always|never|fail|seed=N] [--frames-out DIR]\n";
+           "                 [--ads config|always|never|fail|seed=N] [--frames-out DIR]\n";
 }
 
 std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>& args, HarnessOptions& o) {
@@ -88,7 +88,7 @@ std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>&
         } else if (a == "--frames-out") {
             if (!value(o.framesOutDir) || o.framesOutDir.empty()) return "--frames-out needs a folder";
         } else if (a == "--ads") {
-            if (!value(o.ads) || !AdNetworksConfig::IsChoice(o.ads)) return "--ads needs always, never, fail or seed=N";
+            if (!value(o.ads) || !AdNetworksConfig::IsChoice(o.ads)) return "--ads needs config, always, never, fail or seed=N";
         } else {
             return "unknown option '" + a + "'";
         }

@@ -25,7 +25,7 @@ struct HarnessOptions {
     std::optional<std::array<float, 4>> safeArea;  // x, y, width, height in pixels; none: the whole screen
     std::string audioOutFile;   // the mixed sound as WAV, rendered in step with the frames
     std::string framesOutDir;   // every frame as DIR/frame_NNNNN.png (needs GL)
-    std::string ads;            // the ad networks' behaviour: always, never, fail or seed=N; empty: the config file (headless: never)
+    std::string ads;            // the ad networks' behaviour: config, always, never, fail or seed=N; empty: config (headless: never)
     bool help = false;
 
     // Parses argv; on a bad option answers the message to print.

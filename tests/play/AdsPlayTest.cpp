@@ -135,3 +135,19 @@ TEST(AdsPlay, FailingNetworksLeaveTheGameWithoutAdsAndBackOffInTheLog) {
         }
     EXPECT_EQ(backOff, (std::vector<std::string>{"5 s", "10 s", "15 s"}));
 }
+
+TEST(AdsPlay, ARecordingKeepsTheAdsItWasPlayedWith) {
+    json events = GrabThenFall();
+    events.push_back({{"frame", 260}, {"type", "tap"}, {"x", 315}, {"y", 324}});
+    test::TempDir dir;
+    const std::string rec = dir.str() + "/rec.json", base = std::string(FLINGDOLL_BIN) + " --headless --data-dir ";
+    ASSERT_EQ(std::system((base + dir.str() + "/a --ads always --scene B_Game --stage 1 --input " + Write(dir, events) +
+                           " --frames 650 --record " + rec + " > /dev/null 2>&1").c_str()),
+              0);
+    EXPECT_EQ(ReadJson(rec)["ads"], "always");
+    // Replayed without --ads: the recording's networks, so the continue and every frame come out the same.
+    EXPECT_EQ(std::system((base + dir.str() + "/b --replay " + rec + " > " + dir.str() + "/out.txt 2>&1").c_str()), 0);
+    std::ifstream out(dir.str() + "/out.txt");
+    const std::string said((std::istreambuf_iterator<char>(out)), {});
+    EXPECT_NE(said.find("the replay matches"), std::string::npos) << said;
+}

@@ -47,7 +47,9 @@ bool AdNetworksConfig::IsChoice(const std::string& choice) {
 }
 
 std::optional<std::string> AdNetworksConfig::Apply(const std::string& choice) {
-    if (choice == "always") {
+    if (choice == "config") {
+        // as the file says
+    } else if (choice == "always") {
         enabled = true;
         for (AdNetworkBehaviour* n : {&networkA, &networkB, &networkC}) {
             n->fillRate = 1.0f;
@@ -66,7 +68,7 @@ std::optional<std::string> AdNetworksConfig::Apply(const std::string& choice) {
         if (digits.empty() || ec != std::errc() || p != digits.data() + digits.size()) return "seed=N needs a whole number";
         seed = s;
     } else {
-        return "the ad networks' behaviour is always, never, fail or seed=N";
+        return "the ad networks' behaviour is config, always, never, fail or seed=N";
     }
     return std::nullopt;
 }

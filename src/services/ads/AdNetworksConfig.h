@@ -23,7 +23,8 @@ struct AdNetworksConfig {
     float interstitialCloseAfter = 3.0f;  // seconds before an interstitial can be closed
     float rewardedLength = 6.0f;          // seconds of a rewarded video
 
-    // Applies a harness choice: "always", "never", "fail" or "seed=N". The message when it is none.
+    // Applies a harness choice: "config" (the file as it is), "always", "never", "fail" or "seed=N".
+    // The message when it is none.
     std::optional<std::string> Apply(const std::string& choice);
     static bool IsChoice(const std::string& choice);
 
