@@ -128,7 +128,10 @@ void TheoraFile::Rewind() {
     next_ = 0;
 }
 
-bool TheoraFile::NextFrame(std::vector<uint8_t>& rgba) {
+bool TheoraFile::NextFrame(std::vector<uint8_t>& rgba) { return Decode(&rgba); }
+bool TheoraFile::SkipFrame() { return Decode(nullptr); }
+
+bool TheoraFile::Decode(std::vector<uint8_t>* target) {
     if (!codec_->decoder) return false;
     while (next_ < frames_.size()) {
         const Packet& p = frames_[next_++];
@@ -136,6 +139,8 @@ bool TheoraFile::NextFrame(std::vector<uint8_t>& rgba) {
         ogg_int64_t granule = 0;
         const int r = th_decode_packetin(codec_->decoder, &op, &granule);
         if (r != 0 && r != TH_DUPFRAME) continue;  // a damaged packet: the last picture stands
+        if (!target) return true;
+        std::vector<uint8_t>& rgba = *target;
         th_ycbcr_buffer planes;
         if (th_decode_ycbcr_out(codec_->decoder, planes) != 0) return false;
         const th_info& info = codec_->info;

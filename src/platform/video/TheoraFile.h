@@ -23,11 +23,14 @@ public:
 
     // Decodes the next frame into `rgba` (width * height * 4, top row first); false after the last.
     bool NextFrame(std::vector<uint8_t>& rgba);
+    // Decodes the next frame without making its pixels (a frame that is not shown); false after the last.
+    bool SkipFrame();
     // Back to the first frame.
     void Rewind();
 
 private:
     TheoraFile() = default;
+    bool Decode(std::vector<uint8_t>* rgba);
     struct Packet {
         std::vector<uint8_t> data;
         int64_t granulepos = -1;

@@ -75,9 +75,10 @@ void VideoPlayer::Update() {
         for (const auto& h : handlers) h(*this);
         if (!playing_) return;
     }
-    // Frames due by now, decoded in order (a long frame decodes the ones it skipped over).
+    // Frames due by now, decoded in order; of several due in one long frame only the last is shown.
     const int due = std::min(file_->FrameCount(), static_cast<int>(time_ * file_->FramesPerSecond()) + 1);
-    while (shown_ < due) ShowNextFrame();
+    for (; shown_ + 1 < due && file_->SkipFrame(); ++shown_) {}
+    if (shown_ < due) ShowNextFrame();
 }
 
 }  // namespace engine
