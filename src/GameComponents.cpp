@@ -15,6 +15,7 @@
 #include "game_flow/CParameter.h"
 #include "game_flow/CRespawn.h"
 #include "game_flow/CSaveData.h"
+#include "editor/EditorSession.h"
 #include "game_flow/CStageCreater.h"
 #include "game_flow/CTutorial.h"
 #include "game_flow/CTutorial_Stage1_Arrow.h"
@@ -79,6 +80,7 @@ void RegisterAllComponents() {
     ComponentRegistry::Register<CRespawn>("CRespawn");
     ComponentRegistry::Register<CTutorial>("CTutorial");
     ComponentRegistry::Register<CStageCreater>("CStageCreater");
+    ComponentRegistry::Register<editor::CStageTestPlay>("CStageTestPlay");
     ComponentRegistry::Register<CPlayer>("CPlayer");
     ComponentRegistry::Register<CDrawParabolaLine>("CDrawParabolaLine");
     ComponentRegistry::Register<CGrab>("CGrab");
@@ -107,6 +109,7 @@ void RegisterAllComponents() {
     ComponentRegistry::Register<SoundPlayerButton>("SoundPlayerButton");
     RegisterFrontEndComponents();
 
+    CStageCreater::RegisterMethods();
     BindableMethods::Add("CGameManager", "ResetGameScene", &CGameManager::ResetGameScene);
     BindableMethods::Add("CGameManager", "TitleLoad", &CGameManager::TitleLoad);
     BindableMethods::Add("CGameManager", "TouchCameraMode", &CGameManager::TouchCameraMode);

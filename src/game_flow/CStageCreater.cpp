@@ -1,8 +1,9 @@
-// Finds the character, reloads the authoring scene in the background on R.
+// Finds the character, runs the stage editor, reloads the authoring scene in the background on R.
 #include "game_flow/CStageCreater.h"
 
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/ui/PersistentCall.h"
 #include "player/CPlayer.h"
 
 using namespace engine;
@@ -10,13 +11,32 @@ using namespace engine;
 void CStageCreater::Start() {
     if (GameObject* p = GameObject::Find("Player"))
         m_Player = p->GetComponent<CPlayer>();
+    m_Editor.Open();
 }
 
 void CStageCreater::Update() {
-    if (Input::GetKeyDown("R"))
+    if (Input::GetKeyDown("R")) {
         Engine::Current().LoadSceneAsync("StageCreater");
+        return;
+    }
+    m_Editor.Update();
+}
+
+void CStageCreater::ClickTool(int tool) {
+    if (tool >= static_cast<int>(editor::Tool::Select) && tool <= static_cast<int>(editor::Tool::Goal))
+        m_Editor.ChooseTool(static_cast<editor::Tool>(tool));
+}
+
+void CStageCreater::ClickAction(int action) {
+    if (action >= static_cast<int>(editor::Action::Delete) && action <= static_cast<int>(editor::Action::Save))
+        m_Editor.Do(static_cast<editor::Action>(action));
 }
 
 void CStageCreater::Fields(FieldList<CStageCreater>& f) {
     f("m_Player", &CStageCreater::m_Player);
+}
+
+void CStageCreater::RegisterMethods() {
+    BindableMethods::Add("CStageCreater", "ClickTool", &CStageCreater::ClickTool);
+    BindableMethods::Add("CStageCreater", "ClickAction", &CStageCreater::ClickAction);
 }

@@ -1,6 +1,7 @@
-// The stage authoring scene's switch: R reloads the scene.
+// The stage authoring scene's controller: the stage editor, and R to reload the scene.
 #pragma once
 
+#include "editor/StageEditor.h"
 #include "platform/core/Component.h"
 #include "platform/data/FieldList.h"
 
@@ -13,5 +14,14 @@ public:
     void Start() override;
     void Update() override;
 
+    // The toolbar: a tool by its number (editor::Tool), an action by its number (editor::Action).
+    void ClickTool(int tool);
+    void ClickAction(int action);
+
     static void Fields(engine::FieldList<CStageCreater>& f);
+    // The toolbar operations that scene data binds to.
+    static void RegisterMethods();
+
+private:
+    editor::StageEditor m_Editor;
 };

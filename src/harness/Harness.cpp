@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "GameComponents.h"
+#include "editor/EditorSession.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/SaveRecordStart.h"
 #include "harness/HarnessAudio.h"
@@ -183,7 +184,10 @@ int RunGame(const HarnessOptions& given) {
     }
     // Any start but the title's records progress as a start from the title does.
     if (o.scene != "B_Title") StartSaveRecord(nullptr, std::nullopt);
-    if (o.stage > 0) {
+    if (o.stage > 0 && o.scene == "StageCreater") {
+        // The editor opens any stage, also one that is not made yet.
+        editor::EditorSession::Get().stage = o.stage;
+    } else if (o.stage > 0) {
         // As stage select does: the catalogue's current stage, with its goal preview due.
         CParameter* catalogue = CParameter::FindOrMake();
         if (!catalogue || o.stage > catalogue->GetAllStageNum()) {

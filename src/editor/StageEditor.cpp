@@ -1,0 +1,290 @@
+// The stage editor's input and view.
+#include "editor/StageEditor.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "game_flow/CParameter.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
+
+namespace editor {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kToolNames[] = {"Select", "Grab block", "Moving block", "Bumper", "Goal"};
+// Patterns offered for a block that moves itself, and for a wheel that carries its block round.
+const std::vector<std::string> kOwnPatterns = {"Vertical", "Horizontal", "Rotation"};
+const std::vector<std::string> kWheelPatterns = {"Circle", "Rotation"};
+
+std::string StagePath(int stage) { return "resources/Stage/Stage" + std::to_string(stage) + ".json"; }
+
+// The stage as the editor draws it: only meshes, so that nothing moves or reacts while editing.
+Json ViewData(const Json& stage) {
+    Json view = stage;
+    view.erase("components");
+    std::function<void(Json&)> strip = [&](Json& object) {
+        if (object.contains("components")) {
+            Json kept = Json::array();
+            for (const Json& c : object["components"]) {
+                const std::string type = c.value("type", "");
+                if (type == "MeshRenderer" || type == "Wall") kept.push_back(c);
+            }
+            object["components"] = std::move(kept);
+        }
+        if (object.contains("children"))
+            for (Json& child : object["children"]) strip(child);
+    };
+    strip(view);
+    // Placed as the catalogue places them in the game.
+    for (Json& child : view["children"]) {
+        const std::string name = child.value("name", "");
+        if (name == "wall") child["position"] = Json::array({0, 9.5, 2.1});
+        if (name == "floor") child["position"] = Json::array({0, 0, 2});
+    }
+    return view;
+}
+
+std::string Fixed(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(v));
+    return buf;
+}
+
+}  // namespace
+
+void StageEditor::Open() {
+    EditorSession& s = EditorSession::Get();
+    CParameter* catalogue = CParameter::FindOrMake();
+    if (s.stage < 1) s.stage = catalogue ? catalogue->GetStageNo() + 1 : 1;
+    if (!s.model) {
+        std::string error;
+        const std::optional<std::string> file = Assets::Resolve(StagePath(s.stage), &error);
+        if (file) s.model = StageModel::Read(*file, error);
+        if (!s.model) {
+            // A stage not made yet starts from stage 1's backdrop and floor.
+            std::optional<StageModel> base;
+            if (const auto first = Assets::Resolve(StagePath(1))) base = StageModel::Read(*first, error);
+            if (!base) base = StageModel::FromJson(Json{{"name", "Stage1"}});
+            s.model = StageModel::NewStage(s.stage, *base);
+            message_ = "New stage " + std::to_string(s.stage);
+        } else {
+            message_ = "Opened stage " + std::to_string(s.stage);
+        }
+    }
+    stageRoot_ = GameObject::Find("StageObject");
+    if (GameObject* p = GameObject::Find("Canvas/Panel")) panel_ = p->GetComponent<Text>();
+    Rebuild();
+}
+
+GameObject* StageEditor::ViewOf(int index) const {
+    if (!view_) return nullptr;
+    Transform* t = view_->transform().GetChild(index);
+    return t ? &t->gameObject() : nullptr;
+}
+
+void StageEditor::Rebuild() {
+    EditorSession& s = EditorSession::Get();
+    if (view_) DestroyImmediate(view_);
+    view_ = nullptr;
+    if (s.model) {
+        Template shown;
+        shown.path = StagePath(s.stage);
+        shown.root = ViewData(s.model->Data());
+        view_ = SceneLoader::Instantiate(shown, stageRoot_ ? &stageRoot_->transform() : nullptr);
+    }
+    if (!s.model || !s.model->IsPiece(s.selected)) s.selected = -1;
+    ShowPanel();
+}
+
+void StageEditor::ShowPanel(const std::string& message) {
+    if (!message.empty()) message_ = message;
+    if (!panel_) return;
+    const EditorSession& s = EditorSession::Get();
+    if (!s.model) return;
+    const StageModel& m = *s.model;
+    std::string text = "Stage " + std::to_string(s.stage) + "   tool: " + kToolNames[static_cast<int>(s.tool)];
+    const MissionThresholds t = m.Mission();
+    text += "\nStars: 3 at <= " + std::to_string(t.star3) + ", 2 at <= " + std::to_string(t.star2) +
+            ", 1 at <= " + std::to_string(t.star1) + " jumps";
+    if (m.IsPiece(s.selected)) {
+        text += "\n" + m.Name(s.selected) + " at (" + Fixed(m.X(s.selected)) + ", " + Fixed(m.Y(s.selected)) +
+                ") turned " + Fixed(m.RotationZ(s.selected));
+        if (const auto mv = m.Mover(s.selected)) {
+            text += "\n" + mv->type + " speed " + Fixed(mv->speed);
+            if (mv->type == "Circle") text += " radius " + Fixed(mv->circleRadius);
+            else if (mv->type == "Rotation") text += " " + mv->rotation;
+            else text += " from " + Fixed(mv->straightMin) + " to " + Fixed(mv->straightMax);
+        }
+    }
+    if (!message_.empty()) text += "\n" + message_;
+    panel_->text = text;
+}
+
+bool StageEditor::PointerOnPlane(Vec2 screen, float& x, float& y) const {
+    Camera* cam = Camera::main();
+    if (!cam) return false;
+    const float depth = -cam->gameObject().transform().position().z;  // the play plane is z = 0
+    const Vec3 p = cam->ScreenToWorldPoint(Vec3(screen.x, screen.y, depth));
+    x = p.x;
+    y = p.y;
+    return true;
+}
+
+void StageEditor::ChooseTool(Tool tool) {
+    EditorSession::Get().tool = tool;
+    ShowPanel(tool == Tool::Select ? "Click a piece to choose it, drag to move it"
+                                   : std::string("Click to place: ") + kToolNames[static_cast<int>(tool)]);
+}
+
+void StageEditor::Update() {
+    EditorSession& s = EditorSession::Get();
+    if (!s.model) return;
+    StageModel& m = *s.model;
+
+    static const std::pair<const char*, Tool> toolKeys[] = {
+        {"1", Tool::Select}, {"2", Tool::GrabBlock}, {"3", Tool::MovingBlock}, {"4", Tool::Bumper}, {"5", Tool::Goal}};
+    for (const auto& [key, tool] : toolKeys)
+        if (Input::GetKeyDown(key)) ChooseTool(tool);
+    static const std::pair<const char*, Action> actionKeys[] = {
+        {"Delete", Action::Delete}, {"Backspace", Action::Delete}, {"Q", Action::Rotate}, {"M", Action::Pattern},
+        {"Z", Action::Undo}, {"Y", Action::Redo}, {"P", Action::TestPlay}, {"S", Action::Save}};
+    for (const auto& [key, action] : actionKeys)
+        if (Input::GetKeyDown(key)) Do(action);
+    if (EditorSession::Get().TestPlaying()) return;
+
+    float x = 0, y = 0;
+    if (Input::GetMouseButtonDown(0) && !UiLayout::IsPointerOverUi(0) && PointerOnPlane(Input::mousePosition(), x, y)) {
+        const int hit = m.PieceAt(x, y);
+        if (hit >= 0) {
+            s.selected = hit;
+            dragging_ = true;
+            dragMoved_ = false;
+            grabDx_ = m.X(hit) - x;
+            grabDy_ = m.Y(hit) - y;
+            dragX_ = m.X(hit);
+            dragY_ = m.Y(hit);
+            ShowPanel(" ");
+        } else if (s.tool != Tool::Select) {
+            const PieceKind kind = static_cast<PieceKind>(static_cast<int>(s.tool) - 1);
+            s.selected = m.Place(kind, StageModel::Snap(x, kGrid), StageModel::Snap(y, kGrid));
+            Rebuild();
+            ShowPanel("Placed " + m.Name(s.selected));
+        } else {
+            s.selected = -1;
+            ShowPanel(" ");
+        }
+    }
+    if (dragging_ && Input::GetMouseButton(0) && PointerOnPlane(Input::mousePosition(), x, y)) {
+        const float nx = StageModel::Snap(x + grabDx_, kGrid), ny = StageModel::Snap(y + grabDy_, kGrid);
+        if (nx != dragX_ || ny != dragY_) {
+            dragX_ = nx;
+            dragY_ = ny;
+            dragMoved_ = true;
+            if (GameObject* piece = ViewOf(s.selected)) {
+                Vec3 p = piece->transform().localPosition;
+                piece->transform().localPosition = Vec3(nx, ny, p.z);
+            }
+        }
+    }
+    if (dragging_ && Input::GetMouseButtonUp(0)) {
+        dragging_ = false;
+        if (dragMoved_ && m.Move(s.selected, dragX_, dragY_)) {
+            Rebuild();
+            ShowPanel("Moved " + m.Name(s.selected));
+        }
+    }
+}
+
+void StageEditor::Do(Action action) {
+    EditorSession& s = EditorSession::Get();
+    if (!s.model || s.TestPlaying()) return;
+    StageModel& m = *s.model;
+    const int i = s.selected;
+    std::optional<MoverSettings> mover = m.Mover(i);
+    auto changeMover = [&](auto edit) {
+        if (!mover) return ShowPanel("Choose a moving block first");
+        edit(*mover);
+        m.SetMover(i, *mover);
+        Rebuild();
+    };
+    switch (action) {
+        case Action::Delete:
+            if (m.Delete(i)) {
+                s.selected = -1;
+                Rebuild();
+                ShowPanel("Deleted");
+            }
+            return;
+        case Action::Rotate:
+            if (m.Rotate(i, 15.0f)) Rebuild();
+            return;
+        case Action::Pattern:
+            return changeMover([&](MoverSettings& mv) {
+                const std::vector<std::string>& list = m.IsWheel(i) ? kWheelPatterns : kOwnPatterns;
+                auto at = std::find(list.begin(), list.end(), mv.type);
+                mv.type = at == list.end() || at + 1 == list.end() ? list.front() : *(at + 1);
+                if (mv.type == "Rotation" && mv.speed > 5.0f) mv.speed = 1.0f;
+            });
+        case Action::RangeUp:
+        case Action::RangeDown:
+            return changeMover([&](MoverSettings& mv) {
+                const float d = action == Action::RangeUp ? 0.5f : -0.5f;
+                if (mv.type == "Circle") mv.circleRadius = std::max(0.5f, mv.circleRadius + d);
+                else if (mv.type == "Rotation") mv.rotation = mv.rotation == "Left" ? "Right" : "Left";
+                else {
+                    mv.straightMax = std::max(mv.straightMin + 0.5f, mv.straightMax + d);
+                    mv.straightMin = std::min(0.0f, std::min(mv.straightMax - 0.5f, mv.straightMin - d));
+                }
+            });
+        case Action::SpeedUp:
+        case Action::SpeedDown:
+            return changeMover([&](MoverSettings& mv) {
+                // Seconds per travel: a faster block takes less.
+                const float d = mv.type == "Rotation" ? 0.5f : -0.2f;
+                mv.speed = std::max(0.2f, mv.speed + (action == Action::SpeedUp ? d : -d));
+            });
+        case Action::Undo:
+            if (m.Undo()) Rebuild(), ShowPanel("Undone");
+            return;
+        case Action::Redo:
+            if (m.Redo()) Rebuild(), ShowPanel("Redone");
+            return;
+        case Action::StarsDown:
+        case Action::StarsUp: {
+            const int d = action == Action::StarsUp ? 1 : -1;
+            MissionThresholds t = m.Mission();
+            if (m.SetMission({t.star1 + d, t.star2 + d, t.star3 + d})) ShowPanel(" ");
+            return;
+        }
+        case Action::TestPlay:
+            s.StartTestPlay();
+            return;
+        case Action::Save:
+            Save();
+            return;
+    }
+}
+
+void StageEditor::Save() {
+    EditorSession& s = EditorSession::Get();
+    std::string error;
+    const std::optional<std::string> file = Assets::Resolve(StagePath(s.stage), &error);
+    if (file && s.model->Write(*file, error)) {
+        Debug::Log("StageCreater: saved " + *file);
+        ShowPanel("Saved " + StagePath(s.stage));
+    } else {
+        Debug::Log("StageCreater: could not save stage " + std::to_string(s.stage) + ": " + error);
+        ShowPanel("Not saved: " + error);
+    }
+}
+
+}  // namespace editor

@@ -1,0 +1,263 @@
+// The edited stage's data and its undoable operations.
+#include "editor/StageModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/storage/DataFile.h"
+#include "platform/storage/FileStore.h"
+
+namespace editor {
+
+using engine::Json;
+
+namespace {
+
+constexpr size_t kMaxStageFileBytes = 4u << 20;
+
+float Coordinate(const Json& object, const char* key, int axis, float fallback) {
+    if (!object.contains(key) || !object[key].is_array() || object[key].size() <= static_cast<size_t>(axis)) return fallback;
+    const Json& v = object[key][axis];
+    return v.is_number() ? v.get<float>() : fallback;
+}
+
+void SetCoordinate(Json& object, const char* key, int axis, float value, float fallback) {
+    if (!object.contains(key) || !object[key].is_array() || object[key].size() < 3)
+        object[key] = Json::array({fallback, fallback, fallback});
+    object[key][axis] = value;
+}
+
+// Keeps written numbers short: 2.5 rather than 2.4999999.
+double Tidy(float value) { return std::round(static_cast<double>(value) * 1000.0) / 1000.0; }
+
+const Json* FindComponent(const Json& object, const char* type) {
+    if (!object.contains("components") || !object["components"].is_array()) return nullptr;
+    for (const Json& c : object["components"])
+        if (c.is_object() && c.value("type", "") == type) return &c;
+    return nullptr;
+}
+Json* FindComponent(Json& object, const char* type) {
+    return const_cast<Json*>(FindComponent(static_cast<const Json&>(object), type));
+}
+
+}  // namespace
+
+StageModel StageModel::NewStage(int number, const StageModel& base) {
+    Json root = base.root_;
+    root["name"] = "Stage" + std::to_string(number);
+    Json kept = Json::array();
+    for (const Json& child : root["children"])
+        if (KindOf(child) == PieceKind::Other) kept.push_back(child);
+    root["children"] = std::move(kept);
+    StageModel model(std::move(root));
+    model.SetMission(MissionThresholds{});
+    model.Place(PieceKind::GrabBlock, -3.0f, 5.0f);
+    model.Place(PieceKind::Goal, 3.0f, 9.0f);
+    model.undo_.clear();
+    return model;
+}
+
+std::optional<StageModel> StageModel::FromJson(Json root) {
+    if (!root.is_object()) return std::nullopt;
+    if (!root.contains("children") || !root["children"].is_array()) root["children"] = Json::array();
+    for (const Json& child : root["children"])
+        if (!child.is_object()) return std::nullopt;
+    return StageModel(std::move(root));
+}
+
+std::optional<StageModel> StageModel::Read(const std::string& path, std::string& error) {
+    const engine::DataFile file = engine::DataFile::Read(path, kMaxStageFileBytes);
+    if (file.status != engine::DataFile::Status::Read) {
+        error = path + ": " + (file.status == engine::DataFile::Status::Missing ? "no such file" : file.error);
+        return std::nullopt;
+    }
+    std::optional<Json> root = engine::ParseJson(file.bytes, error);
+    if (!root) {
+        error = path + ": " + error;
+        return std::nullopt;
+    }
+    std::optional<StageModel> model = FromJson(std::move(*root));
+    if (!model) error = path + ": not a stage template (one object with object children)";
+    return model;
+}
+
+std::string StageModel::Text() const { return root_.dump(1) + "\n"; }
+
+bool StageModel::Write(const std::string& path, std::string& error) const {
+    return engine::WriteWholeFileAtomic(path, Text(), &error);
+}
+
+int StageModel::Count() const { return static_cast<int>(root_["children"].size()); }
+Json& StageModel::Child(int index) { return root_["children"][static_cast<size_t>(index)]; }
+const Json& StageModel::Child(int index) const { return root_["children"][static_cast<size_t>(index)]; }
+
+bool StageModel::IsPiece(int index) const { return index >= 0 && index < Count() && Kind(index) != PieceKind::Other; }
+PieceKind StageModel::Kind(int index) const { return KindOf(Child(index)); }
+
+bool StageModel::IsWheel(int index) const {
+    if (!IsPiece(index)) return false;
+    const Json& child = Child(index);
+    return !child.contains("scale") && child.contains("children") && !child["children"].empty();
+}
+
+const std::string& StageModel::Name(int index) const {
+    static const std::string none;
+    const Json& child = Child(index);
+    return child.contains("name") && child["name"].is_string() ? child["name"].get_ref<const std::string&>() : none;
+}
+
+float StageModel::X(int index) const { return Coordinate(Child(index), "position", 0, 0.0f); }
+float StageModel::Y(int index) const { return Coordinate(Child(index), "position", 1, 0.0f); }
+float StageModel::RotationZ(int index) const { return Coordinate(Child(index), "rotation", 2, 0.0f); }
+
+int StageModel::PieceAt(float x, float y) const {
+    for (int i = Count() - 1; i >= 0; --i) {
+        if (!IsPiece(i)) continue;
+        const Json& child = Child(i);
+        // A wheel is picked round its centre.
+        const bool hollow = IsWheel(i);
+        const float halfW = hollow ? 1.0f : std::max(0.4f, Coordinate(child, "scale", 0, 1.0f) * 0.5f);
+        const float halfH = hollow ? 1.0f : std::max(0.4f, Coordinate(child, "scale", 1, 1.0f) * 0.5f);
+        // Turned pieces: test in the piece's own frame.
+        const float a = -RotationZ(i) * 3.14159265f / 180.0f;
+        const float dx = x - X(i), dy = y - Y(i);
+        const float lx = dx * std::cos(a) - dy * std::sin(a), ly = dx * std::sin(a) + dy * std::cos(a);
+        if (std::fabs(lx) <= halfW && std::fabs(ly) <= halfH) return i;
+    }
+    return -1;
+}
+
+void StageModel::Remember() {
+    undo_.push_back(root_);
+    redo_.clear();
+}
+
+std::string StageModel::FreeName(PieceKind kind) const {
+    for (int n = 1;; ++n) {
+        const std::string name = NamePrefix(kind) + std::to_string(n);
+        bool taken = false;
+        for (int i = 0; i < Count() && !taken; ++i) taken = Name(i) == name;
+        if (!taken) return name;
+    }
+}
+
+int StageModel::Place(PieceKind kind, float x, float y) {
+    if (kind == PieceKind::Other) return -1;
+    Remember();
+    root_["children"].push_back(MakePiece(kind, FreeName(kind), static_cast<float>(Tidy(x)), static_cast<float>(Tidy(y))));
+    return Count() - 1;
+}
+
+bool StageModel::Move(int index, float x, float y) {
+    if (!IsPiece(index)) return false;
+    Remember();
+    SetCoordinate(Child(index), "position", 0, static_cast<float>(Tidy(x)), 0.0f);
+    SetCoordinate(Child(index), "position", 1, static_cast<float>(Tidy(y)), 0.0f);
+    return true;
+}
+
+bool StageModel::Rotate(int index, float degrees) {
+    if (!IsPiece(index)) return false;
+    Remember();
+    float z = std::fmod(RotationZ(index) + degrees, 360.0f);
+    if (z < 0) z += 360.0f;
+    SetCoordinate(Child(index), "rotation", 2, static_cast<float>(Tidy(z)), 0.0f);
+    return true;
+}
+
+bool StageModel::Delete(int index) {
+    if (!IsPiece(index)) return false;
+    Remember();
+    root_["children"].erase(static_cast<size_t>(index));
+    return true;
+}
+
+Json* StageModel::MoverComponent(int index) { return IsPiece(index) ? FindComponent(Child(index), "CBlockMove") : nullptr; }
+const Json* StageModel::MoverComponent(int index) const {
+    return IsPiece(index) ? FindComponent(Child(index), "CBlockMove") : nullptr;
+}
+
+std::optional<MoverSettings> StageModel::Mover(int index) const {
+    const Json* m = MoverComponent(index);
+    if (!m) return std::nullopt;
+    MoverSettings s;
+    s.type = m->value("m_MoveType", s.type);
+    s.speed = m->value("m_MoveSpeed", s.speed);
+    s.straightMin = m->value("m_StraightMin", s.straightMin);
+    s.straightMax = m->value("m_StraightMax", s.straightMax);
+    s.circleRadius = m->value("m_CircleRadius", s.circleRadius);
+    s.rotation = m->value("m_Rotation", s.rotation);
+    return s;
+}
+
+bool StageModel::SetMover(int index, const MoverSettings& s) {
+    if (!MoverComponent(index)) return false;
+    Remember();
+    Json& m = *MoverComponent(index);
+    m["m_MoveType"] = s.type;
+    m["m_MoveSpeed"] = Tidy(s.speed);
+    // Only the fields the pattern reads are written.
+    for (const char* key : {"m_StraightMin", "m_StraightMax", "m_CircleRadius", "m_RotDeg", "m_Rotation"}) m.erase(key);
+    if (s.type == "Circle") {
+        m["m_CircleRadius"] = Tidy(s.circleRadius);
+        m["m_RotDeg"] = 0;
+    } else if (s.type == "Rotation") {
+        m["m_Rotation"] = s.rotation;
+    } else {
+        m["m_StraightMin"] = Tidy(s.straightMin);
+        m["m_StraightMax"] = Tidy(s.straightMax);
+    }
+    return true;
+}
+
+MissionThresholds StageModel::Mission() const {
+    MissionThresholds t;
+    if (const Json* mission = FindComponent(root_, "CMission"); mission && mission->contains("m_Mission") &&
+                                                                 (*mission)["m_Mission"].is_array() &&
+                                                                 !(*mission)["m_Mission"].empty()) {
+        const Json& first = (*mission)["m_Mission"][0];
+        t.star1 = first.value("Star1", t.star1);
+        t.star2 = first.value("Star2", t.star2);
+        t.star3 = first.value("Star3", t.star3);
+    }
+    return t;
+}
+
+bool StageModel::SetMission(const MissionThresholds& t) {
+    if (t.star3 < 1 || t.star2 < t.star3 || t.star1 < t.star2) return false;
+    Remember();
+    Json* mission = FindComponent(root_, "CMission");
+    if (!mission) {
+        if (!root_.contains("components") || !root_["components"].is_array()) root_["components"] = Json::array();
+        root_["components"].push_back(Json{{"type", "CMission"}, {"m_Mission", Json::array()}});
+        mission = &root_["components"].back();
+    }
+    Json& list = (*mission)["m_Mission"];
+    if (!list.is_array() || list.empty()) list = Json::array({Json{{"MissionType", "OperationCount"}}});
+    // The mission counts as cleared up to the one-star threshold.
+    list[0]["ClearValue"] = t.star1;
+    list[0]["Star1"] = t.star1;
+    list[0]["Star2"] = t.star2;
+    list[0]["Star3"] = t.star3;
+    return true;
+}
+
+bool StageModel::Undo() {
+    if (undo_.empty()) return false;
+    redo_.push_back(std::move(root_));
+    root_ = std::move(undo_.back());
+    undo_.pop_back();
+    return true;
+}
+
+bool StageModel::Redo() {
+    if (redo_.empty()) return false;
+    undo_.push_back(std::move(root_));
+    root_ = std::move(redo_.back());
+    redo_.pop_back();
+    return true;
+}
+
+float StageModel::Snap(float value, float grid) { return grid > 0 ? std::round(value / grid) * grid : value; }
+
+}  // namespace editor

@@ -1,0 +1,83 @@
+// The stage editor through the real binary and scripted input: place a block, drag it, save with the
+// toolbar, test-play it with the character, return to editing, and play the saved stage afterwards.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "game_flow/GameFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scratch copy of the assets, so that saving never touches the shipped stages.
+struct EditorRun {
+    test::TempDir dir;
+    EditorRun() { fs::copy(FD_ASSET_DIR, dir.path / "assets", fs::copy_options::recursive); }
+
+    nlohmann::json Run(const std::string& args, const std::string& script, int* code) {
+        std::ofstream(dir.path / "input.json") << script;
+        const std::string d = dir.str();
+        const std::string cmd = std::string(FLINGDOLL_BIN) + " --headless --assets " + d + "/assets --data-dir " + d +
+                                "/data --dump " + d + "/dump.json --input " + d + "/input.json " + args + " > " + d +
+                                "/out.txt 2>&1";
+        *code = std::system(cmd.c_str());
+        std::ifstream in(dir.path / "dump.json");
+        return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    }
+};
+
+const nlohmann::json* FindObject(const nlohmann::json& objects, const std::string& path) {
+    for (const auto& o : objects) {
+        if (o["path"] == path) return &o;
+        if (const auto* hit = FindObject(o["children"], path)) return hit;
+    }
+    return nullptr;
+}
+
+// World (2, 4) and (0, 4) on the 630x1120 screen through the editor's camera; the Save button.
+constexpr const char* kEdit = R"([
+  {"frame": 5, "type": "key", "key": "2"},
+  {"frame": 10, "type": "tap", "x": 390, "y": 355},
+  {"frame": 20, "type": "drag", "from": [390, 355], "to": [315, 355], "frames": 10},
+  {"frame": 40, "type": "tap", "x": 577, "y": 986},
+  {"frame": 50, "type": "key", "key": "P"})";
+
+}  // namespace
+
+TEST(StageEditorEndToEnd, PlaceTestPlaySaveAndPlayAgain) {
+    EditorRun run;
+    int code = 0;
+    const std::string saved = (run.dir.path / "assets/resources/Stage/Stage21.json").string();
+
+    // Editing a stage not made yet, then test-playing it: the game scene with the edited stage.
+    nlohmann::json dump = run.Run("--scene StageCreater --stage 21 --frames 150", std::string(kEdit) + "]", &code);
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(dump["scenes"], nlohmann::json::array({"B_Game"}));
+    const auto* played = FindObject(dump["objects"], "/StageObject/Stage21(Clone)/block2");
+    ASSERT_TRUE(played) << "the placed block is in the test play";
+    EXPECT_NEAR(played->at("position")[0].get<double>(), 0.0, 1e-3);
+    EXPECT_NEAR(played->at("position")[1].get<double>(), 4.0, 1e-3);
+    EXPECT_TRUE(FindObject(dump["objects"], "/Player"));
+    ASSERT_TRUE(fs::exists(saved));
+    std::ifstream file(saved);
+    const nlohmann::json stage = nlohmann::json::parse(file);
+    EXPECT_EQ(stage["name"], "Stage21");
+    EXPECT_EQ(stage["children"].back()["name"], "block2");
+    EXPECT_EQ(stage["children"].back()["position"], nlohmann::json::parse("[0.0, 4.0, 0.0]"));
+
+    // Escape returns to the editor with the stage as it was being edited.
+    dump = run.Run("--scene StageCreater --stage 21 --frames 180",
+                   std::string(kEdit) + R"(, {"frame": 150, "type": "key", "key": "Escape"}])", &code);
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(dump["scenes"], nlohmann::json::array({"StageCreater"}));
+    EXPECT_TRUE(FindObject(dump["objects"], "/StageObject/Stage21(Clone)/block2"));
+
+    // After a restart the saved stage is the catalogue's twenty-first and plays.
+    dump = run.Run("--scene B_Game --stage 21 --frames 30", "[]", &code);
+    ASSERT_EQ(code, 0);
+    EXPECT_TRUE(FindObject(dump["objects"], "/StageObject/Stage21(Clone)/block2"));
+    EXPECT_TRUE(FindObject(dump["objects"], "/StageObject/Stage21(Clone)/goal1"));
+}

@@ -1,0 +1,163 @@
+// The stage editor's model: its operations, undo and redo, and stage files written as the game reads them.
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "editor/StageModel.h"
+#include "game_flow/GameFixture.h"
+
+using editor::MissionThresholds;
+using editor::MoverSettings;
+using editor::PieceKind;
+using editor::StageModel;
+
+namespace {
+
+std::string StageFile(int n) { return std::string(FD_ASSET_DIR) + "/resources/Stage/Stage" + std::to_string(n) + ".json"; }
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+StageModel Open(int n) {
+    std::string error;
+    std::optional<StageModel> m = StageModel::Read(StageFile(n), error);
+    if (!m) ADD_FAILURE() << error;
+    return std::move(*m);
+}
+
+int Find(const StageModel& m, const std::string& name) {
+    for (int i = 0; i < m.Count(); ++i)
+        if (m.Name(i) == name) return i;
+    return -1;
+}
+
+}  // namespace
+
+// Every shipped stage reads and writes back byte for byte: the editor keeps the files' format.
+TEST(StageModel, ShippedStagesRoundTripToTheSameBytes) {
+    const int stages = test::GameFixture::ShippedStages();
+    ASSERT_GT(stages, 0);
+    for (int n = 1; n <= stages; ++n) EXPECT_EQ(Open(n).Text(), Slurp(StageFile(n))) << "stage " << n;
+}
+
+TEST(StageModel, PlaceMoveRotateDeleteWithUndoAndRedo) {
+    StageModel m = Open(5);
+    const engine::Json original = m.Data();
+    const int count = m.Count();
+
+    const int placed = m.Place(PieceKind::GrabBlock, 1.0f, 12.5f);
+    ASSERT_EQ(placed, count);
+    EXPECT_EQ(m.Kind(placed), PieceKind::GrabBlock);
+    EXPECT_EQ(m.Name(placed), "block3");  // stage 5 has block1 and block2
+    EXPECT_EQ(m.PieceAt(1.2f, 12.6f), placed);
+
+    ASSERT_TRUE(m.Move(placed, -2.5f, 7.0f));
+    EXPECT_FLOAT_EQ(m.X(placed), -2.5f);
+    EXPECT_FLOAT_EQ(m.Y(placed), 7.0f);
+    EXPECT_EQ(m.PieceAt(1.2f, 12.6f), -1);
+    ASSERT_TRUE(m.Rotate(placed, 90.0f));
+    EXPECT_FLOAT_EQ(m.RotationZ(placed), 90.0f);
+    EXPECT_EQ(m.PieceAt(-2.5f, 7.6f), placed);  // turned upright, the block reaches higher
+    const engine::Json turned = m.Data();
+
+    const int goal = Find(m, "goal");
+    ASSERT_TRUE(m.Delete(goal));
+    EXPECT_EQ(Find(m, "goal"), -1);
+
+    // Back step by step to the file as it was, and forward again.
+    ASSERT_TRUE(m.Undo());
+    EXPECT_EQ(m.Data(), turned);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(m.Undo());
+    EXPECT_EQ(m.Data(), original);
+    EXPECT_FALSE(m.Undo());
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(m.Redo());
+    EXPECT_EQ(m.Data(), turned);
+    // A new edit drops what could be redone.
+    m.Undo();
+    m.Move(placed, 0.0f, 3.0f);
+    EXPECT_FALSE(m.CanRedo());
+}
+
+TEST(StageModel, InvalidEditsChangeNothing) {
+    StageModel m = Open(5);
+    const engine::Json before = m.Data();
+    const int wall = Find(m, "wall");
+    EXPECT_FALSE(m.Move(wall, 1, 1));  // the backdrop and the floor are not pieces
+    EXPECT_FALSE(m.Delete(Find(m, "floor")));
+    EXPECT_FALSE(m.Delete(-1));
+    EXPECT_FALSE(m.Rotate(m.Count(), 15));
+    EXPECT_FALSE(m.SetMover(Find(m, "block1"), MoverSettings{}));  // a fixed block has no mover
+    EXPECT_FALSE(m.SetMission({2, 3, 4}));                       // thresholds must not rise with the stars
+    EXPECT_FALSE(m.SetMission({3, 2, 0}));
+    EXPECT_EQ(m.Data(), before);
+    EXPECT_FALSE(m.CanUndo());
+}
+
+TEST(StageModel, MoverPatternsAndMission) {
+    StageModel m = Open(5);
+    const int lift = Find(m, "lift1");
+    ASSERT_EQ(m.Kind(lift), PieceKind::MovingBlock);
+    MoverSettings s = *m.Mover(lift);
+    EXPECT_EQ(s.type, "Vertical");
+
+    s.type = "Rotation";
+    s.speed = 1.5f;
+    s.rotation = "Right";
+    ASSERT_TRUE(m.SetMover(lift, s));
+    const engine::Json& mover = m.Data()["children"][static_cast<size_t>(lift)]["components"].back();
+    EXPECT_EQ(mover["m_MoveType"], "Rotation");
+    EXPECT_EQ(mover["m_Rotation"], "Right");
+    EXPECT_FALSE(mover.contains("m_StraightMax"));  // only what the pattern reads
+
+    s.type = "Horizontal";
+    s.straightMin = -1.5f;
+    s.straightMax = 2.5f;
+    ASSERT_TRUE(m.SetMover(lift, s));
+    EXPECT_EQ(m.Mover(lift)->straightMax, 2.5f);
+    EXPECT_FALSE(m.Data()["children"][static_cast<size_t>(lift)]["components"].back().contains("m_Rotation"));
+
+    ASSERT_TRUE(m.SetMission({6, 5, 3}));
+    const MissionThresholds t = m.Mission();
+    EXPECT_EQ(t.star1, 6);
+    EXPECT_EQ(t.star2, 5);
+    EXPECT_EQ(t.star3, 3);
+    EXPECT_EQ(m.Data()["components"][0]["m_Mission"][0]["ClearValue"], 6);
+
+    // A wheel (mover carrying its block round) is found round its centre.
+    StageModel wheels = Open(10);
+    const int wheel = Find(wheels, "wheel1");
+    EXPECT_TRUE(wheels.IsWheel(wheel));
+    EXPECT_EQ(wheels.PieceAt(wheels.X(wheel) + 0.5f, wheels.Y(wheel)), wheel);
+}
+
+TEST(StageModel, NewStageSavesAndLoadsBackTheSame) {
+    test::TempDir dir;
+    StageModel fresh = StageModel::NewStage(21, Open(1));
+    EXPECT_EQ(fresh.Data()["name"], "Stage21");
+    EXPECT_NE(Find(fresh, "wall"), -1);
+    EXPECT_NE(Find(fresh, "floor"), -1);
+    EXPECT_NE(Find(fresh, "goal1"), -1);
+    EXPECT_FALSE(fresh.CanUndo());
+    fresh.Place(PieceKind::Bumper, 0.0f, 11.0f);
+    fresh.Place(PieceKind::MovingBlock, 4.0f, 6.0f);
+
+    const std::string path = dir.str() + "/Stage21.json";
+    std::string error;
+    ASSERT_TRUE(fresh.Write(path, error)) << error;
+    std::optional<StageModel> loaded = StageModel::Read(path, error);
+    ASSERT_TRUE(loaded) << error;
+    EXPECT_EQ(loaded->Data(), fresh.Data());
+    ASSERT_TRUE(loaded->Write(path, error));
+    EXPECT_EQ(Slurp(path), fresh.Text());
+
+    // Damaged files are named, never taken.
+    std::ofstream(dir.str() + "/broken.json") << "{\"name\": ";
+    EXPECT_FALSE(StageModel::Read(dir.str() + "/broken.json", error));
+    EXPECT_NE(error.find("broken.json"), std::string::npos);
+    std::ofstream(dir.str() + "/list.json") << "[1, 2]";
+    EXPECT_FALSE(StageModel::Read(dir.str() + "/list.json", error));
+    EXPECT_FALSE(StageModel::Read(dir.str() + "/absent.json", error));
+}
