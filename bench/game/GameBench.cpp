@@ -8,15 +8,9 @@
 #include "GameComponents.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/CSaveData.h"
-#include "platform/core/AppPaths.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/data/SceneLoader.h"
-#include "platform/anim/AnimatorSystem.h"
-#include "platform/input/Input.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/tween/Tween.h"
-#include "platform/ui/UiEventSystem.h"
+#include "platform/data/Assets.h"
+#include "platform/systems/EngineSystems.h"
 #include "front_end/CTitlePlayer.h"
 
 using namespace engine;
@@ -24,11 +18,9 @@ using namespace engine;
 namespace {
 struct Headless {
     std::filesystem::path data = std::filesystem::temp_directory_path() / "fd_bench_data";
-    Engine engine;
-    Input input;
-    Tweens tweens;
-    PhysicsSystem physics;
-    AnimatorSystem animation;
+    EngineSystems systems{{.physics = true, .ui = false, .animation = true}};
+    Engine& engine = systems.engine;
+    Input& input = systems.input;
     Headless() {
         static bool registered = [] {
             RegisterAllComponents();
@@ -37,13 +29,8 @@ struct Headless {
         (void)registered;
         Debug::SetEcho(false);
         std::filesystem::create_directories(data);
-        AppPaths::SetPersistentDataPath(data.string());
+        systems.UseDataFolder(data.string());
         Assets::SetRoot(FD_ASSET_DIR);
-        engine.AddSystem(&input);
-        engine.AddSystem(&physics);
-        engine.AddSystem(&tweens);
-        engine.AddSystem(&animation);
-        engine.SetSceneBuilder(&SceneLoader::BuildScene);
     }
     void LoadGame(int stage) {
         engine.LoadSceneNow("B_Game");
@@ -94,8 +81,7 @@ BENCHMARK(BM_LoadTitleAndFirstFrame)->Unit(benchmark::kMillisecond);
 // One finger dragging up and down over the open stage list: hit tests, the drag and the frame.
 static void BM_TitleFrameDraggingTheStageList(benchmark::State& state) {
     Headless h;
-    UiEventSystem ui;
-    h.engine.AddSystem(&ui);
+    h.systems.EnableUi();
     h.engine.LoadSceneNow("B_Title");
     h.engine.Frame(1.0f / 60.0f);
     GameObject::Find("TitleCharacter")->GetComponent<CTitlePlayer>()->ClickStageSelect();
@@ -109,7 +95,6 @@ static void BM_TitleFrameDraggingTheStageList(benchmark::State& state) {
         h.engine.Frame(1.0f / 60.0f);
     }
     Debug::Clear();
-    h.engine.RemoveSystem(&ui);
 }
 BENCHMARK(BM_TitleFrameDraggingTheStageList)->Unit(benchmark::kMicrosecond);
 

@@ -1,14 +1,19 @@
 // The frame loop, the loaded scenes and object lifetimes. One Engine runs at a time (Engine::Current()).
+// EngineSystems (platform/systems) builds the engine with its systems; the systems named below are
+// the ones it runs, in this order within each moment.
 //
 // One frame, in this order:
-//   1. systems' BeginFrame (input);
+//   1. BeginFrame: the input script feeds the frame's events, input gathers them, the UI turns
+//      pointers into clicks, drags and scrolls;
 //   2. Start for components that have not started; then as many fixed steps as the accumulated
-//      time asks (0.02 s each): FixedUpdate on all, systems' PhysicsStep (the step and its trigger
-//      and collision notifications), routines waiting for the end of the fixed step;
+//      time asks (0.02 s each, at most ten; a longer stall drops the rest): FixedUpdate on all (the puppet's
+//      muscles and pins among them), the physics step (bodies synced in, the Bullet step, poses
+//      written back, triggers and collisions told), routines waiting for the end of the fixed step;
 //   3. Start for components that have not started; Update on all; routines waiting on frames or
-//      seconds; systems' AfterUpdate (tweens);
-//   4. LateUpdate on all; systems' AfterLateUpdate (animation, IK, the puppet);
-//   5. systems' Render;
+//      seconds; tweens advance;
+//   4. LateUpdate on all; the animators evaluate with their IK pass; then each camera brain places
+//      its camera (a system of its own, joined at its Awake);
+//   5. Render: audio sources are sent to the device and time moves on, then the scene is drawn;
 //   6. deferred destroys, then requested scene loads (sceneLoaded follows the new scene's Awake/OnEnable).
 #pragma once
 
