@@ -73,10 +73,8 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
-        ForEachObject([&](GameObject& go) {
-            if (go.activeInHierarchy() && !go.IsDestroyQueued())
-                for (auto* c : go.GetComponents<T>()) out.push_back(c);
-        });
+        for (GameObject* go : ActiveObjects())
+            for (auto* c : go->GetComponents<T>()) out.push_back(c);
         return out;
     }
     void ForEachObject(const std::function<void(GameObject&)>& fn) const;
@@ -97,7 +95,13 @@ private:
     void Deactivate(GameObject& root);
     void RunStarts();
     void CallOnAll(void (Component::*hook)());
+    // The enabled components of live, active objects in walk order, kept while the scenes do not
+    // change; a holder keeps its list through changes.
+    using LiveList = std::shared_ptr<const std::vector<Ref<Component>>>;
+    const LiveList& Live() const;
     void CollectLive(std::vector<Ref<Component>>& out) const;
+    // The active objects not about to be destroyed, in walk order, kept the same way.
+    const std::vector<GameObject*>& ActiveObjects() const;
     void FlushDestroys();
     void ProcessSceneLoads();
     void BuildScene(const std::string& name, LoadSceneMode mode);
@@ -123,7 +127,11 @@ private:
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::vector<EngineSystem*> systems_;
-    std::vector<Ref<Component>> scratch_;
+    mutable LiveList live_;
+    mutable uint64_t liveVersion_ = 0;
+    mutable std::vector<GameObject*> active_objects_;
+    mutable uint64_t activeVersion_ = 0;
+    mutable bool activeValid_ = false;
     RoutineScheduler routines_;
     double fixedAccumulator_ = 0.0;
 };
