@@ -118,6 +118,18 @@ const std::vector<GameObject*>& Engine::ActiveObjects() const {
     return active_objects_;
 }
 
+const std::vector<void*>& Engine::OfType(std::type_index type, void* (*match)(Component&)) const {
+    const std::vector<GameObject*>& objects = ActiveObjects();
+    TypeList& list = ofType_[type];
+    if (list.version == activeVersion_ && list.version != 0) return list.found;
+    list.found.clear();
+    for (GameObject* go : objects)
+        for (auto& c : go->components_)
+            if (void* p = match(*c)) list.found.push_back(p);
+    list.version = activeVersion_;
+    return list.found;
+}
+
 void Engine::CollectLive(std::vector<Ref<Component>>& out) const {
     out.clear();
     std::vector<GameObject*> stack;

@@ -20,6 +20,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -72,9 +74,10 @@ public:
     // hierarchy order (the persistent scene last).
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
+        const std::vector<void*>& found = OfType(typeid(T), [](Component& c) -> void* { return dynamic_cast<T*>(&c); });
         std::vector<T*> out;
-        for (GameObject* go : ActiveObjects())
-            for (auto* c : go->GetComponents<T>()) out.push_back(c);
+        out.reserve(found.size());
+        for (void* p : found) out.push_back(static_cast<T*>(p));
         return out;
     }
     void ForEachObject(const std::function<void(GameObject&)>& fn) const;
@@ -102,6 +105,8 @@ private:
     void CollectLive(std::vector<Ref<Component>>& out) const;
     // The active objects not about to be destroyed, in walk order, kept the same way.
     const std::vector<GameObject*>& ActiveObjects() const;
+    // The components of ActiveObjects() that `match` finds to be of one type, kept the same way.
+    const std::vector<void*>& OfType(std::type_index type, void* (*match)(Component&)) const;
     void FlushDestroys();
     void ProcessSceneLoads();
     void BuildScene(const std::string& name, LoadSceneMode mode);
@@ -132,6 +137,11 @@ private:
     mutable std::vector<GameObject*> active_objects_;
     mutable uint64_t activeVersion_ = 0;
     mutable bool activeValid_ = false;
+    struct TypeList {
+        uint64_t version = 0;
+        std::vector<void*> found;
+    };
+    mutable std::unordered_map<std::type_index, TypeList> ofType_;
     RoutineScheduler routines_;
     double fixedAccumulator_ = 0.0;
 };
