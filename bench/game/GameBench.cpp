@@ -1,6 +1,8 @@
 // The game scene headless (physics and animation on): loading it with a stage and its first frame,
-// an idle frame with the character standing, one save; the title: its load with the stage and skin
-// buttons built, and a frame of dragging the stage list.
+// warm (the assets read before) and cold (every asset read again), an idle frame with the character
+// standing, one save; the title: its load with the stage and skin buttons built, an idle frame with
+// the character swinging on its bar, and a frame of dragging the stage list. "aim_ms" and "aim_us"
+// are the figures each is meant to stay under (docs/performance.md).
 #include <filesystem>
 
 #include <benchmark/benchmark.h>
@@ -47,11 +49,22 @@ static void BM_LoadGameSceneAndFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadGameSceneAndFirstFrame)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 
+static void BM_LoadGameSceneColdAndFirstFrame(benchmark::State& state) {
+    Headless h;
+    for (auto _ : state) {
+        Assets::SetRoot(FD_ASSET_DIR);  // forgets every asset read
+        h.LoadGame(static_cast<int>(state.range(0)));
+    }
+    state.counters["aim_ms"] = 5.0;
+}
+BENCHMARK(BM_LoadGameSceneColdAndFirstFrame)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
+
 static void BM_IdleGameFrame(benchmark::State& state) {
     Headless h;
     h.LoadGame(0);
     for (int i = 0; i < 120; ++i) h.engine.Frame(1.0f / 60.0f);  // past the HUD fades
     for (auto _ : state) h.engine.Frame(1.0f / 60.0f);
+    state.counters["aim_us"] = 50.0;
 }
 BENCHMARK(BM_IdleGameFrame)->Unit(benchmark::kMicrosecond);
 
@@ -77,6 +90,17 @@ static void BM_LoadTitleAndFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadTitleAndFirstFrame)->Unit(benchmark::kMillisecond);
+
+static void BM_IdleTitleFrame(benchmark::State& state) {
+    Headless h;
+    h.systems.EnableUi();
+    h.engine.LoadSceneNow("B_Title");
+    for (int i = 0; i < 120; ++i) h.engine.Frame(1.0f / 60.0f);  // past the opening
+    for (auto _ : state) h.engine.Frame(1.0f / 60.0f);
+    Debug::Clear();
+    state.counters["aim_us"] = 50.0;
+}
+BENCHMARK(BM_IdleTitleFrame)->Unit(benchmark::kMicrosecond);
 
 // One finger dragging up and down over the open stage list: hit tests, the drag and the frame.
 static void BM_TitleFrameDraggingTheStageList(benchmark::State& state) {
