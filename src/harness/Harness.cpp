@@ -22,6 +22,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/systems/EngineSystems.h"
+#include "services/ads/AdNetworksConfig.h"
 
 #ifndef FD_ASSET_DIR
 #define FD_ASSET_DIR "assets"
@@ -60,6 +61,17 @@ struct Graphics {
     }
 };
 
+// One drawn frame as DIR/frame_NNNNN.png.
+bool SaveFrame(Graphics& gfx, SceneRenderer& scene, const std::string& dir, int frame) {
+    scene.DrawFrame();
+    char name[32];
+    std::snprintf(name, sizeof name, "/frame_%05d.png", frame);
+    std::string error;
+    if (gfx.renderer->SaveScreenshot(dir + name, error)) return true;
+    std::fprintf(stderr, "flingdoll: cannot write the frame: %s\n", error.c_str());
+    return false;
+}
+
 bool WriteDump(const std::string& path, const Engine& engine, const RunTrace& trace) {
     Json dump = StateDump::Make(engine);
     dump["replayHash"] = trace.HashHex();
@@ -71,6 +83,8 @@ bool WriteDump(const std::string& path, const Engine& engine, const RunTrace& tr
 
 int RunGame(const HarnessOptions& given) {
     HarnessOptions o = given;
+    // The local ad networks: the config file's behaviour in the window, off headless unless asked.
+    if (o.ads.empty()) o.ads = o.headless || !Window::HasDisplay() ? "never" : "config";
     RunTrace trace;
     if (auto error = trace.Prepare(o)) {
         std::fprintf(stderr, "flingdoll: %s\n", error->c_str());
@@ -82,6 +96,7 @@ int RunGame(const HarnessOptions& given) {
     Screen::SetSize(o.screenWidth, o.screenHeight);
     App app([](const std::string& line) { Debug::Log(line); });
     app.SetLanguageOverride(o.language);
+    app.SetProductName("FlingDoll");
     App::SetCurrent(&app);
     struct ClearAppOnExit {
         ~ClearAppOnExit() { App::SetCurrent(nullptr); }
@@ -99,17 +114,19 @@ int RunGame(const HarnessOptions& given) {
         o.headless = true;
         if (o.frames < 0) o.frames = 600;
     }
-    if (!o.headless || !o.screenshotFile.empty()) {
+    if (!o.headless || !o.screenshotFile.empty() || !o.framesOutDir.empty()) {
         std::string error;
         if (!gfx.Open(o, o.headless, error)) {
             std::fprintf(stderr, "flingdoll: cannot open the window: %s\n", error.c_str());
-            if (!o.screenshotFile.empty()) return 1;
+            if (!o.screenshotFile.empty() || !o.framesOutDir.empty()) return 1;
             std::printf("flingdoll: running headless instead.\n");
             gfx.Close();
             o.headless = true;
         }
     }
     app.SetHeadless(o.headless);
+
+    AdNetworksConfig::SetChoice(o.ads);
 
     HarnessAudio audio(systems);
     if (!audio.Open(o)) return 1;
@@ -144,6 +161,7 @@ int RunGame(const HarnessOptions& given) {
         for (int f = 0; f < frames; ++f) {
             engine.Frame(o.dt);
             trace.AfterFrame();
+            if (!o.framesOutDir.empty() && !SaveFrame(gfx, *scene, o.framesOutDir, f)) return 1;
         }
         if (scene) scene->DrawFrame();
     } else {

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/app/App.h"
+#include "services/ads/AdNetworksConfig.h"
 
 namespace {
 template <class T>
@@ -32,7 +33,8 @@ const char* HarnessOptions::Usage() {
     return "usage: flingdoll [--headless] [--frames N] [--dt SECONDS] [--screen WxH] [--data-dir DIR]\n"
            "                 [--scene NAME] [--stage N] [--input FILE] [--seed N] [--dump FILE]\n"
            "                 [--screenshot FILE] [--assets DIR] [--safe-area X,Y,W,H]\n"
-           "                 [--audio-out FILE.wav] [--lang CODE] [--record FILE] [--replay FILE]\n";
+           "                 [--audio-out FILE.wav] [--lang CODE] [--record FILE] [--replay FILE]\n"
+           "                 [--ads config|always|never|fail|seed=N] [--frames-out DIR]\n";
 }
 
 std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>& args, HarnessOptions& o) {
@@ -83,6 +85,10 @@ std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>&
             if (!value(v) || !ParseSafeArea(v, o.safeArea)) return "--safe-area needs X,Y,WIDTH,HEIGHT in pixels, like 0,0,630,1060";
         } else if (a == "--audio-out") {
             if (!value(o.audioOutFile) || o.audioOutFile.empty()) return "--audio-out needs a file";
+        } else if (a == "--frames-out") {
+            if (!value(o.framesOutDir) || o.framesOutDir.empty()) return "--frames-out needs a folder";
+        } else if (a == "--ads") {
+            if (!value(o.ads) || !AdNetworksConfig::IsChoice(o.ads)) return "--ads needs config, always, never, fail or seed=N";
         } else {
             return "unknown option '" + a + "'";
         }

@@ -6,6 +6,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/input/ScriptedInput.h"
+#include "services/ads/AdNetworksConfig.h"
 
 #ifndef FD_BUILD_ID
 #define FD_BUILD_ID "unknown"
@@ -42,6 +43,7 @@ Json Recording::ToJson() const {
     j["dt"] = dt;
     j["screen"] = Json::array({screenWidth, screenHeight});
     j["safeArea"] = safeArea ? Json::array({(*safeArea)[0], (*safeArea)[1], (*safeArea)[2], (*safeArea)[3]}) : Json(nullptr);
+    j["ads"] = ads;
     j["frames"] = frames;
     j["replayHash"] = frameHashes.empty() ? "" : frameHashes.back();
     j["frameHashes"] = frameHashes;
@@ -77,6 +79,11 @@ std::optional<Recording> Recording::FromJson(const Json& j, std::string& error) 
             return error = "\"safeArea\" must be null or [x, y, width, height] in pixels", std::nullopt;
         r.safeArea = std::array<float, 4>{(*area)[0].get<float>(), (*area)[1].get<float>(), (*area)[2].get<float>(),
                                           (*area)[3].get<float>()};
+    }
+    if (auto a = j.find("ads"); a != j.end()) {
+        if (!a->is_string() || !AdNetworksConfig::IsChoice(a->get<std::string>()))
+            return error = "\"ads\" must be config, always, never, fail or seed=N", std::nullopt;
+        r.ads = a->get<std::string>();
     }
     for (const char* key : {"build", "scene"}) {
         auto it = j.find(key);

@@ -1,7 +1,7 @@
 // A recorded attempt: what the run started from (scene, stage, skin, seed, frame time, screen,
 // safe area, build), the input events in the scripted-input format, and the replay hash of every frame.
 //   {"build":"6689c76","scene":"B_Game","stage":3,"skin":0,"seed":12345,"dt":0.016667,
-//    "screen":[630,1120],"safeArea":null,"frames":300,"replayHash":"...","frameHashes":["...", ...],
+//    "screen":[630,1120],"safeArea":null,"ads":"never","frames":300,"replayHash":"...","frameHashes":["...", ...],
 //    "events":[...]}
 #pragma once
 
@@ -23,6 +23,7 @@ struct Recording {
     float dt = 1.0f / 60.0f;
     int screenWidth = 630, screenHeight = 1120;
     std::optional<std::array<float, 4>> safeArea;  // x, y, width, height in pixels; none: the whole screen
+    std::string ads = "never";  // the ad networks' behaviour (--ads); recordings from before ads: never
     int frames = 0;
     engine::Json events = engine::Json::array();
     std::vector<std::string> frameHashes;  // one per frame, hex

@@ -35,6 +35,7 @@ std::optional<std::string> RunTrace::Prepare(HarnessOptions& o) {
         o.screenWidth = replay_->screenWidth;
         o.screenHeight = replay_->screenHeight;
         o.safeArea = replay_->safeArea;
+        o.ads = replay_->ads;
         o.frames = replay_->frames;
     }
     options_ = o;
@@ -67,6 +68,7 @@ int RunTrace::Finish() {
         r.screenWidth = options_.screenWidth;
         r.screenHeight = options_.screenHeight;
         r.safeArea = options_.safeArea;
+        r.ads = options_.ads;
         r.frames = hash_.Frames();
         r.events = recorder_.TakeEvents();
         r.frameHashes = frameHashes_;

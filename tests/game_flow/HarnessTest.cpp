@@ -60,7 +60,7 @@ TEST(HarnessEndToEnd, FreshStartWritesTheSaveFile) {
 
 TEST(HarnessEndToEnd, ATapStartsTheGameWithStageOne) {
     test::TempDir dir;
-    HarnessRun r = Harness(dir, "--frames 12", R"([{"frame":3,"type":"tap","x":315,"y":300}])");
+    HarnessRun r = Harness(dir, "--frames 12", R"([{"frame":3,"type":"tap","x":80,"y":480}])");
     ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
     EXPECT_EQ(r.dump["scenes"], nlohmann::json::parse(R"(["B_Game"])"));
     const nlohmann::json* stage = FindObject(r.dump["objects"], "/StageObject/Stage1(Clone)");
@@ -118,7 +118,7 @@ TEST(HarnessEndToEnd, StageSelectStartsTheChosenStage) {
     std::filesystem::create_directories(dir.path / "data");
     std::ofstream(dir.path / "data/savedata.json")  // stages 1 and 2 cleared: 3 is unlocked
         << R"({"m_StageNum":)" << test::GameFixture::ShippedStages() << R"(,"m_StageStarNum":[3,2]})";
-    const char* input = R"([{"frame":3,"type":"tap","x":125,"y":190},
+    const char* input = R"([{"frame":3,"type":"tap","x":125,"y":270},
                             {"frame":8,"type":"drag","from":[315,500],"to":[315,420],"frames":6},
                             {"frame":20,"type":"scroll","x":315,"y":500,"lines":5},
                             {"frame":24,"type":"tap","x":374,"y":771}])";
@@ -133,7 +133,7 @@ TEST(HarnessEndToEnd, ABoughtSkinIsWornInTheNextGame) {
     test::TempDir dir;
     std::filesystem::create_directories(dir.path / "data");
     std::ofstream(dir.path / "data/savedata.json") << R"({"m_HaveStar":5})";
-    const char* input = R"([{"frame":3,"type":"tap","x":315,"y":190},
+    const char* input = R"([{"frame":3,"type":"tap","x":315,"y":270},
                             {"frame":8,"type":"tap","x":242,"y":765},
                             {"frame":13,"type":"tap","x":210,"y":469},
                             {"frame":18,"type":"tap","x":242,"y":765},
@@ -149,7 +149,7 @@ TEST(HarnessEndToEnd, ABoughtSkinIsWornInTheNextGame) {
 
 TEST(HarnessEndToEnd, LangJapaneseShowsTheJapaneseTextsAndImages) {
     test::TempDir dir;
-    HarnessRun r = Harness(dir, "--frames 6 --lang ja", R"([{"frame":1,"type":"tap","x":315,"y":190}])");  // the skin shop
+    HarnessRun r = Harness(dir, "--frames 6 --lang ja", R"([{"frame":1,"type":"tap","x":315,"y":270}])");  // the skin shop
     ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
     const auto field = [&](const char* path, const char* type, const char* name) {
         for (auto& c : FindObject(r.dump["objects"], path)->at("components"))
@@ -182,7 +182,7 @@ TEST(HarnessEndToEnd, SafeAreaOption) {
 TEST(HarnessEndToEnd, MusicSwitchedOffStaysOffAfterARestart) {
     test::TempDir dir;
     // Options, music OFF, close the panel.
-    HarnessRun first = Harness(dir, "--frames 20", R"([{"frame":3,"type":"tap","x":505,"y":190},
+    HarnessRun first = Harness(dir, "--frames 20", R"([{"frame":3,"type":"tap","x":505,"y":270},
                                                       {"frame":8,"type":"tap","x":497,"y":696},
                                                       {"frame":13,"type":"tap","x":540,"y":844}])");
     ASSERT_EQ(first.code, 0) << Slurp(dir.str() + "/out.txt");

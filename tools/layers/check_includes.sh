@@ -12,7 +12,7 @@ layers=(
   "data tween analytics"
   "input app"
   "ui anim audio physics"
-  "render puppet"
+  "render puppet video"
   "camera_rig"
   "systems"
 )

@@ -20,6 +20,10 @@ public:
     // empty. When no copy can be made, Save refuses to write over it.
     explicit SettingsStore(const std::string& folder, LogSink log = {});
 
+    // The store the game runs with, set by its start-up; null in tests that set none.
+    static SettingsStore* Current() { return current_; }
+    static void SetCurrent(SettingsStore* store) { current_ = store; }
+
     // A key holds one kind of value: asking for the other kind answers the fallback.
     std::string GetString(const std::string& key, const std::string& fallback = {}) const;
     void SetString(const std::string& key, const std::string& value);
@@ -36,6 +40,7 @@ public:
 private:
     void Load();
 
+    static inline SettingsStore* current_ = nullptr;
     std::string path_;
     LogSink log_;
     std::map<std::string, Value> values_;

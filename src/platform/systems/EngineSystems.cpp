@@ -17,8 +17,9 @@ EngineSystems::EngineSystems(Options options) {
 
 EngineSystems::~EngineSystems() { engine.RemoveSystem(this); }
 
-EngineSystems::CurrentAnalytics::~CurrentAnalytics() {
+EngineSystems::CurrentStores::~CurrentStores() {
     if (analytics) Analytics::SetCurrent(nullptr);
+    if (settings) SettingsStore::SetCurrent(nullptr);
 }
 
 PhysicsSystem& EngineSystems::EnablePhysics() {
@@ -52,12 +53,14 @@ SceneRenderer& EngineSystems::EnableRendering(Renderer& renderer) {
 void EngineSystems::DisableRendering() { renderer_.reset(); }
 
 bool EngineSystems::OpenStorage(const std::string& org, const std::string& app, const std::string& folder,
-                                LogSink analyticsLog) {
+                                LogSink log) {
     storage_ = PersistentData::Open(org, app, folder);
     if (!storage_) return false;
     AppPaths::SetPersistentDataPath(storage_->Path());
-    analytics_.analytics = std::make_unique<Analytics>(storage_->Path(), std::move(analyticsLog));
-    Analytics::SetCurrent(analytics_.analytics.get());
+    stores_.analytics = std::make_unique<Analytics>(storage_->Path(), log);
+    Analytics::SetCurrent(stores_.analytics.get());
+    stores_.settings = std::make_unique<SettingsStore>(storage_->Path(), std::move(log));
+    SettingsStore::SetCurrent(stores_.settings.get());
     return true;
 }
 

@@ -6,7 +6,7 @@
 //   Render:          audio, then the scene renderer.
 // The puppet and the camera rig are components and run from the object hooks. Physics, UI,
 // animation, audio and drawing are switched on by whoever runs the engine; input, its script and
-// tweens are always there. Storage opens the data folder, with analytics writing into it.
+// tweens are always there. Storage opens the data folder, with analytics and the settings in it.
 #pragma once
 
 #include <memory>
@@ -23,6 +23,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/storage/PersistentData.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UiEventSystem.h"
 
@@ -57,20 +58,20 @@ public:
     void DisableRendering();
 
     // The data folder: the platform's own for the organisation and the game (or the given folder),
-    // with analytics writing into it; false when it cannot be made (the reason is logged).
-    bool OpenStorage(const std::string& org, const std::string& app, const std::string& folder,
-                     LogSink analyticsLog = {});
-    // A given data folder without analytics (tests, benchmarks).
+    // with analytics and the settings store in it; false when it cannot be made (the reason is logged).
+    bool OpenStorage(const std::string& org, const std::string& app, const std::string& folder, LogSink log = {});
+    // A given data folder without analytics or settings (tests, benchmarks).
     void UseDataFolder(const std::string& folder);
 
 private:
-    // Analytics outlives the engine, so objects going away at the end may still record.
-    struct CurrentAnalytics {
+    // The stores outlive the engine, so objects going away at the end may still use them.
+    struct CurrentStores {
         std::unique_ptr<Analytics> analytics;
-        ~CurrentAnalytics();
+        std::unique_ptr<SettingsStore> settings;
+        ~CurrentStores();
     };
     std::optional<PersistentData> storage_;
-    CurrentAnalytics analytics_;
+    CurrentStores stores_;
 
 public:
     Engine engine;
