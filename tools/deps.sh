@@ -8,7 +8,7 @@ packages=(
   libtheora-dev libogg-dev libvorbis-dev libopenal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-ipafont-gothic
-  xvfb xauth
+  xvfb xauth jq
 )
 missing=()
 for p in "${packages[@]}"; do
