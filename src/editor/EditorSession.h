@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "editor/SolverVerdict.h"
 #include "editor/StageModel.h"
 #include "platform/core/Component.h"
 #include "platform/data/Assets.h"
@@ -18,6 +19,7 @@ struct EditorSession {
     std::optional<StageModel> model;
     int selected = -1;
     Tool tool = Tool::Select;
+    SolverVerdict verdict;  // on the stage as last saved
 
     static EditorSession& Get();
     // Plays the edited stage in the game scene with the real character.

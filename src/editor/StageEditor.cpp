@@ -126,6 +126,8 @@ void StageEditor::ShowPanel(const std::string& message) {
         }
     }
     if (!message_.empty()) text += "\n" + message_;
+    if (!s.verdict.Line().empty()) text += "\n" + s.verdict.Line();
+    shownVerdict_ = s.verdict.Line();
     panel_->text = text;
 }
 
@@ -149,6 +151,8 @@ void StageEditor::Update() {
     EditorSession& s = EditorSession::Get();
     if (!s.model) return;
     StageModel& m = *s.model;
+    s.verdict.Poll();
+    if (s.verdict.Line() != shownVerdict_) ShowPanel();
 
     static const std::pair<const char*, Tool> toolKeys[] = {
         {"1", Tool::Select}, {"2", Tool::GrabBlock}, {"3", Tool::MovingBlock}, {"4", Tool::Bumper}, {"5", Tool::Goal}};
@@ -280,6 +284,7 @@ void StageEditor::Save() {
     const std::optional<std::string> file = Assets::Resolve(StagePath(s.stage), &error);
     if (file && s.model->Write(*file, error)) {
         Debug::Log("StageCreater: saved " + *file);
+        s.verdict.Start(s.stage, Assets::Root());
         ShowPanel("Saved " + StagePath(s.stage));
     } else {
         Debug::Log("StageCreater: could not save stage " + std::to_string(s.stage) + ": " + error);

@@ -47,6 +47,7 @@ private:
     float grabDx_ = 0, grabDy_ = 0;  // pointer to piece centre when the drag began
     float dragX_ = 0, dragY_ = 0;    // the piece's snapped place during a drag
     std::string message_;
+    std::string shownVerdict_;
 };
 
 }  // namespace editor

@@ -1,9 +1,11 @@
-// The stage editor's model: its operations, undo and redo, and stage files written as the game reads them.
+// The stage editor's model: its operations, undo and redo, stage files written as the game reads them,
+// and the solver verdict it shows.
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
+#include "editor/SolverVerdict.h"
 #include "editor/StageModel.h"
 #include "game_flow/GameFixture.h"
 
@@ -160,4 +162,15 @@ TEST(StageModel, NewStageSavesAndLoadsBackTheSame) {
     std::ofstream(dir.str() + "/list.json") << "[1, 2]";
     EXPECT_FALSE(StageModel::Read(dir.str() + "/list.json", error));
     EXPECT_FALSE(StageModel::Read(dir.str() + "/absent.json", error));
+}
+
+TEST(SolverVerdict, ReadsTheSolversLastLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"stage 21: 3 jumps, 420 frames, [w0 72deg 7.5] (321 plays, 1 frames played, 17.9 s)\n",
+         "Solver: clearable, fewest jumps found 3"},
+        {"stage 21: no clear found within 6 jumps (900 plays, 40.0 s)\n", "Solver: no clear found within 6 jumps"},
+        {"", "Solver: no verdict (the run ended early)"},
+        {"garbage\n", "Solver: no verdict (the run ended early)"},
+    };
+    for (const auto& [output, verdict] : cases) EXPECT_EQ(editor::SolverVerdict::FromOutput(output), verdict) << output;
 }

@@ -13,7 +13,8 @@
 
 namespace fs = std::filesystem;
 
-GameRunner::GameRunner(int stage, int jobs, std::string workDir) : stage_(stage), jobs_(std::max(1, jobs)), workDir_(std::move(workDir)) {
+GameRunner::GameRunner(int stage, int jobs, std::string workDir, std::string assetsDir)
+    : stage_(stage), jobs_(std::max(1, jobs)), workDir_(std::move(workDir)), assetsDir_(std::move(assetsDir)) {
     fs::create_directories(workDir_);
 }
 
@@ -32,6 +33,7 @@ pid_t GameRunner::Start(const Play& play, int slot) {
     o.inputFile = dir + "/input.json";
     o.dumpFile = dir + "/dump.json";
     o.dataDir = dir + "/data";
+    o.assetsDir = assetsDir_;
     const pid_t pid = fork();
     if (pid == 0) {
         const int null = open("/dev/null", O_WRONLY);

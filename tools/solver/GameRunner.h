@@ -17,7 +17,8 @@ struct Play {
 
 class GameRunner {
 public:
-    GameRunner(int stage, int jobs, std::string workDir);
+    // assetsDir: the assets folder the plays load (empty: the built-in one).
+    GameRunner(int stage, int jobs, std::string workDir, std::string assetsDir = {});
     ~GameRunner();
 
     // The outcomes in the order of `plays`.
@@ -34,6 +35,7 @@ private:
     int stage_;
     int jobs_;
     std::string workDir_;
+    std::string assetsDir_;
     long playsRun_ = 0;
     long framesRun_ = 0;
 };

@@ -1,7 +1,7 @@
 // fd_stage_solver: finds a launch sequence that clears a stage by playing the real game headless,
 // and writes it as a harness input file (and its frame and jump counts into the plays table).
 //   fd_stage_solver --stage N --out tests/play/StageN.json [--table tests/play/plays.json]
-//                   [--stage-file assets/resources/Stage/StageN.json] [--jobs 8] [--max-jumps 8]
+//                   [--stage-file assets/resources/Stage/StageN.json] [--jobs 8] [--max-jumps 8] [--assets DIR]
 //   (--stage-file: sets the stage's star thresholds from the jumps found)
 //   fd_stage_solver --stage N --probe "wait,angle,power;..."   (prints the state after the last launch)
 #include <unistd.h>
@@ -87,7 +87,7 @@ bool SetThresholds(const std::string& path, int jumps) {
 
 int main(int argc, char** argv) {
     int stage = 0, jobs = 8;
-    std::string out, table, probe, stageFile;
+    std::string out, table, probe, stageFile, assets;
     SearchLimits limits;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string k = argv[i], v = argv[i + 1];
@@ -98,13 +98,14 @@ int main(int argc, char** argv) {
         else if (k == "--max-jumps") limits.maxJumps = std::stoi(v);
         else if (k == "--probe") probe = v;
         else if (k == "--stage-file") stageFile = v;
+        else if (k == "--assets") assets = v;
         else {
             std::fprintf(stderr, "fd_stage_solver: unknown option %s\n", k.c_str());
             return 2;
         }
     }
     if (stage > 0 && !probe.empty()) {
-        GameRunner runner(stage, jobs, WorkDir());
+        GameRunner runner(stage, jobs, WorkDir(), assets);
         Probe(runner, ParsePlan(probe));
         return 0;
     }
@@ -113,7 +114,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
-    GameRunner runner(stage, jobs, WorkDir());
+    GameRunner runner(stage, jobs, WorkDir(), assets);
     std::fprintf(stderr, "stage %d\n", stage);
     const std::optional<Solution> s = StageSearch(runner, limits).Solve();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
