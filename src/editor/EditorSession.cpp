@@ -22,9 +22,9 @@ EditorSession& EditorSession::Get() {
     return session;
 }
 
-void EditorSession::StartTestPlay() {
+std::string EditorSession::StartTestPlay() {
     CParameter* catalogue = CParameter::FindOrMake();
-    if (!catalogue || !model || stage < 1) return;
+    if (!catalogue || !model || stage < 1) return "No stage catalogue to play in";
     auto played = std::make_shared<Template>();
     played->path = "resources/Stage/Stage" + std::to_string(stage);
     played->root = model->Data();
@@ -33,10 +33,10 @@ void EditorSession::StartTestPlay() {
     if (appended_) {
         // Only the stage right after the last one can be borrowed; others would leave a gap.
         if (index != catalogue->GetAllStageNum()) {
-            Debug::Log("StageCreater: stage " + std::to_string(stage) + " can only be played once stage " +
-                       std::to_string(index) + " exists");
+            const std::string why = "Stage " + std::to_string(stage) + " can be played once stage " + std::to_string(index) + " exists";
+            Debug::Log("StageCreater: " + why);
             appended_ = false;
-            return;
+            return why;
         }
         catalogue->m_StageList.push_back(CParameter::StageData{});
     }
@@ -53,6 +53,7 @@ void EditorSession::StartTestPlay() {
     }
     Debug::Log("StageCreater: test play of stage " + std::to_string(stage));
     Engine::Current().LoadScene("B_Game");
+    return {};
 }
 
 void EditorSession::EndTestPlay() {

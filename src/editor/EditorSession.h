@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "editor/SolverVerdict.h"
 #include "editor/StageModel.h"
@@ -22,8 +23,8 @@ struct EditorSession {
     SolverVerdict verdict;  // on the stage as last saved
 
     static EditorSession& Get();
-    // Plays the edited stage in the game scene with the real character.
-    void StartTestPlay();
+    // Plays the edited stage in the game scene with the real character; why not, when it cannot.
+    std::string StartTestPlay();
     // Puts the catalogue back and loads the editor scene.
     void EndTestPlay();
     bool TestPlaying() const { return testPlaying_; }

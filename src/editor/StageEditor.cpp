@@ -33,6 +33,14 @@ Json ViewData(const Json& stage) {
     view.erase("components");
     std::function<void(Json&)> strip = [&](Json& object) {
         if (object.contains("components")) {
+            // A wheel's block is drawn where its lap starts, a radius above the centre.
+            for (const Json& c : object["components"])
+                if (c.value("type", "") == "CBlockMove" && c.value("m_MoveType", "") == "Circle" && object.contains("children") &&
+                    !object["children"].empty()) {
+                    Json& first = object["children"][0];
+                    if (!first.contains("position")) first["position"] = Json::array({0.0, 0.0, 0.0});
+                    first["position"][1] = first["position"][1].get<double>() + c.value("m_CircleRadius", 0.0);
+                }
             Json kept = Json::array();
             for (const Json& c : object["components"]) {
                 const std::string type = c.value("type", "");
@@ -270,7 +278,7 @@ void StageEditor::Do(Action action) {
             return;
         }
         case Action::TestPlay:
-            s.StartTestPlay();
+            if (const std::string why = s.StartTestPlay(); !why.empty()) ShowPanel(why);
             return;
         case Action::Save:
             Save();
@@ -285,7 +293,9 @@ void StageEditor::Save() {
     if (file && s.model->Write(*file, error)) {
         Debug::Log("StageCreater: saved " + *file);
         s.verdict.Start(s.stage, Assets::Root());
-        ShowPanel("Saved " + StagePath(s.stage));
+        bool goal = false;
+        for (int i = 0; i < s.model->Count(); ++i) goal |= s.model->Kind(i) == PieceKind::Goal;
+        ShowPanel("Saved " + StagePath(s.stage) + (goal ? "" : " (it has no goal yet)"));
     } else {
         Debug::Log("StageCreater: could not save stage " + std::to_string(s.stage) + ": " + error);
         ShowPanel("Not saved: " + error);

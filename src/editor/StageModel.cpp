@@ -114,10 +114,11 @@ int StageModel::PieceAt(float x, float y) const {
     for (int i = Count() - 1; i >= 0; --i) {
         if (!IsPiece(i)) continue;
         const Json& child = Child(i);
-        // A wheel is picked round its centre.
-        const bool hollow = IsWheel(i);
-        const float halfW = hollow ? 1.0f : std::max(0.4f, Coordinate(child, "scale", 0, 1.0f) * 0.5f);
-        const float halfH = hollow ? 1.0f : std::max(0.4f, Coordinate(child, "scale", 1, 1.0f) * 0.5f);
+        // A wheel is picked anywhere on the square round its lap.
+        const bool wheel = IsWheel(i);
+        const float lap = wheel ? Mover(i).value_or(MoverSettings{}).circleRadius + 0.75f : 0.0f;
+        const float halfW = wheel ? lap : std::max(0.4f, Coordinate(child, "scale", 0, 1.0f) * 0.5f);
+        const float halfH = wheel ? lap : std::max(0.4f, Coordinate(child, "scale", 1, 1.0f) * 0.5f);
         // Turned pieces: test in the piece's own frame.
         const float a = -RotationZ(i) * 3.14159265f / 180.0f;
         const float dx = x - X(i), dy = y - Y(i);

@@ -1,5 +1,6 @@
 // The stage editor through the real binary and scripted input: place a block, drag it, save with the
 // toolbar, test-play it with the character, return to editing, and play the saved stage afterwards.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -80,4 +81,20 @@ TEST(StageEditorEndToEnd, PlaceTestPlaySaveAndPlayAgain) {
     ASSERT_EQ(code, 0);
     EXPECT_TRUE(FindObject(dump["objects"], "/StageObject/Stage21(Clone)/block2"));
     EXPECT_TRUE(FindObject(dump["objects"], "/StageObject/Stage21(Clone)/goal1"));
+}
+
+// A stage past the one after the last would leave a gap in the catalogue: the editor opens it but
+// does not play it, and says why.
+TEST(StageEditorEndToEnd, NoTestPlayPastTheNextStage) {
+    EditorRun run;
+    int code = 0;
+    const int next = test::GameFixture::ShippedStages() + 1;
+    const nlohmann::json dump = run.Run("--scene StageCreater --stage " + std::to_string(next + 5) + " --frames 20",
+                                        R"([{"frame": 5, "type": "key", "key": "P"}])", &code);
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(dump["scenes"], nlohmann::json::array({"StageCreater"}));
+    const std::string why = "StageCreater: Stage " + std::to_string(next + 5) + " can be played once stage " +
+                            std::to_string(next + 4) + " exists";
+    EXPECT_NE(std::find(dump["log"].begin(), dump["log"].end(), why), dump["log"].end());
+    EXPECT_FALSE(std::filesystem::exists(run.dir.path / ("assets/resources/Stage/Stage" + std::to_string(next + 5) + ".json")));
 }

@@ -128,11 +128,12 @@ TEST(StageModel, MoverPatternsAndMission) {
     EXPECT_EQ(t.star3, 3);
     EXPECT_EQ(m.Data()["components"][0]["m_Mission"][0]["ClearValue"], 6);
 
-    // A wheel (mover carrying its block round) is found round its centre.
+    // A wheel (a mover carrying its block round) is picked on its lap.
     StageModel wheels = Open(10);
     const int wheel = Find(wheels, "wheel1");
     EXPECT_TRUE(wheels.IsWheel(wheel));
-    EXPECT_EQ(wheels.PieceAt(wheels.X(wheel) + 0.5f, wheels.Y(wheel)), wheel);
+    EXPECT_EQ(wheels.PieceAt(wheels.X(wheel), wheels.Y(wheel) + 2.0f), wheel);  // where its block starts the lap
+    EXPECT_EQ(wheels.PieceAt(wheels.X(wheel) + 3.0f, wheels.Y(wheel)), -1);
 }
 
 TEST(StageModel, NewStageSavesAndLoadsBackTheSame) {
