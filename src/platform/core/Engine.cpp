@@ -307,26 +307,34 @@ std::unique_ptr<GameObject> Engine::Detach(GameObject& object) {
 }
 
 void Engine::DestroyImmediate(GameObject* object) {
-    if (!object) return;
+    // Asked again from inside its own destruction (or an ancestor's): that destruction finishes it.
+    if (!object || object->destroying_) return;
     Ref<GameObject> ref(object);
     object->destroyQueued_ = true;
+    object->destroying_ = true;
     HierarchyVersion::Changed();
     Deactivate(*object);
     std::vector<Ref<Component>> comps;
     std::function<void(GameObject&)> collect = [&](GameObject& go) {
         go.destroyQueued_ = true;
+        go.destroying_ = true;
         for (auto& c : go.components_) comps.emplace_back(c.get());
         for (auto& k : go.transform_->children_) collect(*k);
     };
     collect(*object);
     for (auto& cref : comps)
-        if (Component* c = cref.Get(); c && c->awoken_) c->OnDestroy();
+        if (Component* c = cref.Get(); c && c->awoken_ && !c->destroying_) {
+            c->destroying_ = true;
+            c->OnDestroy();
+        }
     if (ref) auto owned = Detach(*object);  // deleting it deletes its children
 }
 
 void Engine::DestroyImmediate(Component* component) {
-    if (!component || component == &component->transform()) return;
+    if (!component || component == &component->transform() || component->destroying_) return;
     GameObject& go = component->gameObject();
+    if (go.destroying_) return;  // it goes with its object
+    component->destroying_ = true;
     if (component->enabledNotified_) {
         component->enabledNotified_ = false;
         component->OnDisable();
