@@ -3,7 +3,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -12,7 +11,7 @@
 #include "game_flow/CParameter.h"
 #include "game_flow/SaveRecordStart.h"
 #include "harness/HarnessAudio.h"
-#include "harness/SdlInput.h"
+#include "harness/WindowLoop.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/core/AppPaths.h"
@@ -162,22 +161,7 @@ int RunGame(const HarnessOptions& given) {
         for (int f = 0; f < frames; ++f) engine.Frame(o.dt);
         if (gfx.scene) gfx.scene->DrawFrame();
     } else {
-        SdlInput sdl(input, engine, *gfx.window);
-        using Clock = std::chrono::steady_clock;
-        auto last = Clock::now();
-        bool running = true;
-        for (int f = 0; running && (o.frames < 0 || f < o.frames); ++f) {
-            SDL_Event e;
-            while (gfx.window->PollEvent(e)) running &= sdl.Handle(e);
-            const auto now = Clock::now();
-            // Scripted runs keep their fixed frame time; a live game follows the clock.
-            const float dt = o.frames >= 0 || !o.inputFile.empty()
-                                 ? o.dt
-                                 : std::clamp(std::chrono::duration<float>(now - last).count(), 0.001f, 0.1f);
-            last = now;
-            engine.Frame(dt);
-            if (f + 1 < o.frames || o.frames < 0) gfx.window->Swap();
-        }
+        RunWindowLoop(o, engine, input, *gfx.window);
     }
     if (!o.screenshotFile.empty() && gfx.renderer) {
         std::string error;

@@ -5,6 +5,10 @@ list(APPEND CMAKE_FIND_ROOT_PATH "${FD_WEB_PREFIX}")
 list(APPEND CMAKE_PREFIX_PATH "${FD_WEB_PREFIX}")
 set(ENV{PKG_CONFIG_LIBDIR} "${FD_WEB_PREFIX}/lib/pkgconfig")
 
+# Headers that emscripten's libc++ lacks, given over what it has.
+include_directories(SYSTEM "${CMAKE_CURRENT_LIST_DIR}/compat")
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
 # C++ exceptions are caught in the game (bad input files), so they are on.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)

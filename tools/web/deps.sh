@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 root="$PWD/build/web-deps"
 prefix="$root/prefix"
-stamp="$prefix/.complete-1"
+stamp="$prefix/.complete-2"
 [ -f "$stamp" ] && exit 0
 
 export NODE_PATH=/usr/share/nodejs
@@ -91,10 +91,16 @@ Description: emscripten's OpenAL over Web Audio
 Version: 1.1
 Libs: -lopenal
 PC
+# stb's image reader and writer (Debian ships them as a shared library), as a static one.
+printf '#define STB_IMAGE_IMPLEMENTATION\n#include <stb_image.h>\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n' \
+  > "$root/build/stb.c"
+emcc -O2 -I"$prefix/include/stb" -c "$root/build/stb.c" -o "$root/build/stb.o"
+emar rcs "$prefix/lib/libstb.a" "$root/build/stb.o"
 cat > "$prefix/lib/pkgconfig/stb.pc" <<PC
 Name: stb
 Description: single-file image libraries
 Version: 0
 Cflags: -I$prefix/include/stb
+Libs: -L$prefix/lib -lstb
 PC
 touch "$stamp"

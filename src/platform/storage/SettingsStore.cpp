@@ -98,8 +98,8 @@ void SettingsStore::DeleteKey(const std::string& key) { values_.erase(key); }
 
 bool SettingsStore::Save() const {
     nlohmann::json root = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
+    for (const auto& entry : values_) {
+        std::visit([&root, &entry](const auto& v) { root[entry.first] = v; }, entry.second);
     }
     std::string reason;
     if (!WriteWholeFileAtomic(path_, root.dump(2) + "\n", &reason)) {
