@@ -22,7 +22,9 @@ target_link_options(flingdoll PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
   "SHELL:-s EXPORTED_FUNCTIONS=_main,_fd_dump,_fd_frame_work_ms"
-  "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF8ToString"
+  "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF8ToString,FS"
   -sEXIT_RUNTIME=1)
-add_custom_command(TARGET flingdoll POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_CURRENT_LIST_DIR}/index.html" "${FD_WEB_DIST}/index.html")
+add_custom_command(OUTPUT "${FD_WEB_DIST}/index.html"
+  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_CURRENT_LIST_DIR}/index.html" "${FD_WEB_DIST}/index.html"
+  DEPENDS "${CMAKE_CURRENT_LIST_DIR}/index.html")
+add_custom_target(fd_web_page ALL DEPENDS "${FD_WEB_DIST}/index.html")

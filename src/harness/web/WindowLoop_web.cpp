@@ -54,7 +54,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE double fd_frame_work_ms() {
 }
 
 void RunWindowLoop(const HarnessOptions& o, Engine& engine, Input& input, Window& window) {
-    // Lives as long as the page; the caller's stack stays too, as the loop never returns.
+    // Lives as long as the page. The caller's frame (the engine, its systems, the window) stays too:
+    // the main loop leaves main by a JS exception that keeps the stack where it was, as long as no
+    // caller on the way out restores it (main_web.cpp keeps main free of cleanups for that).
     running = new Loop{o, engine, SdlInput(input, engine, window), window, emscripten_get_now()};
     emscripten_set_main_loop_arg(&Step, running, 0, 1);
 }
