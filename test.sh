@@ -6,3 +6,4 @@ tools/deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
 ctest --preset release -j "$(nproc)"
+tools/web/test.sh

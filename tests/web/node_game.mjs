@@ -3,13 +3,16 @@ import { execFile } from "node:child_process";
 import { existsSync, readFileSync } from "node:fs";
 import path from "node:path";
 
+// An absolute host path as the game sees it.
+const hostPath = (a) => (a.startsWith("/") && !a.startsWith("/host/") ? "/host" + a : a);
+
 // Resolves to the state dump after the run (null when the run or its dump failed).
 export function runGameUnderNode(dist, workDir, args) {
   const dump = path.join(workDir, "dump.json");
-  const all = [...args, "--data-dir", "/host" + path.join(workDir, "data"), "--dump", "/host" + dump];
+  const all = [...args, "--data-dir", path.join(workDir, "data"), "--dump", dump];
   return new Promise((resolve) => {
     // The old emscripten runtime would fetch() the .wasm under node 18+: the flag keeps it on fs.
-    execFile("node", ["--no-experimental-fetch", "flingdoll.js", ...all.map((a) => a.startsWith("/") && !a.startsWith("/host") ? "/host" + a : a)],
+    execFile("node", ["--no-experimental-fetch", "flingdoll.js", ...all.map(hostPath)],
       { cwd: dist, maxBuffer: 64 << 20 }, (error, stdout, stderr) => {
         if (error || !existsSync(dump)) {
           if (error) console.error(String(stderr).slice(-2000));
