@@ -1,6 +1,12 @@
 // The game's component types by name.
 #include "GameComponents.h"
 
+#include "front_end/COption.h"
+#include "front_end/CPushToStart.h"
+#include "front_end/CSkinButtonCreater.h"
+#include "front_end/CSkinSelectButton.h"
+#include "front_end/CStageButtonCreater.h"
+#include "front_end/CStageSelectBlock.h"
 #include "front_end/CTitlePlayer.h"
 #include "game_flow/CGameManager.h"
 #include "game_flow/CGoal.h"
@@ -31,6 +37,12 @@
 #include "result/CResult.h"
 #include "result/CResultButton.h"
 #include "services/Ads.h"
+#include "services/CLogText.h"
+#include "services/LocalizationImage.h"
+#include "services/LocalizationManager.h"
+#include "services/LocalizationText.h"
+#include "services/LogPanel.h"
+#include "services/SafeArea.h"
 #include "services/Review.h"
 #include "services/SoundManager.h"
 #include "services/SoundPlayerButton.h"
@@ -43,6 +55,8 @@
 
 using engine::BindableMethods;
 using engine::ComponentRegistry;
+
+static void RegisterFrontEndComponents();
 
 void RegisterAllComponents() {
     engine::RegisterUiComponents();
@@ -83,6 +97,7 @@ void RegisterAllComponents() {
     ComponentRegistry::Register<CResultButton>("CResultButton");
     ComponentRegistry::Register<SoundManager>("SoundManager");
     ComponentRegistry::Register<SoundPlayerButton>("SoundPlayerButton");
+    RegisterFrontEndComponents();
 
     BindableMethods::Add("CGameManager", "ResetGameScene", &CGameManager::ResetGameScene);
     BindableMethods::Add("CGameManager", "TitleLoad", &CGameManager::TitleLoad);
@@ -94,4 +109,31 @@ void RegisterAllComponents() {
     BindableMethods::Add("CResultButton", "PushRetryButton", &CResultButton::PushRetryButton);
     BindableMethods::Add("CResultButton", "PushNextButton", &CResultButton::PushNextButton);
     BindableMethods::Add("SoundPlayerButton", "Play", &SoundPlayerButton::Play);
+}
+
+// The title scene, its menus, and the services they show.
+static void RegisterFrontEndComponents() {
+    ComponentRegistry::Register<CPushToStart>("CPushToStart");
+    ComponentRegistry::Register<CStageButtonCreater>("CStageButtonCreater");
+    ComponentRegistry::Register<CStageSelectBlock>("CStageSelectBlock");
+    ComponentRegistry::Register<CSkinButtonCreater>("CSkinButtonCreater");
+    ComponentRegistry::Register<CSkinSelectButton>("CSkinSelectButton");
+    ComponentRegistry::Register<CSkinBuy>("CSkinBuy");
+    ComponentRegistry::Register<COption>("COption");
+    ComponentRegistry::Register<LocalizationManager>("LocalizationManager");
+    ComponentRegistry::Register<LocalizationText>("LocalizationText");
+    ComponentRegistry::Register<LocalizationImage>("LocalizationImage");
+    ComponentRegistry::Register<CLogText>("CLogText");
+    ComponentRegistry::Register<LogPanel>("LogPanel");
+    ComponentRegistry::Register<SafeArea>("SafeArea");
+    BindableMethods::Add("CTitlePlayer", "ClickSkinMenu", &CTitlePlayer::ClickSkinMenu);
+    BindableMethods::Add("CTitlePlayer", "ClickBackSkinMenu", &CTitlePlayer::ClickBackSkinMenu);
+    BindableMethods::Add("CTitlePlayer", "ClickStageSelect", &CTitlePlayer::ClickStageSelect);
+    BindableMethods::Add("CTitlePlayer", "ClickBackStageSelect", &CTitlePlayer::ClickBackStageSelect);
+    BindableMethods::Add("CTitlePlayer", "ClickOptionMenu", &CTitlePlayer::ClickOptionMenu);
+    BindableMethods::Add("CTitlePlayer", "ClickOptionMenuBack", &CTitlePlayer::ClickOptionMenuBack);
+    BindableMethods::Add("CTitlePlayer", "ClickPrivacyPolicy", &CTitlePlayer::ClickPrivacyPolicy);
+    BindableMethods::Add("COption", "SwitchBGM", &COption::SwitchBGM);
+    BindableMethods::Add("COption", "SwitchSE", &COption::SwitchSE);
+    BindableMethods::Add("COption", "SwitchAllUnlock", &COption::SwitchAllUnlock);
 }

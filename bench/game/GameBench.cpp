@@ -1,5 +1,6 @@
 // The game scene headless (physics and animation on): loading it with a stage and its first frame,
-// an idle frame with the character standing, one save.
+// an idle frame with the character standing, one save; the title: its load with the stage and skin
+// buttons built, and a frame of dragging the stage list.
 #include <filesystem>
 
 #include <benchmark/benchmark.h>
@@ -15,6 +16,8 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/UiEventSystem.h"
+#include "front_end/CTitlePlayer.h"
 
 using namespace engine;
 
@@ -77,5 +80,37 @@ static void BM_SaveRecord(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMicrosecond);
+
+static void BM_LoadTitleAndFirstFrame(benchmark::State& state) {
+    Headless h;
+    for (auto _ : state) {
+        h.engine.LoadSceneNow("B_Title");
+        h.engine.Frame(1.0f / 60.0f);
+        Debug::Clear();
+    }
+}
+BENCHMARK(BM_LoadTitleAndFirstFrame)->Unit(benchmark::kMillisecond);
+
+// One finger dragging up and down over the open stage list: hit tests, the drag and the frame.
+static void BM_TitleFrameDraggingTheStageList(benchmark::State& state) {
+    Headless h;
+    UiEventSystem ui;
+    h.engine.AddSystem(&ui);
+    h.engine.LoadSceneNow("B_Title");
+    h.engine.Frame(1.0f / 60.0f);
+    GameObject::Find("TitleCharacter")->GetComponent<CTitlePlayer>()->ClickStageSelect();
+    h.input.FeedTouch(0, TouchPhase::Began, {315, 500});
+    h.engine.Frame(1.0f / 60.0f);
+    float y = 500.0f, step = 8.0f;
+    for (auto _ : state) {
+        y += step;
+        if (y > 800.0f || y < 300.0f) step = -step;
+        h.input.FeedTouch(0, TouchPhase::Moved, {315, y});
+        h.engine.Frame(1.0f / 60.0f);
+    }
+    Debug::Clear();
+    h.engine.RemoveSystem(&ui);
+}
+BENCHMARK(BM_TitleFrameDraggingTheStageList)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

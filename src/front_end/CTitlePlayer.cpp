@@ -1,21 +1,32 @@
-// Title start-up and the tap that starts the current stage.
+// Title start-up, the hanging character, the menus and the tap that starts the current stage.
 #include "front_end/CTitlePlayer.h"
 
+#include <cstdio>
+#include <vector>
+
+#include "front_end/CSkinButtonCreater.h"
+#include "front_end/CStageButtonCreater.h"
 #include "game_flow/CParameter.h"
+#include "game_flow/CSaveData.h"
+#include "platform/anim/Animator.h"
+#include "platform/app/App.h"
 #include "game_flow/SaveRecordStart.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/data/SceneLoader.h"
-#include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/physics/ConfigurableJoint.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/puppet/Puppet.h"
 #include "platform/ui/UiLayout.h"
 #include "player/ModelDataSetup.h"
 
 using namespace engine;
+
+namespace {
+constexpr float kHangingDrag = 0.8f;  // 1/s, of every body of the hanging character
+}  // namespace
 
 void CTitlePlayer::LoadModel() {
     if (!m_SetUpScript || !m_Parameter) return;
@@ -49,6 +60,28 @@ void CTitlePlayer::CharacterAdjust(int idx) {
     if (p.turn) parent->SetEulerAngles(p.rotation);
 }
 
+// The skin's root comes kinematic; the title's character hangs by its right hand from a fixed
+// point instead, so the pushes swing it.
+void CTitlePlayer::Hang() {
+    if (!m_Puppet || !m_RootBody) return;
+    m_RootBody->SetKinematic(false);
+    // By name: a new skin's puppet has not listed its bodies yet. The air drag keeps the swing
+    // below the bar.
+    Transform* hand = nullptr;
+    std::vector<Transform*> open{&m_RootBody->transform()};
+    while (!open.empty()) {
+        Transform* t = open.back();
+        open.pop_back();
+        if (t->gameObject().name == "RightHand") hand = t;
+        if (auto* body = t->gameObject().GetComponent<RigidBody>()) body->SetDrag(kHangingDrag, kHangingDrag);
+        for (int c = 0; c < t->childCount(); ++c) open.push_back(t->GetChild(c));
+    }
+    if (!hand || !hand->gameObject().GetComponent<RigidBody>()) return;
+    auto* joint = hand->gameObject().AddComponent<ConfigurableJoint>();
+    joint->xMotion = joint->yMotion = joint->zMotion = ConfigurableJointMotion::Locked;
+    if (m_HangBar) m_HangBar->transform().SetPosition(hand->position());
+}
+
 void CTitlePlayer::ClickModel(int idx) {
     if (!m_Parameter) return;
     m_Parameter->m_UseModelIndex = idx;
@@ -58,28 +91,86 @@ void CTitlePlayer::ClickModel(int idx) {
         m_Puppet->muscleSpring = 20.0f;
     }
     CharacterAdjust(m_Parameter->m_UseModelIndex);
+    Hang();
     if (m_Puppet) {
         m_Puppet->solverIterationCount = 64;
         m_Puppet->SetStateAlive();
     }
-    if (m_SkinMenu) m_SkinMenu->SetActive(false);
-    if (m_MenuBackGround) m_MenuBackGround->SetActive(false);
+    ClickBackSkinMenu();
+}
+
+void CTitlePlayer::ShowMenu(GameObject* menu, bool show) {
+    if (menu) menu->SetActive(show);
+    if (m_MenuBackGround) m_MenuBackGround->SetActive(show);
+}
+
+void CTitlePlayer::ClickSkinMenu() {
+    ShowMenu(m_SkinMenu.Get(), true);
+    UpdateHaveStarText();
+}
+
+void CTitlePlayer::ClickBackSkinMenu() {
+    ShowMenu(m_SkinMenu.Get(), false);
+    if (m_SkinButtonCreater) {
+        m_SkinButtonCreater->ResetBuyEvent();
+        m_SkinButtonCreater->HideBuyWindow();
+    }
+}
+
+void CTitlePlayer::ClickStageSelect() {
+    ShowMenu(m_StageSelectMenu.Get(), true);
+    if (!m_Parameter) return;
+    const int n = m_Parameter->GetAllStageNum();
+    int sum = 0;
+    for (int i = 0; i < n; ++i) {
+        const int stars = m_Parameter->GetStarNum(i);
+        if (stars == 0) break;
+        sum += stars;
+    }
+    if (m_AchievedStar) m_AchievedStar->text = std::to_string(sum);
+    if (m_AchievedPercent && n > 0) {
+        const float percent = static_cast<float>(sum) / static_cast<float>(3 * n) * 100.0f;
+        char text[64];
+        std::snprintf(text, sizeof text, "ACHIEVEMENT %.1f%%", static_cast<double>(percent));
+        m_AchievedPercent->text = text;
+    }
+}
+
+void CTitlePlayer::ClickBackStageSelect() { ShowMenu(m_StageSelectMenu.Get(), false); }
+void CTitlePlayer::ClickOptionMenu() { ShowMenu(m_OptionMenu.Get(), true); }
+void CTitlePlayer::ClickOptionMenuBack() { ShowMenu(m_OptionMenu.Get(), false); }
+
+void CTitlePlayer::UpdateHaveStarText() {
+    CSaveData* save = CSaveData::Instance();
+    if (!save || !save->m_SaveData) return;
+    for (Text* text : {m_HaveStarNum.Get(), m_TitleStarNum.Get()})
+        if (text) text->text = std::to_string(save->m_SaveData->m_HaveStar);
+}
+
+void CTitlePlayer::ClickPrivacyPolicy() {
+    App* app = App::Current();
+    if (app) app->OpenURL(app->IsJapanese() ? m_PrivacyPolicyUrlJapanese : m_PrivacyPolicyUrl);
 }
 
 void CTitlePlayer::Start() {
     Debug::Log("TitlePlayer start");
     m_TouchIdx = -1;
+    const int models = m_SetUpScript ? static_cast<int>(m_SetUpScript->m_ModelDataList.size()) : 0;
     GameObject* gp = nullptr;
-    m_Parameter = StartSaveRecord(&gp, m_SetUpScript ? static_cast<int>(m_SetUpScript->m_ModelDataList.size()) : 0);
+    m_Parameter = StartSaveRecord(&gp, models);
     m_GameParameter = gp;
 
     LoadModel();
     CharacterAdjust(m_Parameter ? m_Parameter->m_UseModelIndex : 0);
+    Hang();
     if (m_Puppet) {
         m_Puppet->pinWeight = 0.1f;
         m_Puppet->muscleSpring = 20.0f;
         m_Puppet->SetStateAlive();
     }
+    if (m_StageButtonCreater && m_Parameter) m_StageButtonCreater->CreateStageButton(m_Parameter->GetAllStageNum());
+    if (m_SkinButtonCreater) m_SkinButtonCreater->CreateSkinButton(this, models);
+    UpdateHaveStarText();
 }
 
 void CTitlePlayer::Update() {
@@ -103,10 +194,12 @@ void CTitlePlayer::Update() {
 
 void CTitlePlayer::Fields(FieldList<CTitlePlayer>& f) {
     f("m_SetUpScript", &CTitlePlayer::m_SetUpScript)("m_Puppet", &CTitlePlayer::m_Puppet)("m_RootBody", &CTitlePlayer::m_RootBody)(
-        "m_Animator", &CTitlePlayer::m_Animator)("m_fTime", &CTitlePlayer::m_fTime)(
-        "m_TouchIdx", &CTitlePlayer::m_TouchIdx)("m_Parameter", &CTitlePlayer::m_Parameter)(
-        "m_GameParameter", &CTitlePlayer::m_GameParameter)("m_SkinMenu", &CTitlePlayer::m_SkinMenu)(
-        "m_StageSelectMenu", &CTitlePlayer::m_StageSelectMenu)("m_OptionMenu", &CTitlePlayer::m_OptionMenu)(
-        "m_MenuBackGround", &CTitlePlayer::m_MenuBackGround)("m_HaveStarNum", &CTitlePlayer::m_HaveStarNum)(
-        "m_AchievedStar", &CTitlePlayer::m_AchievedStar)("m_AchievedPercent", &CTitlePlayer::m_AchievedPercent);
+        "m_fTime", &CTitlePlayer::m_fTime)("m_TouchIdx", &CTitlePlayer::m_TouchIdx)("m_Parameter", &CTitlePlayer::m_Parameter)(
+        "m_GameParameter", &CTitlePlayer::m_GameParameter)("m_Animator", &CTitlePlayer::m_Animator)(
+        "m_SkinMenu", &CTitlePlayer::m_SkinMenu)("m_StageSelectMenu", &CTitlePlayer::m_StageSelectMenu)(
+        "m_OptionMenu", &CTitlePlayer::m_OptionMenu)("m_StageButtonCreater", &CTitlePlayer::m_StageButtonCreater)(
+        "m_SkinButtonCreater", &CTitlePlayer::m_SkinButtonCreater)("m_MenuBackGround", &CTitlePlayer::m_MenuBackGround)(
+        "m_HaveStarNum", &CTitlePlayer::m_HaveStarNum)("m_AchievedStar", &CTitlePlayer::m_AchievedStar)(
+        "m_AchievedPercent", &CTitlePlayer::m_AchievedPercent)("m_TitleStarNum", &CTitlePlayer::m_TitleStarNum)("m_PrivacyPolicyUrlJapanese", &CTitlePlayer::m_PrivacyPolicyUrlJapanese)(
+        "m_PrivacyPolicyUrl", &CTitlePlayer::m_PrivacyPolicyUrl)("m_HangBar", &CTitlePlayer::m_HangBar);
 }

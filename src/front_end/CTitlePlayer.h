@@ -1,6 +1,9 @@
 // The title scene's controller: loads the save file, makes sure the catalogue exists, sizes the skin
-// table, and starts the game scene on a tap outside the controls.
+// table, builds the stage and skin buttons, hangs the chosen skin's ragdoll from a bar and pushes it
+// once a second, opens and closes the menus, and starts the game scene on a tap outside the controls.
 #pragma once
+
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/data/FieldList.h"
@@ -12,6 +15,8 @@ class Puppet;
 class RigidBody;
 }  // namespace engine
 class CParameter;
+class CSkinButtonCreater;
+class CStageButtonCreater;
 class ModelDataSetup;
 
 class CTitlePlayer : public engine::Behaviour {
@@ -24,10 +29,26 @@ public:
     engine::Ref<CParameter> m_Parameter;
     engine::Ref<engine::GameObject> m_GameParameter;
     engine::Ref<engine::Animator> m_Animator;
-    engine::Ref<engine::GameObject> m_SkinMenu, m_StageSelectMenu, m_OptionMenu, m_MenuBackGround;
+    engine::Ref<engine::GameObject> m_SkinMenu, m_StageSelectMenu, m_OptionMenu;
+    engine::Ref<CStageButtonCreater> m_StageButtonCreater;
+    engine::Ref<CSkinButtonCreater> m_SkinButtonCreater;
+    engine::Ref<engine::GameObject> m_MenuBackGround;
     engine::Ref<engine::Text> m_HaveStarNum, m_AchievedStar, m_AchievedPercent;
+    engine::Ref<engine::Text> m_TitleStarNum;  // the owned stars on the title itself
+    // The privacy-policy pages: for Japanese devices, and for every other language.
+    std::string m_PrivacyPolicyUrlJapanese, m_PrivacyPolicyUrl;
+    // The bar the character hangs from; moved to the hand that holds it.
+    engine::Ref<engine::GameObject> m_HangBar;
 
     void ClickModel(int idx);
+    void ClickSkinMenu();
+    void ClickBackSkinMenu();
+    void ClickStageSelect();
+    void ClickBackStageSelect();
+    void ClickOptionMenu();
+    void ClickOptionMenuBack();
+    void UpdateHaveStarText();
+    void ClickPrivacyPolicy();
 
     void Start() override;
     void Update() override;
@@ -37,4 +58,6 @@ public:
 private:
     void LoadModel();
     void CharacterAdjust(int idx);
+    void Hang();
+    void ShowMenu(engine::GameObject* menu, bool show);
 };

@@ -13,6 +13,7 @@
 #include "harness/HarnessAudio.h"
 #include "harness/WindowLoop.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/app/App.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Engine.h"
@@ -88,6 +89,12 @@ int RunGame(const HarnessOptions& given) {
     } clearAnalytics;
     if (o.seed) Random::InitState(*o.seed);
     Screen::SetSize(o.screenWidth, o.screenHeight);
+    App app([](const std::string& line) { Debug::Log(line); });
+    app.SetLanguageOverride(o.language);
+    App::SetCurrent(&app);
+    struct ClearAppOnExit {
+        ~ClearAppOnExit() { App::SetCurrent(nullptr); }
+    } clearApp;
     if (o.safeArea) Screen::SetSafeArea({(*o.safeArea)[0], (*o.safeArea)[1], (*o.safeArea)[2], (*o.safeArea)[3]});
 
     if (!o.headless && !Window::HasDisplay()) {
@@ -106,6 +113,7 @@ int RunGame(const HarnessOptions& given) {
             o.headless = true;
         }
     }
+    app.SetHeadless(o.headless);
 
     Engine engine;
     Input input;

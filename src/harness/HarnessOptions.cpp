@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/app/App.h"
+
 namespace {
 template <class T>
 bool ParseNumber(const std::string& s, T& out) {
@@ -42,7 +44,7 @@ const char* HarnessOptions::Usage() {
     return "usage: flingdoll [--headless] [--frames N] [--dt SECONDS] [--screen WxH] [--data-dir DIR]\n"
            "                 [--scene NAME] [--stage N] [--input FILE] [--seed N] [--dump FILE]\n"
            "                 [--screenshot FILE] [--assets DIR] [--safe-area X,Y,W,H]\n"
-           "                 [--audio-out FILE.wav]\n";
+           "                 [--audio-out FILE.wav] [--lang CODE]\n";
 }
 
 std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>& args, HarnessOptions& o) {
@@ -83,6 +85,8 @@ std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>&
             if (!value(o.screenshotFile)) return "--screenshot needs a file";
         } else if (a == "--assets") {
             if (!value(o.assetsDir)) return "--assets needs a folder";
+        } else if (a == "--lang") {
+            if (!value(o.language) || engine::App::LanguageOfLocale(o.language).empty()) return "--lang needs a language code, like ja or en";
         } else if (a == "--safe-area") {
             if (!value(v) || !ParseSafeArea(v, o.safeArea)) return "--safe-area needs X,Y,WIDTH,HEIGHT in pixels, like 0,0,630,1060";
         } else if (a == "--audio-out") {

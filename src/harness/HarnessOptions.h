@@ -19,6 +19,7 @@ struct HarnessOptions {
     std::string dumpFile;
     std::string screenshotFile;
     std::string assetsDir;      // empty: the built-in assets folder
+    std::string language;       // "ja", "en"...: instead of the system's language
     std::optional<std::array<float, 4>> safeArea;  // x, y, width, height in pixels; none: the whole screen
     std::string audioOutFile;   // the mixed sound as WAV, rendered in step with the frames
     bool help = false;

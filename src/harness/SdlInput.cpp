@@ -40,6 +40,11 @@ bool SdlInput::Handle(const SDL_Event& e) {
             if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
             input_.FeedTouch(0, TouchPhase::Moved, Pixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
+        case SDL_MOUSEWHEEL: {
+            const float lines = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+            input_.FeedScroll(Pixels(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)), lines);
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

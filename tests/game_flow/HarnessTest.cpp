@@ -92,10 +92,60 @@ TEST(HarnessEndToEnd, StageOptionAndBadArguments) {
     HarnessRun r = Harness(dir, "--scene B_Game --stage 3 --frames 2");
     ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
     EXPECT_NE(FindObject(r.dump["objects"], "/StageObject/Stage3(Clone)"), nullptr);
-    for (const char* bad : {"--stage 99", "--frames x", "--scene Nowhere", "--bogus", "--screen 10"}) {
+    for (const char* bad : {"--stage 99", "--frames x", "--scene Nowhere", "--bogus", "--screen 10", "--lang 12"}) {
         test::TempDir d;
         EXPECT_EQ(WEXITSTATUS(Harness(d, bad).code), 2) << bad;
     }
+}
+
+// The title's menus through the real binary: pixel positions are those of the shipped 630 x 1120 layout.
+TEST(HarnessEndToEnd, StageSelectStartsTheChosenStage) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir.path / "data");
+    std::ofstream(dir.path / "data/savedata.json")  // stages 1 and 2 cleared: 3 is unlocked
+        << R"({"m_StageNum":)" << test::GameFixture::ShippedStages() << R"(,"m_StageStarNum":[3,2]})";
+    const char* input = R"([{"frame":3,"type":"tap","x":125,"y":190},
+                            {"frame":8,"type":"drag","from":[315,500],"to":[315,420],"frames":6},
+                            {"frame":20,"type":"scroll","x":315,"y":500,"lines":5},
+                            {"frame":24,"type":"tap","x":374,"y":771}])";
+    HarnessRun r = Harness(dir, "--frames 30", input);
+    ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
+    EXPECT_EQ(r.dump["scenes"], nlohmann::json::parse(R"(["B_Game"])"));
+    EXPECT_NE(FindObject(r.dump["objects"], "/StageObject/Stage3(Clone)"), nullptr);
+    EXPECT_EQ(FindObject(r.dump["objects"], "/GameParameter")->at("components")[0]["fields"]["m_StageNo"], 2);
+}
+
+TEST(HarnessEndToEnd, ABoughtSkinIsWornInTheNextGame) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir.path / "data");
+    std::ofstream(dir.path / "data/savedata.json") << R"({"m_HaveStar":5})";
+    const char* input = R"([{"frame":3,"type":"tap","x":315,"y":190},
+                            {"frame":8,"type":"tap","x":242,"y":765},
+                            {"frame":13,"type":"tap","x":210,"y":469},
+                            {"frame":18,"type":"tap","x":242,"y":765},
+                            {"frame":23,"type":"tap","x":315,"y":560}])";
+    HarnessRun r = Harness(dir, "--frames 30", input);
+    ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
+    EXPECT_EQ(r.dump["scenes"], nlohmann::json::parse(R"(["B_Game"])"));
+    EXPECT_EQ(FindObject(r.dump["objects"], "/GameParameter")->at("components")[0]["fields"]["m_UseModelIndex"], 1);
+    const std::string saved = Slurp(dir.str() + "/data/savedata.json");
+    EXPECT_TRUE(saved.starts_with(R"({"m_HaveStar":2,)")) << saved;
+    EXPECT_NE(saved.find(R"("m_SkinFlag":[1,1,0,)"), std::string::npos) << saved;
+}
+
+TEST(HarnessEndToEnd, LangJapaneseShowsTheJapaneseTextsAndImages) {
+    test::TempDir dir;
+    HarnessRun r = Harness(dir, "--frames 6 --lang ja", R"([{"frame":1,"type":"tap","x":315,"y":190}])");  // the skin shop
+    ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
+    const auto field = [&](const char* path, const char* type, const char* name) {
+        for (auto& c : FindObject(r.dump["objects"], path)->at("components"))
+            if (c["type"] == type) return c["fields"][name];
+        return nlohmann::json();
+    };
+    EXPECT_EQ(field("/Canvas/TitlePanel/TapToStart", "Image", "sprite"), "sprites/tap_to_start_ja.png");
+    EXPECT_EQ(field("/Canvas/TitlePanel/SkinButton/Label", "Text", "text"), "スキン");
+    EXPECT_EQ(field("/Canvas/MenuArea/SkinMenu/Header/Title", "Text", "text"), "スキン") << "a panel switches when it is first shown";
+    EXPECT_EQ(field("/Canvas/MenuArea/SkinMenu/BuyWindow/Dialog/Yes/Label", "Text", "text"), "YES") << "not shown yet";
 }
 
 TEST(HarnessEndToEnd, AQuickClickOnTheTitleStartsTheGame) {
@@ -113,4 +163,18 @@ TEST(HarnessEndToEnd, SafeAreaOption) {
         test::TempDir d;
         EXPECT_EQ(WEXITSTATUS(Harness(d, bad).code), 2) << bad;
     }
+}
+
+TEST(HarnessEndToEnd, MusicSwitchedOffStaysOffAfterARestart) {
+    test::TempDir dir;
+    // Options, music OFF, close the panel.
+    HarnessRun first = Harness(dir, "--frames 20", R"([{"frame":3,"type":"tap","x":505,"y":190},
+                                                      {"frame":8,"type":"tap","x":497,"y":696},
+                                                      {"frame":13,"type":"tap","x":540,"y":844}])");
+    ASSERT_EQ(first.code, 0) << Slurp(dir.str() + "/out.txt");
+    EXPECT_NE(Slurp(dir.str() + "/data/savedata.json").find(R"("m_BGMOp":0,"m_SEOp":1,)"), std::string::npos);
+    HarnessRun again = Harness(dir, "--frames 2");
+    ASSERT_EQ(again.code, 0);
+    EXPECT_EQ(FindObject(again.dump["objects"], "/SoundManager/MusicSource")->at("components")[0]["enabled"], false);
+    EXPECT_EQ(FindObject(again.dump["objects"], "/SoundManager/EfxSource")->at("components")[0]["enabled"], true);
 }

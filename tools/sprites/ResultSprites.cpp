@@ -1,5 +1,5 @@
 // The result screen: the banners in coloured outlined lettering, the tap prompts, and the faces of
-// the next and continue buttons.
+// the next and continue buttons; the prompts and buttons in Japanese as well.
 #include <algorithm>
 
 #include <glm/common.hpp>
@@ -82,7 +82,7 @@ void RoundButton(Canvas& c) {
 
 }  // namespace
 
-void AddResultSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold) {
+void AddResultSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const OutlineFont& japanese) {
     const glm::vec4 gold{1.0f, 0.93f, 0.35f, 1.0f}, orange{1.0f, 0.55f, 0.08f, 1.0f};
     AddBanner(book, bold, "result_failed.png", "FAILED", {0.55f, 0.78f, 1.0f, 1.0f}, {0.20f, 0.35f, 0.85f, 1.0f});
     AddBanner(book, bold, "result_clear1.png", "CLEAR!", gold, orange);
@@ -92,6 +92,10 @@ void AddResultSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold) 
     AddPrompt(book, bold, "prompt_tap_retry.png", "TAP TO RETRY");
     AddButton(book, bold, "button_next.png", "NEXT", true, {0.30f, 0.82f, 0.35f, 1.0f}, {0.13f, 0.52f, 0.18f, 1.0f});
     AddButton(book, bold, "button_continue.png", "CONTINUE", false, {1.0f, 0.62f, 0.15f, 1.0f}, {0.75f, 0.35f, 0.05f, 1.0f});
+    AddPrompt(book, japanese, "prompt_tap_next_ja.png", "タップで次のステージへ");
+    AddPrompt(book, japanese, "prompt_tap_retry_ja.png", "タップでリトライ");
+    AddButton(book, japanese, "button_next_ja.png", "つぎへ", true, {0.30f, 0.82f, 0.35f, 1.0f}, {0.13f, 0.52f, 0.18f, 1.0f});
+    AddButton(book, japanese, "button_continue_ja.png", "コンティニュー", false, {1.0f, 0.62f, 0.15f, 1.0f}, {0.75f, 0.35f, 0.05f, 1.0f});
     book.push_back({"button_round.png", 128, 128, RoundButton});
 }
 

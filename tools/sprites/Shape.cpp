@@ -45,19 +45,37 @@ Shape Shape::Capsule(glm::vec2 a, glm::vec2 b, float radius) {
 }
 
 Shape Shape::Contours(std::vector<Contour> contours) {
-    auto segments = std::make_shared<std::vector<Segment>>();
+    // Each contour with its bounds: a point skips the segments of a contour whose box is farther
+    // than the nearest edge so far, and the crossings of one its ray cannot meet.
+    struct Group {
+        glm::vec2 min{1e30f}, max{-1e30f};
+        std::vector<Segment> segments;
+    };
+    auto groups = std::make_shared<std::vector<Group>>();
     for (const Contour& c : contours) {
-        for (size_t i = 0; i < c.size(); ++i) segments->push_back({c[i], c[(i + 1) % c.size()]});
+        Group g;
+        for (size_t i = 0; i < c.size(); ++i) {
+            g.segments.push_back({c[i], c[(i + 1) % c.size()]});
+            g.min = glm::min(g.min, c[i]);
+            g.max = glm::max(g.max, c[i]);
+        }
+        if (!g.segments.empty()) groups->push_back(std::move(g));
     }
-    return Shape([segments](glm::vec2 p) {
+    return Shape([groups](glm::vec2 p) {
         float nearest2 = 1e30f;
         int winding = 0;
-        for (const Segment& s : *segments) {
-            nearest2 = std::min(nearest2, SegmentDistance2(p, s.a, s.b));
-            // Crossings of the ray from p towards +x, signed by direction.
-            if ((s.a.y <= p.y) != (s.b.y <= p.y)) {
-                const float x = s.a.x + (p.y - s.a.y) / (s.b.y - s.a.y) * (s.b.x - s.a.x);
-                if (x > p.x) winding += s.b.y > s.a.y ? 1 : -1;
+        for (const Group& g : *groups) {
+            const glm::vec2 out = glm::max(glm::max(g.min - p, p - g.max), glm::vec2(0.0f));
+            const bool nearer = glm::dot(out, out) < nearest2;
+            const bool crossed = p.y >= g.min.y && p.y <= g.max.y && p.x < g.max.x;
+            if (!nearer && !crossed) continue;
+            for (const Segment& s : g.segments) {
+                if (nearer) nearest2 = std::min(nearest2, SegmentDistance2(p, s.a, s.b));
+                // Crossings of the ray from p towards +x, signed by direction.
+                if (crossed && (s.a.y <= p.y) != (s.b.y <= p.y)) {
+                    const float x = s.a.x + (p.y - s.a.y) / (s.b.y - s.a.y) * (s.b.x - s.a.x);
+                    if (x > p.x) winding += s.b.y > s.a.y ? 1 : -1;
+                }
             }
         }
         const float nearest = std::sqrt(nearest2);

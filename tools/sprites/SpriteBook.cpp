@@ -3,12 +3,13 @@
 
 namespace sprites {
 
-std::vector<SpriteRecipe> SpriteBook(const OutlineFont& bold) {
+std::vector<SpriteRecipe> SpriteBook(const OutlineFont& bold, const OutlineFont& japanese) {
     std::vector<SpriteRecipe> book;
     AddPanelSprites(book);
     AddTextSprites(book, bold);
     AddIconSprites(book);
-    AddResultSprites(book, bold);
+    AddMenuSprites(book, bold, japanese);
+    AddResultSprites(book, bold, japanese);
     return book;
 }
 

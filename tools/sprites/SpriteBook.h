@@ -25,14 +25,15 @@ inline const glm::vec4 kInk{0.12f, 0.12f, 0.14f, 1.0f};
 inline constexpr float kInkWidth = 4.0f;  // px
 inline const glm::vec4 kWhite{1.0f};
 
-// Every sprite, in a fixed order; digits and labels use the bold font.
-std::vector<SpriteRecipe> SpriteBook(const OutlineFont& bold);
+// Every sprite, in a fixed order; digits and labels use the bold font, Japanese lettering the Japanese one.
+std::vector<SpriteRecipe> SpriteBook(const OutlineFont& bold, const OutlineFont& japanese);
 Canvas Bake(const SpriteRecipe& recipe);
 
 // The parts of the book, by kind.
 void AddPanelSprites(std::vector<SpriteRecipe>& book);
 void AddTextSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold);
 void AddIconSprites(std::vector<SpriteRecipe>& book);
-void AddResultSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold);
+void AddMenuSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const OutlineFont& japanese);
+void AddResultSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const OutlineFont& japanese);
 
 }  // namespace sprites

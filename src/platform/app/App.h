@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/app/SystemLanguage.h"
 #include "platform/storage/LogSink.h"
 
 namespace engine {
@@ -10,6 +11,10 @@ namespace engine {
 class App {
 public:
     explicit App(LogSink log = {});
+
+    // The application the game runs in, set by its start-up; null in tests that set none.
+    static App* Current() { return current_; }
+    static void SetCurrent(App* app) { current_ = app; }
 
     // "Linux", "Windows", "macOS", "Android" or "iOS"; SDL's own name for anything else.
     static std::string PlatformName();
@@ -20,6 +25,7 @@ public:
     // empty when the system does not say.
     std::string LanguageCode() const;
     bool IsJapanese() const { return LanguageCode() == "ja"; }
+    SystemLanguage Language() const { return SystemLanguageOfCode(LanguageCode()); }
     // A locale such as "ja", "ja-JP" or "ja_JP.UTF-8" taken instead of the system's; empty clears it.
     void SetLanguageOverride(const std::string& locale);
     // The ISO 639-1 code at the head of a locale name; empty when it has none ("C", "POSIX").
@@ -37,6 +43,7 @@ public:
     const std::string& LastRequestedUrl() const { return lastUrl_; }
 
 private:
+    static inline App* current_ = nullptr;
     LogSink log_;
     std::string languageOverride_;  // ISO 639-1, empty when the system decides
     std::string productName_;

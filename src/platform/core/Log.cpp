@@ -16,20 +16,33 @@ LogState& State() {
     static LogState s;
     return s;
 }
-void Emit(const std::string& text, LogKind kind) {
+const char* Prefix(LogKind kind) {
+    switch (kind) {
+        case LogKind::Warning: return "warning: ";
+        case LogKind::Error: return "error: ";
+        case LogKind::Assert: return "assert: ";
+        case LogKind::Exception: return "exception: ";
+        case LogKind::Log: break;
+    }
+    return "";
+}
+
+void Emit(const std::string& text, LogKind kind, const std::string& stackTrace = {}) {
     auto& s = State();
-    const char* prefix = kind == LogKind::Warning ? "warning: " : kind == LogKind::Error ? "error: " : "";
+    const char* prefix = Prefix(kind);
     s.lines.push_back(prefix + text);
     if (s.echo) std::printf("%s%s\n", prefix, text.c_str());
     // Copy: a listener may remove itself.
     auto listeners = s.listeners;
-    for (auto& [id, fn] : listeners) fn(text, std::string(), kind);
+    for (auto& [id, fn] : listeners) fn(text, stackTrace, kind);
 }
 }  // namespace
 
 void Debug::Log(const std::string& text) { Emit(text, LogKind::Log); }
 void Debug::LogWarning(const std::string& text) { Emit(text, LogKind::Warning); }
 void Debug::LogError(const std::string& text) { Emit(text, LogKind::Error); }
+void Debug::LogAssert(const std::string& text, const std::string& stackTrace) { Emit(text, LogKind::Assert, stackTrace); }
+void Debug::LogException(const std::string& text, const std::string& stackTrace) { Emit(text, LogKind::Exception, stackTrace); }
 
 int Debug::AddListener(Listener listener) {
     auto& s = State();

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-enum class LogKind : int32_t { Log = 0, Warning = 1, Error = 2 };
+enum class LogKind : int32_t { Log = 0, Warning = 1, Error = 2, Assert = 3, Exception = 4 };
 
 struct Debug {
     using Listener = std::function<void(const std::string& text, const std::string& stackTrace, LogKind kind)>;
@@ -15,6 +15,9 @@ struct Debug {
     static void Log(const std::string& text);
     static void LogWarning(const std::string& text);
     static void LogError(const std::string& text);
+    // A failed check, and an exception that was caught, with where it came from when known.
+    static void LogAssert(const std::string& text, const std::string& stackTrace = {});
+    static void LogException(const std::string& text, const std::string& stackTrace = {});
 
     // Listeners get every line; the returned id removes them.
     static int AddListener(Listener listener);

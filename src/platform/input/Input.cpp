@@ -24,9 +24,15 @@ Vec2 Input::mousePosition() { return current_ ? current_->primaryPos_ : Vec2(0.0
 bool Input::GetKeyDown(const std::string& key) {
     return current_ && std::find(current_->keysDown_.begin(), current_->keysDown_.end(), key) != current_->keysDown_.end();
 }
+float Input::mouseScrollDelta() { return current_ ? current_->scroll_ : 0.0f; }
+Vec2 Input::scrollPosition() { return current_ ? current_->scrollPos_ : Vec2(0.0f); }
 
 void Input::FeedTouch(int fingerId, TouchPhase phase, Vec2 position) { queued_.push_back({fingerId, phase, position}); }
 void Input::FeedKey(const std::string& key) { queuedKeys_.push_back(key); }
+void Input::FeedScroll(Vec2 position, float lines) {
+    queuedScroll_ += lines;
+    queuedScrollPos_ = position;
+}
 
 void Input::BeginFrame() {
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
@@ -77,6 +83,9 @@ void Input::BeginFrame() {
     }
     keysDown_ = std::move(queuedKeys_);
     queuedKeys_.clear();
+    scroll_ = queuedScroll_;
+    scrollPos_ = queuedScrollPos_;
+    queuedScroll_ = 0.0f;
 }
 
 }  // namespace engine

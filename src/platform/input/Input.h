@@ -32,10 +32,14 @@ public:
     static bool GetMouseButton(int button);      // ... is down
     static Vec2 mousePosition();
     static bool GetKeyDown(const std::string& key);  // "R", "Escape", "Space"...
+    // The mouse wheel this frame: lines turned (positive away from the user), and where the pointer was.
+    static float mouseScrollDelta();
+    static Vec2 scrollPosition();
 
     // Feeding, for the window and the harness: events queue up until the next frame begins.
     void FeedTouch(int fingerId, TouchPhase phase, Vec2 position);
     void FeedKey(const std::string& key);
+    void FeedScroll(Vec2 position, float lines);
 
     void BeginFrame() override;
 
@@ -54,6 +58,8 @@ private:
     std::vector<std::string> keysDown_;
     bool primaryDown_ = false, primaryUp_ = false, primaryHeld_ = false;
     Vec2 primaryPos_{0.0f};
+    float queuedScroll_ = 0.0f, scroll_ = 0.0f;
+    Vec2 queuedScrollPos_{0.0f}, scrollPos_{0.0f};
 };
 
 }  // namespace engine

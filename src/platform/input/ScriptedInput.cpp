@@ -46,6 +46,12 @@ std::optional<std::string> ScriptedInput::Parse(const std::string& text) {
                     const Vec2 p = from + (to - from) * (static_cast<float>(f) / frames);
                     out[frame + f].push_back({false, "", id, f == frames ? TouchPhase::Ended : TouchPhase::Moved, p});
                 }
+            } else if (type == "scroll") {
+                Event wheel;
+                wheel.position = {e.at("x").get<float>(), e.at("y").get<float>()};
+                wheel.scrollLines = e.at("lines").get<float>();
+                if (wheel.scrollLines == 0.0f) return at + "a scroll turns a non-zero number of lines";
+                out[frame].push_back(wheel);
             } else if (type == "key") {
                 out[frame].push_back({true, e.at("key").get<std::string>(), 0, TouchPhase::Began, {}});
             } else {
@@ -63,6 +69,7 @@ void ScriptedInput::BeginFrame() {
     if (auto it = events_.find(frame_); it != events_.end())
         for (const Event& e : it->second) {
             if (e.key) input_.FeedKey(e.keyName);
+            else if (e.scrollLines != 0.0f) input_.FeedScroll(e.position, e.scrollLines);
             else input_.FeedTouch(e.fingerId, e.phase, e.position);
         }
     ++frame_;

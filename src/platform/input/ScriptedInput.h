@@ -3,6 +3,7 @@
 //   {"frame":10,"type":"drag","id":0,"from":[x,y],"to":[x,y],"frames":20}
 //   {"frame":10,"type":"tap","x":300,"y":500}   (began on the frame, ended on the next)
 //   {"frame":10,"type":"key","key":"R"}
+//   {"frame":10,"type":"scroll","x":300,"y":500,"lines":-3}   (the mouse wheel, over a point)
 #pragma once
 
 #include <map>
@@ -31,6 +32,7 @@ private:
         int fingerId = 0;
         TouchPhase phase = TouchPhase::Began;
         Vec2 position{0.0f};
+        float scrollLines = 0.0f;  // non-zero: a wheel turn at position
     };
     Input& input_;
     std::map<int, std::vector<Event>> events_;

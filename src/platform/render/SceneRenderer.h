@@ -10,6 +10,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/GlyphAtlas.h"
+#include "platform/ui/UiLayout.h"
 
 namespace engine {
 
@@ -29,7 +30,9 @@ public:
 private:
     void DrawWorld(const Camera& camera);
     void DrawUi();
-    void DrawUiObject(GameObject& go);
+    void DrawUiObject(GameObject& go, const ScreenRect& clip);
+    // An image's quad, in nine slices when it has a border (pixels on screen, texels of its sprite).
+    void DrawImageQuad(const UiQuad& quad, float borderPixels, float borderTexels);
     const Texture* TextureOf(const std::string& assetPath);
     const Texture* AtlasTexture(int page);
 

@@ -14,11 +14,18 @@ UiPass::UiPass(const RenderPrograms& programs) : programs_(programs) {}
 
 void UiPass::Add(const UiQuad& quad) {
     const float fill = glm::clamp(quad.fillAmount, 0.0f, 1.0f);
-    const glm::vec2 size{quad.size.x * fill, quad.size.y};
+    glm::vec2 size{quad.size.x * fill, quad.size.y};
     if (size.x <= 0.0f || size.y <= 0.0f) return;
     glm::vec4 uv = quad.uvRect;
     uv.z = uv.x + (uv.z - uv.x) * fill;
-    const glm::vec2 p = quad.position;
+    // Cut to the clip rectangle, the texture coordinates cut alike.
+    const glm::vec2 lo = glm::max(quad.position, glm::vec2(quad.clip.x, quad.clip.y));
+    const glm::vec2 hi = glm::min(quad.position + size, glm::vec2(quad.clip.z, quad.clip.w));
+    if (hi.x <= lo.x || hi.y <= lo.y) return;
+    const glm::vec2 t0 = (lo - quad.position) / size, t1 = (hi - quad.position) / size;
+    uv = {uv.x + (uv.z - uv.x) * t0.x, uv.y + (uv.w - uv.y) * t0.y, uv.x + (uv.z - uv.x) * t1.x, uv.y + (uv.w - uv.y) * t1.y};
+    const glm::vec2 p = lo;
+    size = hi - lo;
     DrawCommand command;
     command.texture = quad.texture != nullptr ? quad.texture->Name() : 0;  // 0: untextured
     command.first = static_cast<std::uint32_t>(geometry_.indices.size());

@@ -1,4 +1,5 @@
-// A user-interface image: a tinted sprite, optionally filled from the left.
+// A user-interface image: a tinted sprite, optionally filled from the left, or sliced in nine so its
+// corners keep their shape however the image is stretched.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -13,9 +14,11 @@ public:
     Color color;
     float fillAmount = 1.0f;     // 0..1 of the width shown, from the left
     bool raycastTarget = true;  // takes touches
+    float sliceBorder = 0.0f;   // sprite pixels kept unstretched on every side, drawn as as many layout units; 0: stretched whole
 
     static void Fields(FieldList<Image>& f) {
-        f("sprite", &Image::sprite)("color", &Image::color)("fillAmount", &Image::fillAmount)("raycastTarget", &Image::raycastTarget);
+        f("sprite", &Image::sprite)("color", &Image::color)("fillAmount", &Image::fillAmount)("raycastTarget", &Image::raycastTarget)(
+            "sliceBorder", &Image::sliceBorder);
     }
 };
 

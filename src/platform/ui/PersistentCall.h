@@ -1,5 +1,5 @@
 // A call bound in scene data: a named operation of a component on an object, with an optional argument
-// (a number, or an asset by its path).
+// (a number, a switch, or an asset by its path).
 #pragma once
 
 #include <functional>
@@ -16,11 +16,12 @@ struct PersistentCall {
     std::string component;  // registered type name, "CGameManager"
     std::string method;     // "ResetGameScene"
     int32_t argument = 0;   // for operations that take a number
+    bool boolArgument = false;  // for operations that take a switch
     std::string asset;      // for operations that take an asset: "audio/click.ogg"
 
     static void Fields(FieldList<PersistentCall>& f) {
         f("target", &PersistentCall::target)("component", &PersistentCall::component)("method", &PersistentCall::method)(
-            "argument", &PersistentCall::argument)("asset", &PersistentCall::asset);
+            "argument", &PersistentCall::argument)("boolArgument", &PersistentCall::boolArgument)("asset", &PersistentCall::asset);
     }
     // Runs it; a missing target, component or operation gives one log line.
     void Invoke() const;
@@ -40,6 +41,10 @@ public:
     template <class T>
     static void Add(const std::string& component, const std::string& method, void (T::*fn)(int)) {
         Add(component, method, [fn](Component& c, const PersistentCall& call) { (static_cast<T&>(c).*fn)(call.argument); });
+    }
+    template <class T>
+    static void Add(const std::string& component, const std::string& method, void (T::*fn)(bool)) {
+        Add(component, method, [fn](Component& c, const PersistentCall& call) { (static_cast<T&>(c).*fn)(call.boolArgument); });
     }
     // The asset is loaded (once, by its type's cache) when the call runs; a missing one passes null.
     template <class T, AssetType A>

@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -88,6 +89,16 @@ bool UiLayout::RectOf(const GameObject& element, ScreenRect& out) {
     return true;
 }
 
+ScreenRect UiLayout::ClipOf(const GameObject& element) {
+    ScreenRect clip = ScreenRect::Everything();
+    for (const Transform* t = element.transform().parent(); t; t = t->parent()) {
+        ScreenRect r;
+        if (auto* m = t->gameObject().GetComponent<RectMask>(); m && m->enabled() && RectOf(t->gameObject(), r))
+            clip = clip.Intersect(r);
+    }
+    return clip;
+}
+
 bool UiLayout::PivotOf(const GameObject& element, Vec2& out) {
     ScreenRect r;
     if (!RectOf(element, r)) return false;
@@ -110,7 +121,7 @@ GameObject* UiLayout::TargetAt(Vec2 p) {
         auto* img = go.GetComponent<Image>();
         if (!img || !img->raycastTarget || !img->IsActiveAndEnabled()) return;
         ScreenRect r;
-        if (RectOf(go, r) && r.Contains(p)) hit = &go;  // later in the walk = drawn on top
+        if (RectOf(go, r) && r.Contains(p) && ClipOf(go).Contains(p)) hit = &go;  // later in the walk = drawn on top
     });
     return hit;
 }

@@ -4,11 +4,15 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 
+#include <glm/common.hpp>
+
 namespace engine {
 
 struct ScreenRect {
     Vec2 min{0.0f}, max{0.0f};  // pixels, origin bottom-left
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    ScreenRect Intersect(const ScreenRect& o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
+    static ScreenRect Everything() { return {Vec2(-1e30f), Vec2(1e30f)}; }
 };
 
 struct UiLayout {
@@ -21,6 +25,9 @@ struct UiLayout {
     static ScreenRect GridCell(const ScreenRect& parent, Vec2 cellSize, Vec2 spacing, Vec2 padding, int columns, int index);
     // The element's rectangle on the screen, or none when it is not under a canvas.
     static bool RectOf(const GameObject& element, ScreenRect& out);
+    // The part of the screen the element may draw in and be touched in: the intersection of the
+    // rectangles of the RectMasks above it (everything when there are none).
+    static ScreenRect ClipOf(const GameObject& element);
     // The element's pivot on the screen, in pixels; false when it is not under a canvas.
     static bool PivotOf(const GameObject& element, Vec2& out);
     // Moves the element (its anchored position) so that its pivot sits at a screen point in pixels.

@@ -84,14 +84,18 @@ class Book : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         font_ = std::make_unique<OutlineFont>(engine::FontLibrary().Find(engine::FontFace::Bold));
+        japanese_ = std::make_unique<OutlineFont>(engine::FontLibrary().Find(engine::FontFace::Japanese));
     }
-    static void TearDownTestSuite() { font_.reset(); }
-    static std::unique_ptr<OutlineFont> font_;
+    static void TearDownTestSuite() {
+        font_.reset();
+        japanese_.reset();
+    }
+    static std::unique_ptr<OutlineFont> font_, japanese_;
 };
-std::unique_ptr<OutlineFont> Book::font_;
+std::unique_ptr<OutlineFont> Book::font_, Book::japanese_;
 
 TEST_F(Book, EverySpriteHasInkAndKeepsClearOfItsEdges) {
-    for (const SpriteRecipe& recipe : SpriteBook(*font_)) {
+    for (const SpriteRecipe& recipe : SpriteBook(*font_, *japanese_)) {
         const std::vector<uint8_t> rgba = Bake(recipe).Rgba8();
         EXPECT_EQ(Bake(recipe).Rgba8(), rgba) << recipe.file << " bakes the same twice";
         int inked = 0;
@@ -114,7 +118,7 @@ TEST_F(Book, EverySpriteHasInkAndKeepsClearOfItsEdges) {
 }
 
 TEST_F(Book, DigitsShareOneBaseline) {
-    const auto book = SpriteBook(*font_);
+    const auto book = SpriteBook(*font_, *japanese_);
     // Lowest inked row of the flat-bottomed digits.
     const auto lowestRow = [&](const std::string& file) {
         const auto it = std::find_if(book.begin(), book.end(), [&](const SpriteRecipe& r) { return r.file == file; });

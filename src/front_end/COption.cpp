@@ -1,0 +1,45 @@
+// The switches, their indicators and the record's option values.
+#include "front_end/COption.h"
+
+#include "game_flow/CSaveData.h"
+#include "platform/core/GameObject.h"
+#include "services/SoundManager.h"
+
+using namespace engine;
+
+namespace {
+void ShowIndicators(GameObject* on, GameObject* off, bool enable) {
+    if (on) on->SetActive(enable);
+    if (off) off->SetActive(!enable);
+}
+}  // namespace
+
+void COption::OnEnable() {
+    m_SoundMgr = SoundManager::instance.Get();
+    m_SaveData = CSaveData::Instance();
+    if (!m_SaveData || !m_SaveData->m_SaveData) return;
+    m_BGM = m_SaveData->m_SaveData->m_BGMOp != 0;
+    SwitchBGM(m_BGM);
+    m_SE = m_SaveData->m_SaveData->m_SEOp != 0;
+    SwitchSE(m_SE);
+}
+
+void COption::SwitchBGM(bool enable) {
+    m_BGM = enable;
+    if (m_SoundMgr) m_SoundMgr->SetMusic(m_BGM);
+    if (m_SaveData && m_SaveData->m_SaveData) m_SaveData->m_SaveData->m_BGMOp = m_BGM ? 1 : 0;
+    ShowIndicators(m_BGM_On.Get(), m_BGM_Off.Get(), enable);
+}
+
+void COption::SwitchSE(bool enable) {
+    m_SE = enable;
+    if (m_SoundMgr) m_SoundMgr->SetSFX(m_SE);
+    if (m_SaveData && m_SaveData->m_SaveData) m_SaveData->m_SaveData->m_SEOp = m_SE ? 1 : 0;
+    ShowIndicators(m_SE_On.Get(), m_SE_Off.Get(), enable);
+}
+
+void COption::SwitchAllUnlock(bool) {}
+
+void COption::OnDisable() {
+    if (m_SaveData && m_SaveData->m_SaveData) m_SaveData->Save();
+}

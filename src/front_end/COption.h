@@ -1,0 +1,35 @@
+// The options panel: music and sound-effect switches with on and off indicators. A switch takes
+// effect on the sound and in the save record at once; the file is written when the panel closes.
+// The debug all-unlock switch is shown but changes nothing.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/data/FieldList.h"
+#include "services/SoundManager.h"
+
+class CSaveData;
+
+class COption : public engine::Behaviour {
+public:
+    bool m_BGM = false;
+    bool m_SE = false;
+    engine::Ref<SoundManager> m_SoundMgr;
+    engine::Ref<CSaveData> m_SaveData;
+    engine::Ref<engine::GameObject> m_BGM_On, m_BGM_Off;
+    engine::Ref<engine::GameObject> m_SE_On, m_SE_Off;
+    engine::Ref<engine::GameObject> m_DebugAllUnclock_On, m_DebugAllUnclock_Off;
+
+    void SwitchBGM(bool enable);
+    void SwitchSE(bool enable);
+    void SwitchAllUnlock(bool enable);
+    static bool IsAllUnlcok() { return false; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static void Fields(engine::FieldList<COption>& f) {
+        f("m_BGM", &COption::m_BGM)("m_SE", &COption::m_SE)("m_SoundMgr", &COption::m_SoundMgr)("m_SaveData", &COption::m_SaveData)("m_BGM_On", &COption::m_BGM_On)(
+            "m_BGM_Off", &COption::m_BGM_Off)("m_SE_On", &COption::m_SE_On)("m_SE_Off", &COption::m_SE_Off)(
+            "m_DebugAllUnclock_On", &COption::m_DebugAllUnclock_On)("m_DebugAllUnclock_Off", &COption::m_DebugAllUnclock_Off);
+    }
+};

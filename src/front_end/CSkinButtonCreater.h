@@ -1,0 +1,38 @@
+// Builds one skin button per character model, faces and prices used in turn, and owns the purchase window.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "front_end/CSkinBuy.h"
+#include "platform/core/Component.h"
+#include "platform/data/Assets.h"
+#include "platform/data/FieldList.h"
+
+class CTitlePlayer;
+
+// One entry of the shop's face-and-price list.
+struct SkinButton {
+    engine::SpritePtr buttonImage;
+    int32_t skinCost = 0;  // stars
+
+    static void Fields(engine::FieldList<SkinButton>& f) { f("buttonImage", &SkinButton::buttonImage)("skinCost", &SkinButton::skinCost); }
+};
+
+class CSkinButtonCreater : public engine::Behaviour {
+public:
+    engine::TemplatePtr m_ButtonTemplate;
+    std::vector<SkinButton> m_ButtonImage;  // at least one
+    engine::Ref<CSkinBuy> m_SkinBuy;
+
+    void CreateSkinButton(CTitlePlayer* player, int no);
+    void ShowBuyWindow();
+    void HideBuyWindow();
+    void SkinBuyCheck(std::function<void()> yesEvent, std::function<void()> noEvent);
+    void ResetBuyEvent();
+
+    static void Fields(engine::FieldList<CSkinButtonCreater>& f) {
+        f("m_ButtonTemplate", &CSkinButtonCreater::m_ButtonTemplate)("m_ButtonImage", &CSkinButtonCreater::m_ButtonImage)(
+            "m_SkinBuy", &CSkinButtonCreater::m_SkinBuy);
+    }
+};

@@ -1,0 +1,41 @@
+// One skin button: an owned skin is worn when pressed; a locked one shows its lock and price and,
+// when the player has the stars, opens the purchase window.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/data/FieldList.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+class CSkinButtonCreater;
+class CTitlePlayer;
+
+class CSkinSelectButton : public engine::Behaviour {
+public:
+    engine::Ref<CTitlePlayer> m_TitlePlayer;
+    int32_t m_SkinNo = 0;  // index of the model and of the save record's skin flag
+    engine::Ref<engine::Button> m_Button;
+    bool m_Lock = false;
+    engine::Ref<engine::Text> m_CostText;
+    engine::Ref<CSkinButtonCreater> m_Creater;
+    int32_t m_Cost = 0;  // stars
+
+    void set_createrObj(CSkinButtonCreater* creater);
+
+    void Init(CTitlePlayer* player, int no, int cost);
+    void UpdateUnlock();
+    void ClickStage();
+    void ClickBuySkinYes();
+    void ClickBuySkinNo();
+
+    static void Fields(engine::FieldList<CSkinSelectButton>& f) {
+        f("m_TitlePlayer", &CSkinSelectButton::m_TitlePlayer)("m_SkinNo", &CSkinSelectButton::m_SkinNo)(
+            "m_Button", &CSkinSelectButton::m_Button)("m_Lock", &CSkinSelectButton::m_Lock)("m_CostText", &CSkinSelectButton::m_CostText)(
+            "m_Creater", &CSkinSelectButton::m_Creater)("m_Cost", &CSkinSelectButton::m_Cost);
+    }
+
+private:
+    void Lock();
+    void UnLock();
+    void SetLockLook(bool locked);
+};

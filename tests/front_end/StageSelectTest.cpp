@@ -1,0 +1,79 @@
+// Stage buttons: faces in turn, stars and locks from the catalogue, and a press that starts the stage.
+#include "front_end/CStageButtonCreater.h"
+#include "front_end/CStageSelectBlock.h"
+#include "game_flow/CParameter.h"
+#include "game_flow/GameFixture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace engine;
+
+namespace {
+// A catalogue of 12 shipped stages and a builder with 5 faces, under a canvas.
+class StageButtons : public test::GameFixture {
+protected:
+    StageButtons() {
+        GameObject* gp = eng.CreateGameObject("GameParameter");
+        catalogue = gp->AddComponent<CParameter>();
+        for (int n = 1; n <= 12; ++n) catalogue->m_StageList.push_back({Resources::Load("Stage/Stage" + std::to_string(n))});
+        GameObject* canvas = eng.CreateGameObject("Canvas");
+        canvas->AddComponent<Canvas>();
+        GameObject* content = eng.CreateGameObject("Content", &canvas->transform());
+        content->AddComponent<RectTransform>();
+        creater = content->AddComponent<CStageButtonCreater>();
+        creater->m_ButtonTemplate = Template::Load("templates/ui/StageButton");
+        for (int k = 0; k < 5; ++k) creater->m_ButtonImage.push_back(Sprite::Load("sprites/stage_face_" + std::to_string(k) + ".png"));
+    }
+    CStageSelectBlock& Block(int stageNo) {
+        return *creater->transform().GetChild(stageNo - 1)->gameObject().GetComponent<CStageSelectBlock>();
+    }
+    CParameter* catalogue;
+    CStageButtonCreater* creater;
+};
+}  // namespace
+
+TEST_F(StageButtons, FacesGoInTurnAndEachButtonShowsItsStage) {
+    catalogue->m_StageList[0] = {catalogue->m_StageList[0].stageObject, true, false, 3, true};
+    catalogue->m_StageList[1] = {catalogue->m_StageList[1].stageObject, true, false, 2, true};
+    catalogue->m_StageList[2].bSelect = true;
+    catalogue->m_StageList[3].m_StarNum = 7;  // out of range: no stars
+    creater->CreateStageButton(12);
+    ASSERT_EQ(creater->transform().childCount(), 12);
+    for (int k = 0; k < 12; ++k) {
+        GameObject& button = creater->transform().GetChild(k)->gameObject();
+        EXPECT_EQ(button.name, "StageButton(Clone)" + std::to_string(k + 1));  // the instance name and the number
+        EXPECT_EQ(button.GetComponent<Image>()->sprite->path, "sprites/stage_face_" + std::to_string(k % 5) + ".png");
+        EXPECT_EQ(Block(k + 1).m_TextPro->text, std::to_string(k + 1));
+    }
+    struct Case {
+        int stage, starsShown;
+        bool pressable;
+    } cases[] = {{1, 3, true}, {2, 2, true}, {3, 0, true}, {4, 0, false}, {12, 0, false}};
+    for (const Case& c : cases) {
+        CStageSelectBlock& b = Block(c.stage);
+        ASSERT_EQ(b.m_Star.size(), 3u);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(b.m_Star[i]->gameObject().activeSelf(), i < c.starsShown) << c.stage;
+        EXPECT_EQ(b.m_Button->interactable, c.pressable) << c.stage;
+        EXPECT_EQ(b.transform().GetChild(2)->gameObject().activeSelf(), !c.pressable) << "the lock badge";
+        // A locked stage keeps its number and its star slots.
+        EXPECT_TRUE(b.m_TextPro->gameObject().activeSelf());
+    }
+}
+
+TEST_F(StageButtons, PressingStageSevenMakesIndexSixCurrentAndStartsTheGame) {
+    catalogue->m_StageList[6].bSelect = true;
+    creater->CreateStageButton(12);
+    Block(7).m_Button->Click();
+    EXPECT_EQ(catalogue->GetStageNo(), 6);
+    EXPECT_TRUE(catalogue->IsShowGoal());
+    Frames(1);
+    EXPECT_EQ(eng.LoadedScenes().front()->name, "B_Game");
+}
+
+TEST_F(StageButtons, ALockedStageCannotBePressed) {
+    creater->CreateStageButton(12);
+    Block(5).m_Button->Click();
+    EXPECT_EQ(catalogue->GetStageNo(), 0);
+    Frames(1);
+    EXPECT_TRUE(eng.LoadedScenes().empty() || eng.LoadedScenes().front()->name != "B_Game");
+}
