@@ -48,9 +48,9 @@ async function waitFrames(page, n) {
   await page.waitForFunction((s, k) => window.dump() && window.dump().frame >= s + k, { timeout: 30000, polling: 20 }, start, n);
 }
 
-// How alike the screenshot is to the native build's picture of the same screen, by colours: the
-// share of pixels in the native picture's main colour (the sky), and how much of the rest (the
-// character, the interface) the screenshot has in the same colours, wherever they are drawn.
+// How alike the screenshot is to the native build's picture of the same screen: pixel by pixel where
+// nothing moves, and by colours for the whole (how much of the native picture's main colour, the sky,
+// the screenshot has, and how much of the rest, wherever it is drawn).
 async function compareImages(page, fileA, fileB) {
   const read = (f) => readFileSync(f).toString("base64");
   return page.evaluate(async (a, b) => {
@@ -64,6 +64,7 @@ async function compareImages(page, fileA, fileB) {
       g.drawImage(img, 0, 0);
       const px = g.getImageData(0, 0, img.width, img.height).data;
       const bins = new Map();
+      bins.px = px;
       for (let i = 0; i < px.length; i += 4) {
         const key = (px[i] >> 4) << 8 | (px[i + 1] >> 4) << 4 | (px[i + 2] >> 4);
         bins.set(key, (bins.get(key) || 0) + 1);
@@ -79,7 +80,21 @@ async function compareImages(page, fileA, fileB) {
       rest += n;
       shared += Math.min(n, shot.bins.get(k) || 0);
     }
-    return { size: shot.size, nativeSize: native.size, sky: Math.min(mainCount, shot.bins.get(main) || 0) / native.total,
+    // The still parts, pixel by pixel: the top band (stars, logo) and the bottom band (the buttons and
+    // their labels); the character and the blinking prompt between them move.
+    let still = 0, stillAlike = 0;
+    const [w, h] = native.size;
+    if (String(shot.size) === String(native.size)) {
+      for (let y = 0; y < h; y += 2) {
+        if (y > 0.26 * h && y < 0.78 * h) continue;
+        for (let x = 0; x < w; x += 2, still++) {
+          const i = (y * w + x) * 4, p = shot.bins.px, q = native.bins.px;
+          const d = Math.max(Math.abs(p[i] - q[i]), Math.abs(p[i + 1] - q[i + 1]), Math.abs(p[i + 2] - q[i + 2]));
+          if (d <= 24) stillAlike++;
+        }
+      }
+    }
+    return { size: shot.size, nativeSize: native.size, still: still ? stillAlike / still : 0, sky: Math.min(mainCount, shot.bins.get(main) || 0) / mainCount,
              rest: rest ? shared / rest : 0 };
   }, read(fileA), read(fileB));
 }
@@ -110,9 +125,9 @@ try {
   const native = spawnSync(nativeGame, ["--headless", "--frames", "40", "--screen", `${phone.width * 2}x${phone.height * 2}`,
     "--data-dir", path.join(shots, "native-data"), "--screenshot", nativeShot], { stdio: "ignore" });
   const same = native.status === 0 ? await compareImages(page, titleShot, nativeShot) : { size: [], sky: 0, rest: 0 };
-  check(String(same.size) === String(same.nativeSize) && same.sky > 0.8 && same.rest > 0.6,
-        `the screenshot shows the title as the native build draws it (${same.size}: sky ${(100 * same.sky).toFixed(1)}% ` +
-        `of the picture, ${(100 * same.rest).toFixed(1)}% of the rest in the same colours)`);
+  check(String(same.size) === String(same.nativeSize) && same.still > 0.98 && same.sky > 0.9 && same.rest > 0.6,
+        `the screenshot shows the title as the native build draws it (${same.size}: ${(100 * same.still).toFixed(1)}% of the ` +
+        `still parts' pixels alike; ${(100 * same.sky).toFixed(1)}% of its main colour, ${(100 * same.rest).toFixed(1)}% of the others)`);
   const size = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
   check(size[0] === phone.width * 2 && size[1] === phone.height * 2, `the canvas fills the viewport at the pixel ratio (${size})`);
 
