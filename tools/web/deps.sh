@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 root="$PWD/build/web-deps"
 prefix="$root/prefix"
-stamp="$prefix/.complete-2"
+stamp="$prefix/.complete-3"
 [ -f "$stamp" ] && exit 0
 
 export NODE_PATH=/usr/share/nodejs
@@ -56,7 +56,10 @@ ogg="$(fetch libogg)"
 vorbis="$(fetch libvorbis)"
 
 # Independent libraries build side by side; vorbis waits for ogg.
-cmake_build sdl2 "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF &
+# SDL2 with what the game uses: video on the canvas, events, timers, files, locales, links. Sound
+# goes through OpenAL; no joysticks, haptics, sensors or 2D renderer.
+cmake_build sdl2 "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_AUDIO=OFF -DSDL_RENDER=OFF \
+  -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_SENSOR=OFF &
 pids=($!)
 cmake_build bullet "$bullet" -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF \
   -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF -DINSTALL_LIBS=ON \
