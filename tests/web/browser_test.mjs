@@ -107,6 +107,18 @@ try {
   page.on("pageerror", (e) => errors.push(String(e)));
   page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
   await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+  // The test watches the page's Web Audio contexts (emscripten's OpenAL makes one).
+  await page.evaluateOnNewDocument(() => {
+    const Original = window.AudioContext;
+    window.audioContexts = [];
+    window.AudioContext = function (...args) {
+      const context = new Original(...args);
+      window.audioContexts.push(context);
+      return context;
+    };
+    window.AudioContext.prototype = Original.prototype;
+  });
+  const audioStates = () => page.evaluate(() => window.audioContexts.map((c) => c.state).join(",") || "none");
 
   // 1. The first frame, then the title on the screen.
   const loadStart = Date.now();
@@ -131,9 +143,14 @@ try {
   const size = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
   check(size[0] === phone.width * 2 && size[1] === phone.height * 2, `the canvas fills the viewport at the pixel ratio (${size})`);
 
-  // 2. A touch tap starts the game.
+  const soundBefore = await audioStates();
+
+  // 2. A touch tap starts the game, and the sound with it.
   await page.touchscreen.tap(...(await toPage(page, 315, 500)));
   await waitFor(page, () => window.dump().scenes.includes("B_Game"), "a tap on the title starts the game");
+  const soundAfter = await audioStates();
+  // (Headless Chromium lets sound start before a gesture, so only the state after the touch is checked.)
+  check(soundAfter === "running", `the sound plays after the first touch (Web Audio before: ${soundBefore}; after: ${soundAfter})`);
   await waitFrames(page, 40);
   await page.screenshot({ path: path.join(shots, "game.png") });
 
