@@ -3,6 +3,7 @@
 // usage: node tools/web/serve.mjs [--host ADDRESS] [--port N] [--dir DIST]
 import { createReadStream, statSync } from "node:fs";
 import { createServer } from "node:http";
+import { networkInterfaces } from "node:os";
 import path from "node:path";
 
 const options = { host: "127.0.0.1", port: 8080, dir: "build/web/dist" };
@@ -21,7 +22,7 @@ const types = {
   ".wasm": "application/wasm", ".data": "application/octet-stream",
 };
 
-export function fileFor(urlPath) {
+function fileFor(urlPath) {
   let name;
   try {
     name = decodeURIComponent(urlPath.split("?")[0]);
@@ -58,6 +59,10 @@ server.on("error", (error) => {
 });
 server.listen(options.port, options.host, () => {
   const { port } = server.address();
-  const shown = options.host.includes(":") ? `[${options.host}]` : options.host;
-  console.log(`Fling Doll: http://${shown}:${port}/  (serving ${root}; Ctrl+C stops)`);
+  // Bound to every address: the ones a phone on the same network can open.
+  const any = options.host === "0.0.0.0" || options.host === "::";
+  const hosts = any ? Object.values(networkInterfaces()).flat().filter((a) => a.family === "IPv4").map((a) => a.address)
+                    : [options.host.includes(":") ? `[${options.host}]` : options.host];
+  for (const host of hosts) console.log(`Fling Doll: http://${host}:${port}/`);
+  console.log(`(serving ${root}; Ctrl+C stops)`);
 });
