@@ -27,6 +27,7 @@
 #include "platform/puppet/RegisterPuppet.h"
 #include "platform/render/RegisterRender.h"
 #include "platform/ui/RegisterUi.h"
+#include "platform/video/RegisterVideo.h"
 #include "platform/ui/PersistentCall.h"
 #include "player/AnimatorIKRelay.h"
 #include "player/CDrawParabolaLine.h"
@@ -37,13 +38,16 @@
 #include "result/CResult.h"
 #include "result/CResultButton.h"
 #include "services/Ads.h"
+#include "services/AdsScreenAdjust.h"
 #include "services/CLogText.h"
+#include "services/CMVideoPlayer.h"
 #include "services/LocalizationImage.h"
 #include "services/LocalizationManager.h"
 #include "services/LocalizationText.h"
 #include "services/LogPanel.h"
 #include "services/SafeArea.h"
 #include "services/Review.h"
+#include "services/ads/AdOverlay.h"
 #include "services/SoundManager.h"
 #include "services/SoundPlayerButton.h"
 #include "stage_objects/CBlock.h"
@@ -66,6 +70,7 @@ void RegisterAllComponents() {
     engine::RegisterCameraRigComponents();
     engine::RegisterPuppetComponents();
     engine::RegisterAudioComponents();
+    engine::RegisterVideoComponents();
 
     ComponentRegistry::Register<CGameManager>("CGameManager");
     ComponentRegistry::Register<CParameter>("CParameter");
@@ -93,6 +98,9 @@ void RegisterAllComponents() {
     ComponentRegistry::Register<ResetPosition>("ResetPosition");
     ComponentRegistry::Register<Ads>("Ads");
     ComponentRegistry::Register<Review>("Review");
+    ComponentRegistry::Register<AdOverlay>("AdOverlay");
+    ComponentRegistry::Register<AdsScreenAdjust>("AdsScreenAdjust");
+    ComponentRegistry::Register<CMVideoPlayer>("CMVideoPlayer");
     ComponentRegistry::Register<CResult>("CResult");
     ComponentRegistry::Register<CResultButton>("CResultButton");
     ComponentRegistry::Register<SoundManager>("SoundManager");
@@ -109,6 +117,9 @@ void RegisterAllComponents() {
     BindableMethods::Add("CResultButton", "PushRetryButton", &CResultButton::PushRetryButton);
     BindableMethods::Add("CResultButton", "PushNextButton", &CResultButton::PushNextButton);
     BindableMethods::Add("SoundPlayerButton", "Play", &SoundPlayerButton::Play);
+    BindableMethods::Add("CMVideoPlayer", "OpenAppLink", &CMVideoPlayer::OpenAppLink);
+    BindableMethods::Add("Review", "ReviewWriteTouch", &Review::ReviewWriteTouch);
+    BindableMethods::Add("Review", "ReviewLaterTouch", &Review::ReviewLaterTouch);
 }
 
 // The title scene, its menus, and the services they show.

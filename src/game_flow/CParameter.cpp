@@ -3,6 +3,7 @@
 
 #include "game_flow/CSaveData.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/data/SceneLoader.h"
 #include "stage_objects/Wall.h"
 
@@ -28,10 +29,20 @@ CParameter* CParameter::FindOrMake(GameObject** object) {
 void CParameter::StageDataLoad() {
     CSaveData* save = CSaveData::Instance();
     bool scan = true;
+    bool endedByDamage = false;  // a stage file is there but does not load
     m_StageList.clear();
     for (int n = 1;; ++n) {
-        TemplatePtr stage = Resources::Load("Stage/Stage" + std::to_string(n));
-        if (!stage) break;
+        const std::string path = "Stage/Stage" + std::to_string(n);
+        if (n > kMaxStages) {
+            Debug::LogWarning("the catalogue holds at most " + std::to_string(kMaxStages) + " stages; " + path + " and later are left out");
+            break;
+        }
+        TemplatePtr stage = Resources::Load(path);
+        if (!stage) {
+            endedByDamage = Resources::Present(path);
+            if (endedByDamage) Debug::Log("The stage file " + path + ".json could not be read; the catalogue ends before it.");
+            break;
+        }
         StageData data;
         data.stageObject = stage;
         data.bGoal = true;
@@ -51,8 +62,11 @@ void CParameter::StageDataLoad() {
         }
         m_StageList.push_back(std::move(data));
     }
+    // A damaged stage file never shortens the record: the stars past it are there again once it is mended.
     const int count = GetAllStageNum();
-    if (save && save->m_SaveData && save->m_SaveData->m_StageNum != count) save->m_SaveData->StageInit(count);
+    if (save && save->m_SaveData && save->m_SaveData->m_StageNum != count &&
+        !(endedByDamage && save->m_SaveData->m_StageNum > count))
+        save->m_SaveData->StageInit(count);
 }
 
 void CParameter::CreateStage(Transform* parent) {

@@ -30,6 +30,7 @@ public:
 
     // The persistent "GameParameter" object's catalogue; when there is none yet, it is made from the
     // resource "GameParameter", named, kept across scene loads and loaded. Null without the resource.
+    static constexpr int kMaxStages = 1000;  // stage files past this are not looked for
     static CParameter* FindOrMake(engine::GameObject** object = nullptr);
 
     void StageDataLoad();

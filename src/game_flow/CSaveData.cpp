@@ -1,11 +1,11 @@
 // Save file reading and writing. The file is one compact JSON object and a line feed.
 #include "game_flow/CSaveData.h"
 
-#include <filesystem>
-
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "game_flow/SaveRecordReader.h"
 #include "platform/data/RecordJson.h"
+#include "platform/storage/DataFile.h"
 #include "platform/storage/FileStore.h"
 #include "platform/core/AppPaths.h"
 
@@ -33,18 +33,45 @@ void CSaveData::Load() {
 }
 
 std::optional<CustomSaveData> CSaveData::LoadFromJson(const std::string& filePath) {
-    std::error_code ec;
-    if (!std::filesystem::exists(filePath, ec)) return std::nullopt;
-    std::optional<std::string> text = ReadWholeFile(filePath);
-    std::optional<CustomSaveData> record = text ? RecordFromJson<CustomSaveData>(*text) : std::nullopt;
-    if (!record) {
-        // Keep the unreadable file instead of letting the next save overwrite it.
-        const bool moved = MoveAside(filePath, ".bad");
-        Debug::Log("The save file " + filePath + " could not be read; " +
-                   (moved ? "it was moved to " + filePath + ".bad" : std::string("it could not be moved aside")) +
-                   " and a new record is used.");
+    SweepTemporaries(filePath);  // left by a save that was cut off
+    const DataFile file = DataFile::Read(filePath, kMaxSaveBytes);
+    if (file.status == DataFile::Status::Missing) return std::nullopt;
+    if (file.status == DataFile::Status::Refused) {
+        // A regular file too large to read is copied as it is on disk; anything else is left alone.
+        std::string reason = file.error;
+        const std::optional<std::string> kept = file.regular ? KeepCopyOfFile(filePath, &reason) : std::nullopt;
+        if (!kept) m_KeptOriginalFailure = reason;
+        Debug::Log("The save file " + filePath + " cannot be read (" + file.error + "); " +
+                   (kept ? "it was kept as " + *kept + "; a new record is used."
+                         : "a new record is used and nothing is saved over it in this run."));
+        return std::nullopt;
     }
-    return record;
+    std::string error;
+    const std::optional<Json> json = ParseJson(file.bytes, error, {.maxBytes = kMaxSaveBytes});
+    if (!json || !json->is_object()) {
+        KeepDamagedFile(filePath, file.bytes, "cannot be read (" + (json ? std::string("not a JSON object") : error) + ")",
+                        "a new record is used");
+        return std::nullopt;
+    }
+    SaveRecordRead read = ReadSaveRecord(*json);
+    if (!read.repairs.empty()) {
+        std::string names;
+        for (const std::string& r : read.repairs) names += (names.empty() ? "" : ", ") + r;
+        KeepDamagedFile(filePath, file.bytes, "had damaged members", "repaired: " + names);
+    }
+    return read.record;
+}
+
+void CSaveData::KeepDamagedFile(const std::string& filePath, const std::string& bytes, const std::string& what,
+                                const std::string& outcome) {
+    std::string reason;
+    if (const std::optional<std::string> kept = KeepCopy(filePath, bytes, &reason)) {
+        Debug::Log("The save file " + filePath + " " + what + "; it was kept as " + *kept + "; " + outcome + ".");
+        return;
+    }
+    m_KeptOriginalFailure = reason;
+    Debug::Log("The save file " + filePath + " " + what + "; no copy of it could be kept (" + reason + "); " + outcome +
+               " and nothing is saved over it in this run.");
 }
 
 bool CSaveData::Save() {
@@ -54,6 +81,11 @@ bool CSaveData::Save() {
 
 bool CSaveData::SaveToJson(const std::string& filePath, const CustomSaveData& data) {
     Debug::Log(filePath);
+    if (!m_KeptOriginalFailure.empty()) {
+        Debug::Log("The save file " + filePath + " is not written: its damaged original could not be kept (" +
+                   m_KeptOriginalFailure + ").");
+        return false;
+    }
     const std::string json = RecordToJson(data);
     Debug::Log(json);
     if (WriteWholeFileAtomic(filePath, json + "\n")) return true;

@@ -31,7 +31,13 @@ public:
     }
 
 private:
+    static constexpr size_t kMaxSaveBytes = 4u << 20;
+
     std::optional<CustomSaveData> LoadFromJson(const std::string& filePath);
+    // Keeps the damaged file's bytes under a fresh .bad name; when that fails, saving stops for this run.
+    void KeepDamagedFile(const std::string& filePath, const std::string& bytes, const std::string& what,
+                         const std::string& outcome);
     bool SaveToJson(const std::string& filePath, const CustomSaveData& data);
+    std::string m_KeptOriginalFailure;  // why the damaged original could not be kept; saves are refused
     static inline engine::Ref<CSaveData> instance;
 };

@@ -5,12 +5,12 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "GameComponents.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/SaveRecordStart.h"
 #include "harness/HarnessAudio.h"
+#include "harness/RunTrace.h"
 #include "harness/WindowLoop.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/app/App.h"
@@ -27,8 +27,10 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/storage/PersistentData.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UiEventSystem.h"
+#include "services/ads/AdNetworksConfig.h"
 
 #ifndef FD_ASSET_DIR
 #define FD_ASSET_DIR "assets"
@@ -37,12 +39,14 @@
 using namespace engine;
 
 namespace {
-std::optional<std::string> ReadText(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return std::nullopt;
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+// The input file: an array of events, or a recording, whose events are played.
+std::optional<std::string> ReadScript(const std::string& path, ScriptedInput& script) {
+    std::string error;
+    std::optional<Json> j = ReadJsonFile(path, error);
+    if (!j) return error;
+    const Json& events = j->is_object() && j->contains("events") ? (*j)["events"] : *j;
+    if (auto bad = script.ParseEvents(events)) return path + ": " + *bad;
+    return std::nullopt;
 }
 
 // The window, its GL renderer and the scene renderer, or nothing at all.
@@ -68,15 +72,35 @@ struct Graphics {
     }
 };
 
-bool WriteDump(const std::string& path, const Engine& engine) {
+// One drawn frame as DIR/frame_NNNNN.png.
+bool SaveFrame(Graphics& gfx, const std::string& dir, int frame) {
+    gfx.scene->DrawFrame();
+    char name[32];
+    std::snprintf(name, sizeof name, "/frame_%05d.png", frame);
+    std::string error;
+    if (gfx.renderer->SaveScreenshot(dir + name, error)) return true;
+    std::fprintf(stderr, "flingdoll: cannot write the frame: %s\n", error.c_str());
+    return false;
+}
+
+bool WriteDump(const std::string& path, const Engine& engine, const RunTrace& trace) {
+    Json dump = StateDump::Make(engine);
+    dump["replayHash"] = trace.HashHex();
     std::ofstream out(path);
-    out << StateDump::Make(engine).dump(1) << "\n";
+    out << dump.dump(1) << "\n";
     return static_cast<bool>(out);
 }
 }  // namespace
 
 int RunGame(const HarnessOptions& given) {
     HarnessOptions o = given;
+    // The local ad networks: the config file's behaviour in the window, off headless unless asked.
+    if (o.ads.empty()) o.ads = o.headless || !Window::HasDisplay() ? "never" : "config";
+    RunTrace trace;
+    if (auto error = trace.Prepare(o)) {
+        std::fprintf(stderr, "flingdoll: %s\n", error->c_str());
+        return 2;
+    }
     RegisterAllComponents();
     Assets::SetRoot(o.assetsDir.empty() ? FD_ASSET_DIR : o.assetsDir);
     std::optional<PersistentData> data = PersistentData::Open("FlingDoll", "FlingDoll", o.dataDir);
@@ -87,10 +111,16 @@ int RunGame(const HarnessOptions& given) {
     struct ClearOnExit {
         ~ClearOnExit() { Analytics::SetCurrent(nullptr); }
     } clearAnalytics;
+    SettingsStore settings(data->Path(), [](const std::string& line) { Debug::Log(line); });
+    SettingsStore::SetCurrent(&settings);
+    struct ClearSettingsOnExit {
+        ~ClearSettingsOnExit() { SettingsStore::SetCurrent(nullptr); }
+    } clearSettings;
     if (o.seed) Random::InitState(*o.seed);
     Screen::SetSize(o.screenWidth, o.screenHeight);
     App app([](const std::string& line) { Debug::Log(line); });
     app.SetLanguageOverride(o.language);
+    app.SetProductName("FlingDoll");
     App::SetCurrent(&app);
     struct ClearAppOnExit {
         ~ClearAppOnExit() { App::SetCurrent(nullptr); }
@@ -103,17 +133,19 @@ int RunGame(const HarnessOptions& given) {
         if (o.frames < 0) o.frames = 600;
     }
     Graphics gfx;
-    if (!o.headless || !o.screenshotFile.empty()) {
+    if (!o.headless || !o.screenshotFile.empty() || !o.framesOutDir.empty()) {
         std::string error;
         if (!gfx.Open(o, o.headless, error)) {
             std::fprintf(stderr, "flingdoll: cannot open the window: %s\n", error.c_str());
-            if (!o.screenshotFile.empty()) return 1;
+            if (!o.screenshotFile.empty() || !o.framesOutDir.empty()) return 1;
             std::printf("flingdoll: running headless instead.\n");
             gfx.Close();
             o.headless = true;
         }
     }
     app.SetHeadless(o.headless);
+
+    AdNetworksConfig::SetChoice(o.ads);
 
     Engine engine;
     Input input;
@@ -124,16 +156,11 @@ int RunGame(const HarnessOptions& given) {
     AnimatorSystem animation;
     HarnessAudio audio;
     if (!audio.Open(o)) return 1;
-    if (!o.inputFile.empty()) {
-        auto text = ReadText(o.inputFile);
-        if (!text) {
-            std::fprintf(stderr, "flingdoll: cannot read the input file %s\n", o.inputFile.c_str());
-            return 2;
-        }
-        if (auto error = script.Parse(*text)) {
-            std::fprintf(stderr, "flingdoll: %s: %s\n", o.inputFile.c_str(), error->c_str());
-            return 2;
-        }
+    std::optional<std::string> inputError = o.inputFile.empty() ? std::nullopt : ReadScript(o.inputFile, script);
+    if (!inputError) inputError = trace.Attach(input, script, physics);
+    if (inputError) {
+        std::fprintf(stderr, "flingdoll: %s\n", inputError->c_str());
+        return 2;
     }
     engine.AddSystem(&script);
     engine.AddSystem(&input);
@@ -166,10 +193,14 @@ int RunGame(const HarnessOptions& given) {
 
     if (o.headless) {
         const int frames = o.frames >= 0 ? o.frames : 600;
-        for (int f = 0; f < frames; ++f) engine.Frame(o.dt);
+        for (int f = 0; f < frames; ++f) {
+            engine.Frame(o.dt);
+            trace.AfterFrame();
+            if (!o.framesOutDir.empty() && !SaveFrame(gfx, o.framesOutDir, f)) return 1;
+        }
         if (gfx.scene) gfx.scene->DrawFrame();
     } else {
-        RunWindowLoop(o, engine, input, *gfx.window);
+        RunWindowLoop(o, engine, input, *gfx.window, [&trace] { trace.AfterFrame(); });
     }
     if (!o.screenshotFile.empty() && gfx.renderer) {
         std::string error;
@@ -178,7 +209,7 @@ int RunGame(const HarnessOptions& given) {
             return 1;
         }
     }
-    if (!o.dumpFile.empty() && !WriteDump(o.dumpFile, engine)) {
+    if (!o.dumpFile.empty() && !WriteDump(o.dumpFile, engine, trace)) {
         std::fprintf(stderr, "flingdoll: cannot write the dump %s\n", o.dumpFile.c_str());
         return 1;
     }
@@ -188,5 +219,5 @@ int RunGame(const HarnessOptions& given) {
         std::fprintf(stderr, "flingdoll: cannot write the sound file %s\n", o.audioOutFile.c_str());
         return 1;
     }
-    return 0;
+    return trace.Finish();
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/app/App.h"
+#include "services/ads/AdNetworksConfig.h"
 
 namespace {
 template <class T>
@@ -44,7 +45,8 @@ const char* HarnessOptions::Usage() {
     return "usage: flingdoll [--headless] [--frames N] [--dt SECONDS] [--screen WxH] [--data-dir DIR]\n"
            "                 [--scene NAME] [--stage N] [--input FILE] [--seed N] [--dump FILE]\n"
            "                 [--screenshot FILE] [--assets DIR] [--safe-area X,Y,W,H]\n"
-           "                 [--audio-out FILE.wav] [--lang CODE]\n";
+           "                 [--audio-out FILE.wav] [--lang CODE] [--record FILE] [--replay FILE]\n"
+           "                 [--ads config|always|never|fail|seed=N] [--frames-out DIR]\n";
 }
 
 std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>& args, HarnessOptions& o) {
@@ -87,13 +89,22 @@ std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>&
             if (!value(o.assetsDir)) return "--assets needs a folder";
         } else if (a == "--lang") {
             if (!value(o.language) || engine::App::LanguageOfLocale(o.language).empty()) return "--lang needs a language code, like ja or en";
+        } else if (a == "--record") {
+            if (!value(o.recordFile) || o.recordFile.empty()) return "--record needs a file";
+        } else if (a == "--replay") {
+            if (!value(o.replayFile) || o.replayFile.empty()) return "--replay needs a file";
         } else if (a == "--safe-area") {
             if (!value(v) || !ParseSafeArea(v, o.safeArea)) return "--safe-area needs X,Y,WIDTH,HEIGHT in pixels, like 0,0,630,1060";
         } else if (a == "--audio-out") {
             if (!value(o.audioOutFile) || o.audioOutFile.empty()) return "--audio-out needs a file";
+        } else if (a == "--frames-out") {
+            if (!value(o.framesOutDir) || o.framesOutDir.empty()) return "--frames-out needs a folder";
+        } else if (a == "--ads") {
+            if (!value(o.ads) || !AdNetworksConfig::IsChoice(o.ads)) return "--ads needs config, always, never, fail or seed=N";
         } else {
             return "unknown option '" + a + "'";
         }
     }
+    if (!o.replayFile.empty() && !o.inputFile.empty()) return "--replay brings its own input; leave out --input";
     return std::nullopt;
 }

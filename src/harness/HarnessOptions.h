@@ -20,8 +20,12 @@ struct HarnessOptions {
     std::string screenshotFile;
     std::string assetsDir;      // empty: the built-in assets folder
     std::string language;       // "ja", "en"...: instead of the system's language
+    std::string recordFile;     // write the run as a recording
+    std::string replayFile;     // run a recording again and compare it frame by frame
     std::optional<std::array<float, 4>> safeArea;  // x, y, width, height in pixels; none: the whole screen
     std::string audioOutFile;   // the mixed sound as WAV, rendered in step with the frames
+    std::string framesOutDir;   // every frame as DIR/frame_NNNNN.png (needs GL)
+    std::string ads;            // the ad networks' behaviour: config, always, never, fail or seed=N; empty: config (headless: never)
     bool help = false;
 
     // Parses argv; on a bad option answers the message to print.

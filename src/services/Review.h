@@ -1,32 +1,56 @@
-// The store-review prompt: offered when leaving a cleared stage without an ad. Until the prompt's
-// window and schedule exist it shows nothing.
+// The store-review prompt, a persistent singleton: offered when the player moves on from a
+// cleared stage without an ad; its schedule (hours since the last prompt, requests in this run)
+// decides whether the window shows. The schedule and the choice to stop prompting are kept in
+// the settings store.
 #pragma once
+
+#include <ctime>
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
 #include "platform/data/FieldList.h"
 
 class Review : public engine::Behaviour {
 public:
+    engine::Ref<engine::GameObject> m_ReviewInfo;  // the window
+    std::string IOSAppId;                          // not used further
+    std::string AndroidAppId;                      // the game's package identifier in the store
+    std::string m_URL;
+    static constexpr const char* m_SaveKey = "ShowReview";
+    static constexpr const char* m_SaveKeyDate = "ReviewDate";
+    int32_t m_ShowReadyCount = 0;
+    std::tm m_PrevShowDateTime{};
+    int32_t m_ShowIntervalCount = 0;
+    int32_t m_ShowIntervalTime = 0;  // hours
+    bool m_ShowBox = false;
+
     // The run's review prompt, or null.
     static Review* Instange() { return instance.Get(); }
+    bool isShowWindow() const { return m_ShowBox; }
 
-    // Gives the prompt its chance to show.
-    virtual void ShowReviewBox() {}
+    // Runs the schedule; true when a prompt is due (the window then shows unless already reviewed).
+    virtual bool ShowReviewBox();
+    void ReviewWriteTouch();
+    void ReviewLaterTouch();
 
-    void Awake() override {
-        if (instance) {  // a scene loaded again brings a second copy
-            engine::Destroy(&gameObject());
-            return;
-        }
-        instance = this;
-        engine::DontDestroyOnLoad(gameObject());
+    // "ReviewDate"'s form of a local time: 2020,3,7,9,5,0.
+    static std::string DateString(const std::tm& local);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    static void Fields(engine::FieldList<Review>& f) {
+        f("m_ReviewInfo", &Review::m_ReviewInfo)("IOSAppId", &Review::IOSAppId)("AndroidAppId", &Review::AndroidAppId)(
+            "m_URL", &Review::m_URL)("m_ShowReadyCount", &Review::m_ShowReadyCount)(
+            "m_ShowIntervalCount", &Review::m_ShowIntervalCount)("m_ShowIntervalTime", &Review::m_ShowIntervalTime)(
+            "m_ShowBox", &Review::m_ShowBox);
     }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
 
-    static void Fields(engine::FieldList<Review>&) {}
+protected:
+    // The local time now.
+    virtual std::tm Now() const;
 
 private:
     static inline engine::Ref<Review> instance;

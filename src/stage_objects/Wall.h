@@ -13,6 +13,7 @@ public:
     engine::Vec3 startPos{0.0f};       // world units; the wall's own z is added
     engine::Vec3 offset{0.0f};         // step between columns (x) and rows (y)
     bool m_bReady = false;
+    static constexpr int64_t kMaxTiles = 4096;  // a wall asking for more makes none
 
     void Init(engine::Color wallColor);
 

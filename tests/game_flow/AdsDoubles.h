@@ -50,7 +50,10 @@ private:
 class CountingReview : public Review {
 public:
     int shown = 0;
-    void ShowReviewBox() override { ++shown; }
+    bool ShowReviewBox() override {
+        ++shown;
+        return false;
+    }
 
     // Puts a counting review prompt in place of the run's one, on an object of its own.
     static CountingReview* Replace() {

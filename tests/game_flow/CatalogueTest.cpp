@@ -87,6 +87,30 @@ TEST_F(Catalogue, TheSavedListIsResizedToTheStageCount) {
     EXPECT_EQ(CSaveData::Instance()->m_SaveData->m_StageStarNum.size(), 5u);
 }
 
+TEST_F(Catalogue, ADamagedStageFileEndsTheListButNeverShrinksTheRecord) {
+    const std::filesystem::path stage3 = assets.path / "resources/Stage/Stage3.json";
+    const std::vector<std::string> damage = {"{\"name\":\"Stage3\",", "[1,2]", std::string(100, '[')};
+    for (const std::string& bytes : damage) {
+        std::ofstream(stage3, std::ios::trunc) << bytes;
+        CParameter* p = Build(std::vector<int32_t>{3, 2, 1, 3, 2, 1, 3});
+        EXPECT_EQ(p->GetAllStageNum(), 2) << bytes;
+        const auto& rec = *CSaveData::Instance()->m_SaveData;
+        EXPECT_EQ(rec.m_StageNum, 7) << bytes;
+        EXPECT_EQ(rec.m_StageStarNum, (std::vector<int32_t>{3, 2, 1, 3, 2, 1, 3})) << bytes;
+        bool named = false;
+        for (auto& l : Debug::Lines()) named |= l.find("Stage/Stage3.json could not be read") != std::string::npos;
+        EXPECT_TRUE(named) << bytes;
+        engine::DestroyImmediate(GameObject::Find("GameParameter"));
+        engine::DestroyImmediate(GameObject::Find("SaveData"));
+        Frames(1);
+        Assets::SetRoot(assets.str());  // forget the cached templates
+    }
+    // Truly absent files still shorten it.
+    std::filesystem::remove(stage3);
+    Build(std::vector<int32_t>{3, 2, 1, 3, 2, 1, 3});
+    EXPECT_EQ(CSaveData::Instance()->m_SaveData->m_StageStarNum, (std::vector<int32_t>{3, 2}));
+}
+
 TEST_F(Catalogue, WithoutARecordOnlyStageOneIsOpen) {
     CParameter* p = Build(std::nullopt);
     EXPECT_EQ(p->GetAllStageNum(), 5);
@@ -152,4 +176,13 @@ TEST_F(Catalogue, WallTilesComeRowByRowOnce) {
     empty->Init({1, 1, 1, 1});
     EXPECT_TRUE(empty->m_bReady);
     EXPECT_EQ(empty->transform().childCount(), 0);
+
+    // A million tiles are refused, quickly, with a warning.
+    Wall* huge = eng.CreateGameObject("w3")->AddComponent<Wall>();
+    huge->m_WallObject = w->m_WallObject;
+    huge->x_count = 1000;
+    huge->y_count = 1000;
+    huge->Init({1, 1, 1, 1});
+    EXPECT_EQ(huge->transform().childCount(), 0);
+    EXPECT_NE(Debug::Lines().back().find("/w3: Wall: 1000 x 1000 tiles asked, at most 4096"), std::string::npos);
 }

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
 #include "game_flow/GameFixture.h"
@@ -58,7 +60,7 @@ TEST(HarnessEndToEnd, FreshStartWritesTheSaveFile) {
 
 TEST(HarnessEndToEnd, ATapStartsTheGameWithStageOne) {
     test::TempDir dir;
-    HarnessRun r = Harness(dir, "--frames 12", R"([{"frame":3,"type":"tap","x":315,"y":300}])");
+    HarnessRun r = Harness(dir, "--frames 12", R"([{"frame":3,"type":"tap","x":80,"y":480}])");
     ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
     EXPECT_EQ(r.dump["scenes"], nlohmann::json::parse(R"(["B_Game"])"));
     const nlohmann::json* stage = FindObject(r.dump["objects"], "/StageObject/Stage1(Clone)");
@@ -84,6 +86,11 @@ TEST(HarnessEndToEnd, ADamagedSaveIsSetAsideAndTheGameGoesOn) {
     HarnessRun r = Harness(dir, "--frames 3");
     ASSERT_EQ(r.code, 0);
     EXPECT_EQ(Slurp(dir.str() + "/data/savedata.json.bad"), "{\"m_HaveStar\":40,\"m_Stage");
+    // A second damaged file gets a name of its own: the first copy stays.
+    std::ofstream(dir.path / "data/savedata.json") << "[\"second\"]";
+    ASSERT_EQ(Harness(dir, "--frames 3").code, 0);
+    EXPECT_EQ(Slurp(dir.str() + "/data/savedata.json.bad"), "{\"m_HaveStar\":40,\"m_Stage");
+    EXPECT_EQ(Slurp(dir.str() + "/data/savedata.json.bad-1"), "[\"second\"]");
     EXPECT_TRUE(Slurp(dir.str() + "/data/savedata.json").starts_with("{\"m_HaveStar\":0,"));
 }
 
@@ -92,10 +99,17 @@ TEST(HarnessEndToEnd, StageOptionAndBadArguments) {
     HarnessRun r = Harness(dir, "--scene B_Game --stage 3 --frames 2");
     ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
     EXPECT_NE(FindObject(r.dump["objects"], "/StageObject/Stage3(Clone)"), nullptr);
-    for (const char* bad : {"--stage 99", "--frames x", "--scene Nowhere", "--bogus", "--screen 10", "--lang 12"}) {
+    for (const char* bad : {"--stage 99", "--frames x", "--scene Nowhere", "--bogus", "--screen 10", "--lang 12",
+                            "--scene ../scenes/B_Title", "--scene /etc/passwd", "--input /dev/zero", "--input /tmp",
+                            "--replay a.json --input b.json", "--record", "--replay /dev/null"}) {
         test::TempDir d;
         EXPECT_EQ(WEXITSTATUS(Harness(d, bad).code), 2) << bad;
     }
+    // An input file that is a FIFO with no writer is refused at once, not waited on.
+    test::TempDir d;
+    ASSERT_EQ(::mkfifo((d.str() + "/fifo").c_str(), 0644), 0);
+    EXPECT_EQ(WEXITSTATUS(Harness(d, "--input " + d.str() + "/fifo").code), 2);
+    EXPECT_NE(Slurp(d.str() + "/out.txt").find("a FIFO"), std::string::npos) << Slurp(d.str() + "/out.txt");
 }
 
 // The title's menus through the real binary: pixel positions are those of the shipped 630 x 1120 layout.
@@ -104,7 +118,7 @@ TEST(HarnessEndToEnd, StageSelectStartsTheChosenStage) {
     std::filesystem::create_directories(dir.path / "data");
     std::ofstream(dir.path / "data/savedata.json")  // stages 1 and 2 cleared: 3 is unlocked
         << R"({"m_StageNum":)" << test::GameFixture::ShippedStages() << R"(,"m_StageStarNum":[3,2]})";
-    const char* input = R"([{"frame":3,"type":"tap","x":125,"y":190},
+    const char* input = R"([{"frame":3,"type":"tap","x":125,"y":270},
                             {"frame":8,"type":"drag","from":[315,500],"to":[315,420],"frames":6},
                             {"frame":20,"type":"scroll","x":315,"y":500,"lines":5},
                             {"frame":24,"type":"tap","x":374,"y":771}])";
@@ -119,7 +133,7 @@ TEST(HarnessEndToEnd, ABoughtSkinIsWornInTheNextGame) {
     test::TempDir dir;
     std::filesystem::create_directories(dir.path / "data");
     std::ofstream(dir.path / "data/savedata.json") << R"({"m_HaveStar":5})";
-    const char* input = R"([{"frame":3,"type":"tap","x":315,"y":190},
+    const char* input = R"([{"frame":3,"type":"tap","x":315,"y":270},
                             {"frame":8,"type":"tap","x":242,"y":765},
                             {"frame":13,"type":"tap","x":210,"y":469},
                             {"frame":18,"type":"tap","x":242,"y":765},
@@ -135,7 +149,7 @@ TEST(HarnessEndToEnd, ABoughtSkinIsWornInTheNextGame) {
 
 TEST(HarnessEndToEnd, LangJapaneseShowsTheJapaneseTextsAndImages) {
     test::TempDir dir;
-    HarnessRun r = Harness(dir, "--frames 6 --lang ja", R"([{"frame":1,"type":"tap","x":315,"y":190}])");  // the skin shop
+    HarnessRun r = Harness(dir, "--frames 6 --lang ja", R"([{"frame":1,"type":"tap","x":315,"y":270}])");  // the skin shop
     ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
     const auto field = [&](const char* path, const char* type, const char* name) {
         for (auto& c : FindObject(r.dump["objects"], path)->at("components"))
@@ -168,7 +182,7 @@ TEST(HarnessEndToEnd, SafeAreaOption) {
 TEST(HarnessEndToEnd, MusicSwitchedOffStaysOffAfterARestart) {
     test::TempDir dir;
     // Options, music OFF, close the panel.
-    HarnessRun first = Harness(dir, "--frames 20", R"([{"frame":3,"type":"tap","x":505,"y":190},
+    HarnessRun first = Harness(dir, "--frames 20", R"([{"frame":3,"type":"tap","x":505,"y":270},
                                                       {"frame":8,"type":"tap","x":497,"y":696},
                                                       {"frame":13,"type":"tap","x":540,"y":844}])");
     ASSERT_EQ(first.code, 0) << Slurp(dir.str() + "/out.txt");
@@ -177,4 +191,25 @@ TEST(HarnessEndToEnd, MusicSwitchedOffStaysOffAfterARestart) {
     ASSERT_EQ(again.code, 0);
     EXPECT_EQ(FindObject(again.dump["objects"], "/SoundManager/MusicSource")->at("components")[0]["enabled"], false);
     EXPECT_EQ(FindObject(again.dump["objects"], "/SoundManager/EfxSource")->at("components")[0]["enabled"], true);
+}
+
+TEST(HarnessEndToEnd, ADamagedStageFileCostsTheSavedStarsNothing) {
+    test::TempDir dir;
+    const std::filesystem::path assets = dir.path / "assets";
+    std::filesystem::copy(FD_ASSET_DIR, assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "resources/Stage/Stage5.json", std::ios::trunc) << "{\"name\":\"Stage5\",\"children\":[";
+    std::filesystem::create_directories(dir.path / "data");
+    const int stages = test::GameFixture::ShippedStages();
+    std::string stars = "[3";
+    for (int i = 1; i < stages; ++i) stars += i < 12 ? ",2" : ",0";
+    const std::string save = "{\"m_HaveStar\":30,\"m_SkinNum\":1,\"m_StageNum\":" + std::to_string(stages) +
+                             ",\"m_BGMOp\":1,\"m_SEOp\":1,\"m_SkinFlag\":[1],\"m_StageStarNum\":" + stars + "]}";
+    std::ofstream(dir.path / "data/savedata.json") << save;
+    HarnessRun r = Harness(dir, "--frames 3 --assets " + assets.string());
+    ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
+    const std::string after = Slurp(dir.str() + "/data/savedata.json");
+    EXPECT_NE(after.find("\"m_StageStarNum\":" + stars + "]"), std::string::npos) << after;
+    bool named = false;
+    for (const auto& line : r.dump["log"]) named |= line.get<std::string>().find("Stage/Stage5.json could not be read") != std::string::npos;
+    EXPECT_TRUE(named);
 }

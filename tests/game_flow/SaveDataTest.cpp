@@ -1,5 +1,11 @@
 // The save file: its exact format, tolerant reading, the fallback, and when it is written.
 #include <filesystem>
+#include <fstream>
+#include <random>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "game_flow/CSaveData.h"
 #include "GameFixture.h"
@@ -82,19 +88,88 @@ TEST_F(SaveData, ReadsTolerantlyByMemberName) {
     }
 }
 
-TEST_F(SaveData, AnUnreadableFileIsMovedAsideNotLost) {
-    WriteSave("{\"m_HaveStar\":12,");  // cut off mid-write by an old build
+TEST_F(SaveData, EveryDamagedFileIsKeptUnderAFreshNameBeforeItIsOverwritten) {
+    const char* damaged[] = {"{\"m_HaveStar\":12,", "plain text", "[1,2]"};
+    std::filesystem::create_directory(SavePath() + ".bad-1");  // a name already taken
+    const char* kept[] = {".bad", ".bad-2", ".bad-3"};
+    for (int i = 0; i < 3; ++i) {
+        WriteSave(damaged[i]);
+        CSaveData* s = Make();
+        s->Load();
+        EXPECT_EQ(s->m_SaveData->m_HaveStar, 0);
+        EXPECT_EQ(ReadFile(SavePath()), damaged[i]);  // untouched until the next save
+        bool logged = false;
+        for (auto& l : Debug::Lines()) logged |= l.find("kept as " + SavePath() + kept[i]) != std::string::npos;
+        EXPECT_TRUE(logged) << kept[i];
+        ASSERT_TRUE(s->Save());
+        EXPECT_NE(ReadFile(SavePath()).find("\"m_BGMOp\":1"), std::string::npos);
+        s->m_SaveData.reset();
+        engine::DestroyImmediate(&s->gameObject());
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadFile(SavePath() + kept[i]), damaged[i]);
+}
+
+TEST_F(SaveData, WhenNoCopyCanBeKeptTheOriginalIsNeverOverwritten) {
+    const std::string original = "{\"m_HaveStar\":9,\"m_StageStarNum\":[3,\"x\"]}";
+    WriteSave(original);
+    std::filesystem::create_directory(SavePath() + ".bad");
+    for (int i = 1; i < 1000; ++i) std::filesystem::create_directory(SavePath() + ".bad-" + std::to_string(i));
     CSaveData* s = Make();
     s->Load();
-    EXPECT_EQ(s->m_SaveData->m_HaveStar, 0);
-    EXPECT_EQ(ReadFile(SavePath() + ".bad"), "{\"m_HaveStar\":12,");
-    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+    EXPECT_EQ(s->m_SaveData->m_HaveStar, 9);  // repaired in memory
+    EXPECT_FALSE(s->Save());
+    EXPECT_EQ(ReadFile(SavePath()), original);
     bool logged = false;
-    for (auto& l : Debug::Lines()) logged |= l.find("moved to " + SavePath() + ".bad") != std::string::npos;
+    for (auto& l : Debug::Lines()) logged |= l.find("is not written") != std::string::npos;
     EXPECT_TRUE(logged);
-    // The next save writes a fresh file beside the kept copy.
-    s->Save();
-    EXPECT_TRUE(std::filesystem::exists(SavePath()));
+    s->m_SaveData.reset();
+}
+
+TEST_F(SaveData, ADamagedMemberIsRepairedAloneAndNamed) {
+    struct Case {
+        const char* file;
+        int32_t stars, skinNum, stageNum, bgm;
+        std::vector<int32_t> skins, stageStars;
+        std::vector<const char*> named;
+    } cases[] = {
+        {R"({"m_HaveStar":7,"m_StageNum":4,"m_StageStarNum":[3,"x",2,1.0]})", 7, 0, 4, 0, {}, {3, 0, 2, 1},
+         {"m_StageStarNum[1] (not a number", "m_StageStarNum[3] (not a whole number"}},
+        {R"({"m_HaveStar":4294967296,"m_SkinNum":-2,"m_SkinFlag":[1,0,1]})", INT32_MAX, 3, 0, 0, {1, 0, 1}, {},
+         {"m_HaveStar (not a 32-bit integer: 4294967296, now 2147483647)", "m_SkinNum (not a count: -2, now the list's length 3)"}},
+        {R"({"m_HaveStar":-5,"m_BGMOp":"on","m_StageStarNum":[9,-1,2],"m_StageNum":3})", 0, 0, 3, 1, {}, {3, 0, 2},
+         {"m_HaveStar (out of range: -5, now 0)", "m_BGMOp (not a number", "m_StageStarNum[0] (out of range: 9, now 3)"}},
+        {R"({"m_HaveStar":3,"m_SkinFlag":{"a":1},"m_StageNum":1e300})", 3, 0, 0, 0, {}, {},
+         {"m_SkinFlag (not a list", "m_StageNum (not a count"}},
+    };
+    for (const Case& c : cases) {
+        Debug::Clear();
+        WriteSave(c.file);
+        CSaveData* s = Make();
+        s->Load();
+        const CustomSaveData& d = *s->m_SaveData;
+        EXPECT_EQ(d.m_HaveStar, c.stars) << c.file;
+        EXPECT_EQ(d.m_SkinNum, c.skinNum) << c.file;
+        EXPECT_EQ(d.m_StageNum, c.stageNum) << c.file;
+        EXPECT_EQ(d.m_BGMOp, c.bgm) << c.file;
+        EXPECT_EQ(d.m_SkinFlag, c.skins) << c.file;
+        EXPECT_EQ(d.m_StageStarNum, c.stageStars) << c.file;
+        std::string log;
+        for (auto& l : Debug::Lines()) log += l + "\n";
+        for (const char* n : c.named) EXPECT_NE(log.find(n), std::string::npos) << n << " in\n" << log;
+        EXPECT_NE(log.find("kept as"), std::string::npos) << log;
+        s->m_SaveData.reset();
+        engine::DestroyImmediate(&s->gameObject());
+    }
+}
+
+TEST_F(SaveData, ASoundFileIsNotCopiedAndStaleTemporariesGoAtTheStart) {
+    WriteSave(R"({"m_HaveStar":2,"m_SkinNum":1,"m_StageNum":1,"m_BGMOp":1,"m_SEOp":0,"m_SkinFlag":[1],"m_StageStarNum":[3]})");
+    std::ofstream(SavePath() + ".tmp.Ab12Cd") << R"({"m_HaveStar":1)";  // a save killed mid-write
+    CSaveData* s = Make();
+    s->Load();
+    EXPECT_EQ(s->m_SaveData->m_StageStarNum, std::vector<int32_t>{3});
+    EXPECT_FALSE(std::filesystem::exists(SavePath() + ".tmp.Ab12Cd"));
+    EXPECT_FALSE(std::filesystem::exists(SavePath() + ".bad"));
 }
 
 TEST_F(SaveData, LoadReadsTheFileOnceARun) {
@@ -123,4 +198,51 @@ TEST_F(SaveData, FocusLossAndDestructionSaveOnlyTheRegisteredOne) {
     engine::DestroyImmediate(&s->gameObject());
     EXPECT_NE(ReadFile(SavePath()).find("\"m_HaveStar\":6"), std::string::npos);
     EXPECT_EQ(CSaveData::Instance(), nullptr);
+}
+
+// Kill safety: a game killed (SIGKILL) at random moments while it saves over and over leaves a save
+// that reads cleanly, and the next start leaves no temporary file behind.
+TEST_F(SaveData, KilledAtAnyMomentOfASaveTheFileStillReadsCleanly) {
+    std::mt19937 rng(424242);
+    int cutMidSave = 0;  // rounds that left a temporary: the kill landed inside a save
+    for (int round = 0; round < 24; ++round) {
+        CSaveData* s = Make();
+        s->Load();
+        s->m_SaveData->StageInit(20);
+        s->m_SaveData->SkinInit(4);
+        ASSERT_TRUE(s->Save());
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {  // the game, saving as fast as it can until it is killed
+            for (int32_t n = 0;; ++n) {
+                s->m_SaveData->m_HaveStar = n;
+                s->m_SaveData->m_StageStarNum[static_cast<size_t>(n % 20)] = n % 4;
+                s->Save();
+                Debug::Clear();
+            }
+        }
+        ::usleep(std::uniform_int_distribution<useconds_t>(200, 20000)(rng));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        s->m_SaveData.reset();  // this process's copy must not write
+        engine::DestroyImmediate(&s->gameObject());
+
+        for (const auto& e : std::filesystem::directory_iterator(data.path))
+            cutMidSave += e.path().filename().string().starts_with("savedata.json.tmp.");
+
+        // The next start: the file reads as a sound record and the temporaries are gone.
+        Debug::Clear();
+        CSaveData* next = Make();
+        next->Load();
+        for (auto& l : Debug::Lines()) EXPECT_EQ(l.find("save file"), std::string::npos) << "round " << round << ": " << l;
+        EXPECT_EQ(next->m_SaveData->m_StageStarNum.size(), 20u) << "round " << round;
+        for (const auto& e : std::filesystem::directory_iterator(data.path))
+            EXPECT_EQ(e.path().filename().string().find("savedata.json."), std::string::npos)
+                << "round " << round << ": left behind: " << e.path().filename();
+        next->m_SaveData.reset();
+        engine::DestroyImmediate(&next->gameObject());
+    }
+    EXPECT_GT(cutMidSave, 0) << "no kill landed inside a save";
 }

@@ -1,7 +1,9 @@
 // The shipped stage solutions, played through the real binary: each clears its stage with the jump
-// count in plays.json and earns three stars; a launch onto the floor fails the attempt, and so does
-// a fling off the stage; a tap on the result screen goes on to the next stage or retries.
+// count in plays.json and earns three stars, and replays to its committed hash; a launch onto the
+// floor fails the attempt, and so does a fling off the stage; a tap on the result screen goes on to
+// the next stage or retries; a recorded attempt replays to the same result.
 #include <cstdlib>
+#include <sys/wait.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -90,6 +92,67 @@ TEST_P(StageSolution, ClearsWithTheRecordedJumpsAndThreeStars) {
 
 INSTANTIATE_TEST_SUITE_P(Stages, StageSolution, ::testing::Range(1, 21),
                          [](const ::testing::TestParamInfo<int>& p) { return "Stage" + std::to_string(p.param); });
+
+// The determinism golden: each solution's replay hash against the committed one.
+class StageGolden : public ::testing::TestWithParam<int> {};
+
+TEST_P(StageGolden, ReplaysToTheCommittedHash) {
+    const int stage = GetParam();
+    const std::string key = std::to_string(stage);
+    const json golden = ReadJson(std::string(FD_PLAY_DIR) + "/golden_hashes.json");
+    ASSERT_TRUE(golden.contains(key)) << "no hash for stage " << stage << " in tests/play/golden_hashes.json; "
+                                      << "record them with: tools/golden/rebless.sh build/release";
+    test::TempDir dir;
+    const json entry = ReadJson(std::string(FD_PLAY_DIR) + "/plays.json")[key];
+    const json dump = Play(dir, stage, StageFile(stage), entry["frames"].get<int>());
+    ASSERT_TRUE(dump.is_object()) << "the run failed";
+    EXPECT_EQ(dump["replayHash"], golden[key])
+        << "stage " << stage << "'s simulation changed: its solution now replays to " << dump["replayHash"]
+        << ", the committed hash is " << golden[key] << ". If the change is meant (physics, ragdoll, stage or player "
+        << "tuning), re-bless with: tools/golden/rebless.sh build/release";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageGolden, ::testing::Range(1, 21),
+                         [](const ::testing::TestParamInfo<int>& p) { return "Stage" + std::to_string(p.param); });
+
+// Runs the game with extra options; answers its exit code and writes its output to out.txt.
+int RunGame(const test::TempDir& dir, const std::string& options) {
+    const std::string cmd = std::string(FLINGDOLL_BIN) + " --headless " + options + " > " + dir.str() + "/out.txt 2>&1";
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(RecordAndReplay, ARecordedAttemptReplaysFrameByFrameAndAChangedOneIsCaught) {
+    test::TempDir dir;
+    const std::string rec = dir.str() + "/attempt.json";
+    ASSERT_EQ(RunGame(dir, "--scene B_Game --stage 2 --seed 7 --input " + StageFile(2) + " --frames 150 --data-dir " +
+                           dir.str() + "/a --record " + rec + " --dump " + dir.str() + "/a.json"), 0);
+    const json recording = ReadJson(rec);
+    ASSERT_TRUE(recording.is_object());
+    EXPECT_EQ(recording["stage"], 2);
+    EXPECT_EQ(recording["seed"], 7);
+    EXPECT_EQ(recording["skin"], 0);
+    EXPECT_EQ(recording["frames"], 150);
+    EXPECT_FALSE(recording["build"].get<std::string>().empty());
+    EXPECT_EQ(recording["replayHash"], ReadJson(dir.str() + "/a.json")["replayHash"]);
+
+    EXPECT_EQ(RunGame(dir, "--replay " + rec + " --data-dir " + dir.str() + "/b --dump " + dir.str() + "/b.json"), 0);
+    EXPECT_EQ(ReadJson(dir.str() + "/b.json")["replayHash"], recording["replayHash"]);
+    // The recording is also plain scripted input.
+    EXPECT_EQ(RunGame(dir, "--scene B_Game --stage 2 --seed 7 --frames 150 --input " + rec + " --data-dir " + dir.str() +
+                           "/c --dump " + dir.str() + "/c.json"), 0);
+    EXPECT_EQ(ReadJson(dir.str() + "/c.json")["replayHash"], recording["replayHash"]);
+
+    // One launch aimed a little differently: the replay names the first frame that differs.
+    json changed = recording;
+    for (json& e : changed["events"])
+        if (e["frame"].get<int>() > 10 && e["phase"] != "began") e["x"] = e["x"].get<double>() + 40.0;
+    std::ofstream(dir.str() + "/changed.json") << changed.dump();
+    EXPECT_EQ(RunGame(dir, "--replay " + dir.str() + "/changed.json --data-dir " + dir.str() + "/d"), 3);
+    std::ifstream out(dir.str() + "/out.txt");
+    const std::string said((std::istreambuf_iterator<char>(out)), {});
+    EXPECT_NE(said.find("the replay differs from"), std::string::npos) << said;
+}
 
 TEST(FailedPlay, ALaunchOntoTheFloorFailsTheAttempt) {
     test::TempDir dir;

@@ -63,7 +63,7 @@ protected:
     // The middle of one of the result screen's controls, in pixels.
     Vec2 ScreenPointOf(const std::string& name) {
         Vec2 p;
-        UiLayout::PivotOf(GameObject::Find("ResultCanvas")->transform().Find(name)->gameObject(), p);
+        UiLayout::PivotOf(GameObject::Find("ResultCanvas/Panel")->transform().Find(name)->gameObject(), p);
         return p;
     }
     void Tap(Vec2 at) {
@@ -184,7 +184,7 @@ TEST_F(Result, ContinueIsOfferedAfterTwoJumpsWhenARewardedAdIsReady) {
         gm->m_Status = CGameManager::EnStatus::Result;
         gm->m_ResultStatus = EnResult::Failed;
         eng.LoadSceneNow("B_Result", LoadSceneMode::Additive);
-        EXPECT_EQ(GameObject::Find("ResultCanvas")->transform().Find("ContinueButton")->gameObject().activeSelf(), c.shown);
+        EXPECT_EQ(GameObject::Find("ResultCanvas/Panel")->transform().Find("ContinueButton")->gameObject().activeSelf(), c.shown);
         CResult* r = GameObject::Find("Result")->GetComponent<CResult>();
         r->ClickContinue();  // without an ad manager or a ready ad: nothing
         EXPECT_EQ(r->m_ShowAd, c.adManager && c.ready);

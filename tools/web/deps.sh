@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libraries of the web build once, from Debian's source packages, with emscripten:
-# SDL2, Bullet, FreeType, libogg and libvorbis, installed into build/web-deps/prefix. A later run
+# SDL2, Bullet, FreeType, libogg, libvorbis and libtheora's decoder, installed into build/web-deps/prefix. A later run
 # finds them there and does nothing. The header-only libraries (nlohmann-json, glm, stb) are copied
 # from the system's headers. Debian's sources are fetched with a private source list, so the
 # system's apt configuration stays as it is.
@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 root="$PWD/build/web-deps"
 prefix="$root/prefix"
-stamp="$prefix/.complete-3"
+stamp="$prefix/.complete-4"
 [ -f "$stamp" ] && exit 0
 
 export NODE_PATH=/usr/share/nodejs
@@ -54,6 +54,7 @@ bullet="$(fetch bullet)"
 freetype="$(fetch freetype)"
 ogg="$(fetch libogg)"
 vorbis="$(fetch libvorbis)"
+theora="$(fetch libtheora)"
 
 # Independent libraries build side by side; vorbis waits for ogg.
 # SDL2 with what the game uses: video on the canvas, events, timers, files, locales, links. Sound
@@ -73,8 +74,25 @@ ogg_sizes=()
 for t in INT16:2 UINT16:2 U_INT16:2 INT32:4 UINT32:4 U_INT32:4 INT64:8 SHORT:2 INT:4 LONG:4 LONG_LONG:8; do
   ogg_sizes+=("-DHAVE_${t%%:*}_SIZE=TRUE" "-D${t%%:*}_SIZE=${t##*:}")
 done
+# libtheora's decoder (its build is autotools only): its source files, compiled as the decoder library.
+theora_decoder() {
+  local out="$root/build/theora"
+  mkdir -p "$out" "$prefix/include/theora"
+  for f in apiwrapper bitpack decapiwrapper decinfo decode dequant fragment huffdec idct info internal quant state; do
+    emcc -O2 -I"$theora/include" -I"$prefix/include" -c "$theora/lib/$f.c" -o "$out/$f.o" || return 1
+  done
+  emar rcs "$prefix/lib/libtheoradec.a" "$out"/*.o && cp "$theora"/include/theora/*.h "$prefix/include/theora/" &&
+    cat > "$prefix/lib/pkgconfig/theoradec.pc" <<PC
+Name: theoradec
+Description: Theora video decoder
+Version: 1.1.1
+Requires: ogg
+Libs: -L$prefix/lib -ltheoradec
+Cflags: -I$prefix/include
+PC
+}
 (cmake_build ogg "$ogg" -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF "${ogg_sizes[@]}" &&
-   cmake_build vorbis "$vorbis" -DBUILD_TESTING=OFF) &
+   cmake_build vorbis "$vorbis" -DBUILD_TESTING=OFF && theora_decoder >"$root/theora.log" 2>&1) &
 pids+=($!)
 failed=0
 for p in "${pids[@]}"; do wait "$p" || failed=1; done

@@ -4,6 +4,7 @@
 #include "harness/WindowLoop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <emscripten.h>
 
@@ -18,6 +19,7 @@ struct Loop {
     Engine& engine;
     SdlInput sdl;
     Window& window;
+    std::function<void()> afterFrame;
     double last = 0.0;       // ms, the page's clock
     int frame = 0;
     double workMs = 0.0;     // of the frames since the last reading
@@ -31,11 +33,13 @@ void Step(void* arg) {
     SDL_Event e;
     while (l.window.PollEvent(e)) l.sdl.Handle(e);  // a page does not close itself: no quit
     const double now = emscripten_get_now();
-    const float dt = l.options.frames >= 0 || !l.options.inputFile.empty()
+    // Scripted or recorded runs keep their fixed frame time; a live game follows the clock.
+    const float dt = l.options.frames >= 0 || !l.options.inputFile.empty() || !l.options.recordFile.empty()
                          ? l.options.dt
                          : std::clamp(static_cast<float>((now - l.last) / 1000.0), 0.001f, 0.1f);
     l.last = now;
     l.engine.Frame(dt);
+    l.afterFrame();
     l.workMs += emscripten_get_now() - now;
     ++l.workFrames;
     if (l.frame++ == 0) EM_ASM(if (Module["onFirstFrame"]) Module["onFirstFrame"]());
@@ -53,10 +57,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE double fd_frame_work_ms() {
     return mean;
 }
 
-void RunWindowLoop(const HarnessOptions& o, Engine& engine, Input& input, Window& window) {
+void RunWindowLoop(const HarnessOptions& o, Engine& engine, Input& input, Window& window,
+                   std::function<void()> afterFrame) {
     // Lives as long as the page. The caller's frame (the engine, its systems, the window) stays too:
     // the main loop leaves main by a JS exception that keeps the stack where it was, as long as no
     // caller on the way out restores it (main_web.cpp keeps main free of cleanups for that).
-    running = new Loop{o, engine, SdlInput(input, engine, window), window, emscripten_get_now()};
+    running = new Loop{o, engine, SdlInput(input, engine, window), window, std::move(afterFrame), emscripten_get_now()};
     emscripten_set_main_loop_arg(&Step, running, 0, 1);
 }

@@ -1,9 +1,7 @@
 // Reading pose assets and choosing a pose.
 #include "platform/anim/PoseLibrary.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "platform/core/Log.h"
 #include "platform/data/Assets.h"
@@ -14,7 +12,7 @@ namespace {
 bool ReadVec3(const Json& j, Vec3& out) {
     if (!j.is_array() || j.size() != 3) return false;
     for (int i = 0; i < 3; ++i) {
-        if (!j[i].is_number()) return false;
+        if (!detail::IsFloat(j[i])) return false;
         out[i] = j[i].get<float>();
     }
     return true;
@@ -66,7 +64,7 @@ std::shared_ptr<const PoseLibrary> PoseLibrary::Parse(const Json& j, const std::
         return nullptr;
     }
     if (auto fade = j.find("fadeSeconds"); fade != j.end()) {
-        if (fade->is_number() && fade->get<float>() >= 0.0f) lib->fadeSeconds_ = fade->get<float>();
+        if (detail::IsFloat(*fade) && fade->get<float>() >= 0.0f) lib->fadeSeconds_ = fade->get<float>();
         else Debug::LogWarning(where + ": fadeSeconds is not a number of seconds");
     }
     if (auto def = j.find("default"); def != j.end()) {
@@ -87,19 +85,13 @@ std::shared_ptr<const PoseLibrary> PoseLibrary::Parse(const Json& j, const std::
 
 std::shared_ptr<const PoseLibrary> PoseLibrary::Load(const std::string& assetPath) {
     static std::map<std::string, std::shared_ptr<const PoseLibrary>> cache;
-    const std::string full = Assets::FullPath(assetPath);
-    if (auto it = cache.find(full); it != cache.end()) return it->second;
-    std::ifstream in(full);
-    if (!in) {
-        Debug::LogWarning(assetPath + ": no such pose asset");
-        return nullptr;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    const Json j = Json::parse(text.str(), nullptr, false);
-    auto lib = j.is_discarded() ? nullptr : Parse(j, assetPath);
-    if (j.is_discarded()) Debug::LogWarning(assetPath + ": not valid JSON; no poses");
-    if (lib) cache[full] = lib;
+    const std::string key = Assets::Root() + "/" + assetPath;
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    bool missing = false;
+    const std::optional<Json> j = Assets::ReadJson(assetPath, &missing);
+    if (missing) Debug::LogWarning(assetPath + ": no such pose asset");
+    auto lib = j ? Parse(*j, assetPath) : nullptr;
+    if (lib) cache[key] = lib;
     return lib;
 }
 

@@ -11,10 +11,19 @@
 namespace engine {
 namespace {
 AudioClipPtr Open(const std::string& path) {
-    const std::string file = Assets::FullPath(path);
+    std::string error;
+    const std::optional<std::string> resolved = Assets::Resolve(path, &error);
+    if (!resolved) {
+        Debug::LogWarning(error);
+        return nullptr;
+    }
+    const std::string& file = *resolved;
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return nullptr;
-    std::string error;
+    if (!std::filesystem::is_regular_file(file, ec)) {  // a FIFO or a device would block or never end
+        Debug::LogWarning("audio clip " + path + ": not a regular file");
+        return nullptr;
+    }
     std::unique_ptr<VorbisStream> stream = VorbisStream::Open(file, &error);
     if (stream && static_cast<float>(stream->frames()) > AudioClip::kStreamAbove * static_cast<float>(stream->sampleRate())) {
         auto clip = std::make_shared<AudioClip>();

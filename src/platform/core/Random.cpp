@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 std::mt19937& Generator() {
-    static std::mt19937 g(12345u);
+    static std::mt19937 g(Random::kDefaultSeed);
     return g;
 }
 }  // namespace

@@ -6,6 +6,7 @@
 namespace engine {
 
 struct Random {
+    static constexpr uint32_t kDefaultSeed = 12345u;  // the seed of a run that sets none
     static void InitState(uint32_t seed);
     // Uniform in the closed range [min, max].
     static float Range(float min, float max);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/data/Codec.h"
@@ -12,7 +13,12 @@ struct Assets {
     // The assets folder; every asset path is relative to it.
     static void SetRoot(const std::string& folder);
     static const std::string& Root();
-    static std::string FullPath(const std::string& assetPath);
+    // The file of an asset path, or none (with *why set) when the path would leave the assets folder:
+    // empty, absolute, with a ".." part, or through a symbolic link that points outside.
+    static std::optional<std::string> Resolve(const std::string& assetPath, std::string* why = nullptr);
+    // Reads an asset's JSON through the one reader; none with a warning naming the file when it is
+    // refused or broken, none quietly when it is absent (and *missing set).
+    static std::optional<Json> ReadJson(const std::string& assetPath, bool* missing = nullptr);
 };
 
 // An object tree kept as data; instanced by the scene loader. Path "resources/Stage/Stage1".
@@ -33,6 +39,8 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 // Templates loaded by their path below resources/ ("GameParameter", "Stage/Stage1"); none when absent.
 struct Resources {
     static TemplatePtr Load(const std::string& path);
+    // Whether anything at all is at the template's place (a file that is there but does not load).
+    static bool Present(const std::string& path);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Fields(FieldList<T>&)), enums (with EnumNames), lists, references and assets are covered here.
 #pragma once
 
+#include <cfloat>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -9,16 +10,13 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/data/LoadContext.h"
+#include "platform/storage/JsonReader.h"
 
 namespace engine {
-
-using Json = nlohmann::ordered_json;
 
 // Names of an enum's values, in value order from 0; specialise with ENGINE_ENUM_NAMES.
 template <class E>
@@ -49,6 +47,19 @@ concept AssetType = requires(const std::string& path) {
 template <class T, class = void>
 struct Codec;
 
+namespace detail {
+inline bool FitsInt32(const Json& j) {
+    if (j.is_number_unsigned()) return j.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX);
+    return j.is_number_integer() && j.get<int64_t>() >= INT32_MIN && j.get<int64_t>() <= INT32_MAX;
+}
+// A number that a float holds: finite and within float's range.
+inline bool IsFloat(const Json& j) {
+    if (!j.is_number()) return false;
+    const double d = j.get<double>();
+    return d >= -FLT_MAX && d <= FLT_MAX;
+}
+}  // namespace detail
+
 template <>
 struct Codec<bool> {
     static bool Read(const Json& j, bool& v, LoadContext&, std::string& why) {
@@ -63,6 +74,7 @@ template <>
 struct Codec<int32_t> {
     static bool Read(const Json& j, int32_t& v, LoadContext&, std::string& why) {
         if (!j.is_number_integer()) return why = "wrong type (expected a whole number)", false;
+        if (!detail::FitsInt32(j)) return why = "out of range (expected a 32-bit whole number)", false;
         v = j.get<int32_t>();
         return true;
     }
@@ -73,6 +85,7 @@ template <>
 struct Codec<float> {
     static bool Read(const Json& j, float& v, LoadContext&, std::string& why) {
         if (!j.is_number()) return why = "wrong type (expected a number)", false;
+        if (!detail::IsFloat(j)) return why = "out of range (expected a number within a float's range)", false;
         v = j.get<float>();
         return true;
     }
@@ -94,7 +107,7 @@ template <int N>
 bool ReadFloats(const Json& j, float* out, std::string& why) {
     if (!j.is_array() || j.size() != N) return why = "wrong type (expected an array of " + std::to_string(N) + " numbers)", false;
     for (int i = 0; i < N; ++i) {
-        if (!j[i].is_number()) return why = "wrong type (expected an array of " + std::to_string(N) + " numbers)", false;
+        if (!IsFloat(j[i])) return why = "wrong type (expected an array of " + std::to_string(N) + " finite numbers)", false;
         out[i] = j[i].get<float>();
     }
     return true;
@@ -148,6 +161,7 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool Read(const Json& j, E& v, LoadContext&, std::string& why) {
         const auto& names = EnumNames<E>::Get();
         if (j.is_number_integer()) {
+            if (!detail::FitsInt32(j)) return why = "no value " + j.dump(), false;
             const int i = j.get<int>();
             if (i < 0 || i >= static_cast<int>(names.size())) return why = "no value " + std::to_string(i), false;
             v = static_cast<E>(i);
@@ -205,6 +219,9 @@ struct Codec<Ref<T>> {
     }
 };
 
+// Whether the path stays inside the assets folder (Assets::Resolve); `why` says why not.
+bool AssetPathIsSafe(const std::string& assetPath, std::string& why);
+
 // Assets by path below the assets folder.
 template <AssetType A>
 struct Codec<std::shared_ptr<const A>> {
@@ -214,6 +231,7 @@ struct Codec<std::shared_ptr<const A>> {
             return true;
         }
         if (!j.is_string()) return why = "wrong type (expected an asset path or null)", false;
+        if (!AssetPathIsSafe(j.get<std::string>(), why)) return false;
         v = A::Load(j.get<std::string>());
         if (!v) return why = "no asset at '" + j.get<std::string>() + "'", false;
         return true;

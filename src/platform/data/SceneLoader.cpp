@@ -1,15 +1,14 @@
 // The one loader for scene and template files.
 #include "platform/data/SceneLoader.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/data/ComponentRegistry.h"
 
 namespace engine {
 namespace {
+
+constexpr size_t kMaxObjectsPerFile = 20'000;
 
 const std::vector<std::string> kObjectMembers = {"name", "tag", "layer", "active", "position", "rotation", "scale",
                                                   "components", "children"};
@@ -27,6 +26,10 @@ void BuildObject(GameObject& go, const Json& j, const std::string& path, LoadCon
     ctx.objectPath = path;
     ctx.component.clear();
     ctx.objects.emplace(path, &go);
+    if (!j.is_object()) {
+        ctx.Warn("", "wrong type (expected an object) for an object; it is left empty");
+        return;
+    }
     for (auto it = j.begin(); it != j.end(); ++it)
         if (std::find(kObjectMembers.begin(), kObjectMembers.end(), it.key()) == kObjectMembers.end())
             ctx.Warn(it.key(), "unknown object member");
@@ -77,6 +80,11 @@ void BuildObject(GameObject& go, const Json& j, const std::string& path, LoadCon
             return;
         }
         for (auto& kj : *kids) {
+            if (ctx.objects.size() >= kMaxObjectsPerFile) {
+                ctx.objectPath = path;
+                ctx.Warn("children", "more than " + std::to_string(kMaxObjectsPerFile) + " objects in the file; the rest are left out of");
+                return;
+            }
             const std::string name = kj.is_object() && kj.contains("name") && kj["name"].is_string()
                                          ? kj["name"].get<std::string>() : "GameObject";
             GameObject* child = go.transform().CreateChild(name);
@@ -94,17 +102,18 @@ void ResolveFixups(LoadContext& ctx) {
     ctx.fixups.clear();
 }
 
-std::optional<Json> ReadJsonFile(const std::string& assetPath) {
-    std::ifstream in(Assets::FullPath(assetPath));
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    Json j = Json::parse(text.str(), nullptr, false);
-    if (j.is_discarded()) {
-        Debug::LogWarning(assetPath + ": not valid JSON; nothing loaded from it");
-        return Json::object();
+// None when there is no file or its path is refused; an empty object (after the reader's warning)
+// when it does not read.
+std::optional<Json> ReadSceneFile(const std::string& assetPath) {
+    std::string refused;
+    if (!Assets::Resolve(assetPath, &refused)) {
+        Debug::LogWarning(refused);
+        return std::nullopt;
     }
-    return j;
+    bool missing = false;
+    std::optional<Json> j = Assets::ReadJson(assetPath, &missing);
+    if (missing) return std::nullopt;
+    return j ? std::move(*j) : Json::object();
 }
 
 int BuildSceneFile(Scene& scene, const Json& j, const std::string& file) {
@@ -116,6 +125,11 @@ int BuildSceneFile(Scene& scene, const Json& j, const std::string& file) {
         return ctx.warnings;
     }
     for (auto& oj : *objects) {
+        if (ctx.objects.size() >= kMaxObjectsPerFile) {
+            ctx.objectPath.clear();
+            ctx.Warn("objects", "more than " + std::to_string(kMaxObjectsPerFile) + " objects in the file; the rest are left out of");
+            break;
+        }
         GameObject* go = scene.CreateRoot(RootName(oj));
         BuildObject(*go, oj, "/" + go->name, ctx);
     }
@@ -127,7 +141,7 @@ int BuildSceneFile(Scene& scene, const Json& j, const std::string& file) {
 
 bool SceneLoader::BuildScene(Scene& scene) {
     const std::string file = "scenes/" + scene.name + ".json";
-    auto j = ReadJsonFile(file);
+    auto j = ReadSceneFile(file);
     if (!j) return false;
     BuildSceneFile(scene, *j, file);
     return true;
@@ -146,7 +160,7 @@ GameObject* SceneLoader::Instantiate(const Template& source, Transform* parent) 
 }
 
 int SceneLoader::Validate(const std::string& assetPath) {
-    auto j = ReadJsonFile(assetPath);
+    auto j = ReadSceneFile(assetPath);
     if (!j) {
         Debug::LogWarning(assetPath + ": no such file");
         return 1;

@@ -27,9 +27,16 @@ bool Input::GetKeyDown(const std::string& key) {
 float Input::mouseScrollDelta() { return current_ ? current_->scroll_ : 0.0f; }
 Vec2 Input::scrollPosition() { return current_ ? current_->scrollPos_ : Vec2(0.0f); }
 
-void Input::FeedTouch(int fingerId, TouchPhase phase, Vec2 position) { queued_.push_back({fingerId, phase, position}); }
-void Input::FeedKey(const std::string& key) { queuedKeys_.push_back(key); }
+void Input::FeedTouch(int fingerId, TouchPhase phase, Vec2 position) {
+    if (observer_) observer_->OnTouch(fingerId, phase, position);
+    queued_.push_back({fingerId, phase, position});
+}
+void Input::FeedKey(const std::string& key) {
+    if (observer_) observer_->OnKey(key);
+    queuedKeys_.push_back(key);
+}
 void Input::FeedScroll(Vec2 position, float lines) {
+    if (observer_) observer_->OnScroll(position, lines);
     queuedScroll_ += lines;
     queuedScrollPos_ = position;
 }

@@ -19,6 +19,15 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// Sees every event as it is fed (the recorder of a run).
+class InputObserver {
+public:
+    virtual ~InputObserver() = default;
+    virtual void OnTouch(int fingerId, TouchPhase phase, Vec2 position) = 0;
+    virtual void OnKey(const std::string& key) = 0;
+    virtual void OnScroll(Vec2 position, float lines) = 0;
+};
+
 class Input : public EngineSystem {
 public:
     Input();
@@ -40,6 +49,7 @@ public:
     void FeedTouch(int fingerId, TouchPhase phase, Vec2 position);
     void FeedKey(const std::string& key);
     void FeedScroll(Vec2 position, float lines);
+    void SetObserver(InputObserver* observer) { observer_ = observer; }
 
     void BeginFrame() override;
 
@@ -60,6 +70,7 @@ private:
     Vec2 primaryPos_{0.0f};
     float queuedScroll_ = 0.0f, scroll_ = 0.0f;
     Vec2 queuedScrollPos_{0.0f}, scrollPos_{0.0f};
+    InputObserver* observer_ = nullptr;
 };
 
 }  // namespace engine

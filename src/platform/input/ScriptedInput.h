@@ -13,6 +13,7 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/input/Input.h"
+#include "platform/storage/JsonReader.h"
 
 namespace engine {
 
@@ -20,8 +21,18 @@ class ScriptedInput : public EngineSystem {
 public:
     ScriptedInput(Input& input) : input_(input) {}
 
-    // Reads a script; on a broken one answers the reason and keeps nothing.
+    // Bounds: a script beyond them is an error, never hours of work.
+    static constexpr int kMaxFrame = 1'000'000;        // about 4.6 hours at 60 frames a second
+    static constexpr int kMaxDragFrames = 36'000;      // ten minutes
+    static constexpr int kMaxFingerId = 31;
+    static constexpr double kMaxCoordinate = 100'000;  // pixels, either sign
+    static constexpr size_t kMaxEvents = 100'000;
+    static constexpr size_t kMaxExpandedEvents = 1'000'000;
+
+    // Reads a script (the text, or its parsed events); on a broken one answers the reason, naming
+    // the event, and keeps nothing.
     std::optional<std::string> Parse(const std::string& jsonText);
+    std::optional<std::string> ParseEvents(const Json& events);
     void BeginFrame() override;  // feeds the events of the coming frame; must run before Input's
     int LastFrame() const { return events_.empty() ? -1 : events_.rbegin()->first; }
 

@@ -77,6 +77,14 @@ void PhysicsSystem::SyncIn() {
     for (auto& j : joints_) j->Apply();
 }
 
+std::vector<Vec3> PhysicsSystem::BodyPositions() const {
+    std::vector<Vec3> positions;
+    positions.reserve(order_.size());
+    for (const auto& ref : order_)
+        if (const Collider* c = ref.Get(); c && c->body_) positions.push_back(world_.GetPosition(c->body_));
+    return positions;
+}
+
 void PhysicsSystem::SyncOut() {
     for (auto& ref : order_) {
         Collider* c = ref.Get();

@@ -37,6 +37,8 @@ public:
     BodyId CreateBody(Collider& collider, const BodyDesc& desc);
     void DestroyBody(Collider& collider);
     Collider* ColliderOf(BodyId body) const;
+    // The simulated position of every body, in creation order (for the replay hash).
+    std::vector<Vec3> BodyPositions() const;
     void AddJoint(ConfigurableJoint& joint);
     void RemoveJoint(ConfigurableJoint& joint);
 

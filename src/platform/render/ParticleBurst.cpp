@@ -4,12 +4,19 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 
 namespace engine {
 
 void ParticleBurst::Play() {
+    if (count > kMaxParticles) {
+        Debug::LogWarning(gameObject().Path() + ": ParticleBurst: " + std::to_string(count) + " particles asked, at most " +
+                          std::to_string(kMaxParticles) + "; none are made");
+        particles_.clear();
+        return;
+    }
     particles_.resize(static_cast<size_t>(std::max(0, count)));
     const Vec3 origin = transform().position();
     for (size_t i = 0; i < particles_.size(); ++i) {

@@ -12,6 +12,7 @@ namespace engine {
 class ParticleBurst : public Behaviour {
 public:
     int32_t count = 40;
+    static constexpr int32_t kMaxParticles = 10000;  // a burst asking for more makes none
     float minSpeed = 3.0f, maxSpeed = 8.0f;  // world units per second
     float lifetime = 1.2f;                   // seconds
     float size = 0.25f;                      // world units

@@ -161,7 +161,7 @@ void SceneRenderer::DrawUiObject(GameObject& go, const ScreenRect& clip) {
         q.position = q.pivot - q.size * pivotFraction;
         const Vec3 xAxis = go.transform().localRotation * Vec3(1, 0, 0);
         q.rotation = glm::degrees(std::atan2(xAxis.y, xAxis.x));
-        q.texture = img->sprite ? TextureOf(img->sprite->path) : nullptr;
+        q.texture = img->pixels ? PixelsTexture(img->pixels) : img->sprite ? TextureOf(img->sprite->path) : nullptr;
         q.tint = V(img->color);
         if (auto* button = go.GetComponent<Button>(); button && button->enabled()) {
             const Color t = button->StateTint();
@@ -230,10 +230,26 @@ const Texture* SceneRenderer::TextureOf(const std::string& assetPath) {
     auto it = textures_.find(assetPath);
     if (it != textures_.end()) return it->second;
     std::string error;
-    const Texture* t = renderer_.LoadTexture(Assets::FullPath(assetPath), error);
+    const std::optional<std::string> file = Assets::Resolve(assetPath, &error);
+    const Texture* t = file ? renderer_.LoadTexture(*file, error) : nullptr;
     if (!t) Debug::LogWarning("texture " + assetPath + ": " + error);
     textures_[assetPath] = t;
     return t;
+}
+
+const Texture* SceneRenderer::PixelsTexture(const std::shared_ptr<const ImagePixels>& pixels) {
+    std::erase_if(pixelTextures_, [](const auto& e) { return e.second.source.expired(); });
+    if (pixels->width <= 0 || pixels->height <= 0) return nullptr;
+    PixelsEntry& e = pixelTextures_[pixels.get()];
+    const bool sized = e.texture && e.texture->Width() == pixels->width && e.texture->Height() == pixels->height;
+    if (!sized) {
+        e.texture = Texture::Create(TextureFormat::Rgba8, pixels->width, pixels->height, pixels->rgba.data());
+    } else if (e.version != pixels->version) {
+        e.texture->Update(0, 0, pixels->width, pixels->height, pixels->rgba.data());
+    }
+    e.source = pixels;
+    e.version = pixels->version;
+    return e.texture.get();
 }
 
 const Texture* SceneRenderer::AtlasTexture(int page) {

@@ -16,6 +16,7 @@ namespace engine {
 
 class Camera;
 class GameObject;
+struct ImagePixels;
 
 class SceneRenderer : public EngineSystem {
 public:
@@ -35,12 +36,20 @@ private:
     void DrawImageQuad(const UiQuad& quad, float borderPixels, float borderTexels);
     const Texture* TextureOf(const std::string& assetPath);
     const Texture* AtlasTexture(int page);
+    // The texture of run-time pixels, uploaded again when they change.
+    const Texture* PixelsTexture(const std::shared_ptr<const ImagePixels>& pixels);
 
     Renderer& renderer_;
     FontLibrary fonts_;
     GlyphAtlas atlas_;
     std::map<int, std::unique_ptr<Texture>> atlasTextures_;
     std::map<std::string, const Texture*> textures_;
+    struct PixelsEntry {
+        std::weak_ptr<const ImagePixels> source;
+        std::unique_ptr<Texture> texture;
+        uint64_t version = 0;
+    };
+    std::map<const ImagePixels*, PixelsEntry> pixelTextures_;
 };
 
 }  // namespace engine

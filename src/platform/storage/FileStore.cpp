@@ -1,4 +1,4 @@
-// Whole-file reads, crash-safe whole-file writes, appends and moving a bad file aside (POSIX).
+// Crash-safe whole-file writes, appends and keeping copies of damaged files (POSIX).
 #include "platform/storage/FileStore.h"
 
 #include <cerrno>
@@ -43,6 +43,8 @@ std::filesystem::path FolderOf(const std::string& path) {
     return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
+constexpr int kMaxKeptCopies = 1000;
+
 // Removes temporaries of this file that a crashed earlier write left behind.
 void SweepTemporaries(const std::filesystem::path& folder, const std::string& fileName) {
     const std::string prefix = fileName + kTempInfix;
@@ -57,31 +59,6 @@ void SweepTemporaries(const std::filesystem::path& folder, const std::string& fi
 }
 
 }  // namespace
-
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    std::string bytes;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {  // e.g. a folder: it opens but does not read
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (got == 0) {
-            break;
-        }
-        bytes.append(buffer, static_cast<size_t>(got));
-    }
-    ::close(fd);
-    return bytes;
-}
 
 bool WriteWholeFileAtomic(const std::string& path, std::string_view text, std::string* reason) {
     const std::filesystem::path folder = FolderOf(path);
@@ -133,12 +110,81 @@ bool AppendToFile(const std::string& path, std::string_view text, std::string* r
     return true;
 }
 
-bool MoveAside(const std::string& path, const std::string& suffix, std::string* reason) {
-    const std::string aside = path + suffix;
-    if (::rename(path.c_str(), aside.c_str()) != 0) {
-        return Fail(reason, "cannot move " + path + " to " + aside);
+namespace {
+
+// Opens the first free name of path.bad, path.bad-1, ... for writing (O_EXCL claims it, so an earlier
+// copy, a folder or a link there is never touched); -1 with `reason` set when none can be had.
+int ClaimCopyName(const std::string& path, std::string& name, std::string* reason) {
+    for (int n = 0; n < kMaxKeptCopies; ++n) {
+        name = path + ".bad" + (n == 0 ? std::string() : "-" + std::to_string(n));
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd >= 0) {
+            return fd;
+        }
+        if (errno != EEXIST) {
+            Fail(reason, "cannot create " + name);
+            return -1;
+        }
     }
-    return true;
+    if (reason) {
+        *reason = "every name from " + path + ".bad to .bad-" + std::to_string(kMaxKeptCopies - 1) + " is taken";
+    }
+    return -1;
+}
+
+// Writes the copy with `write(fd)`, makes it durable, and answers its name (removed on failure).
+template <class Writer>
+std::optional<std::string> WriteCopy(const std::string& path, std::string* reason, Writer write) {
+    std::string name;
+    const int fd = ClaimCopyName(path, name, reason);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    if (!write(fd) || ::fsync(fd) != 0 || ::close(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(name.c_str());
+        errno = error;
+        Fail(reason, "cannot write " + name);
+        return std::nullopt;
+    }
+    SyncFolder(FolderOf(path));
+    return name;
+}
+
+}  // namespace
+
+std::optional<std::string> KeepCopy(const std::string& path, std::string_view bytes, std::string* reason) {
+    return WriteCopy(path, reason, [&](int fd) { return WriteAll(fd, bytes); });
+}
+
+std::optional<std::string> KeepCopyOfFile(const std::string& path, std::string* reason) {
+    const int in = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) {
+        Fail(reason, "cannot open " + path);
+        return std::nullopt;
+    }
+    const std::optional<std::string> kept = WriteCopy(path, reason, [&](int fd) {
+        char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t got = ::read(in, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                return got == 0;
+            }
+            if (!WriteAll(fd, std::string_view(buffer, static_cast<size_t>(got)))) {
+                return false;
+            }
+        }
+    });
+    ::close(in);
+    return kept;
+}
+
+void SweepTemporaries(const std::string& path) {
+    SweepTemporaries(FolderOf(path), std::filesystem::path(path).filename().string());
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// Whole-file reads, crash-safe whole-file writes, appends and moving a bad file aside (POSIX).
+// Crash-safe whole-file writes, appends and keeping copies of damaged files (POSIX). Reads: DataFile.
 #pragma once
 
 #include <optional>
@@ -6,9 +6,6 @@
 #include <string_view>
 
 namespace engine {
-
-// The file's bytes; none when it is missing or cannot be read.
-std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Replaces the file so that a crash at any point leaves either the old or the new bytes:
 // a uniquely named temporary in the same folder, fsync, rename over the target, sync the folder
@@ -21,7 +18,13 @@ bool WriteWholeFileAtomic(const std::string& path, std::string_view text, std::s
 // (no fsync of the file itself).
 bool AppendToFile(const std::string& path, std::string_view text, std::string* reason = nullptr);
 
-// Renames the file to path + suffix, replacing an older copy there, so one copy is kept.
-bool MoveAside(const std::string& path, const std::string& suffix = ".bad", std::string* reason = nullptr);
+// Keeps `bytes` (a damaged file's content) under the first free name of path.bad, path.bad-1, ...
+// (never replacing anything there), durably. Answers the name, or none with `reason` set.
+std::optional<std::string> KeepCopy(const std::string& path, std::string_view bytes, std::string* reason = nullptr);
+// The same for the file's own bytes, copied as they are on disk (for a file too large to read whole).
+std::optional<std::string> KeepCopyOfFile(const std::string& path, std::string* reason = nullptr);
+
+// Removes the temporaries that an interrupted write of this file left behind.
+void SweepTemporaries(const std::string& path);
 
 }  // namespace engine

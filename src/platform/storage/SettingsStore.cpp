@@ -7,12 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/DataFile.h"
 #include "platform/storage/FileStore.h"
+#include "platform/storage/JsonReader.h"
 
 namespace engine {
 namespace {
 
-bool IsInt32(const nlohmann::json& value) {
+bool IsInt32(const Json& value) {
     if (value.is_number_unsigned()) {
         return value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
     }
@@ -25,14 +27,15 @@ bool IsInt32(const nlohmann::json& value) {
 
 // Reads the file's values; answers why the text is damaged, or nothing when it is sound.
 std::optional<std::string> ParseInto(const std::string& text, std::map<std::string, SettingsStore::Value>& values) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        return "not valid JSON";
+    std::string error;
+    const std::optional<Json> root = ParseJson(text, error);
+    if (!root) {
+        return error;
     }
-    if (!root.is_object()) {
+    if (!root->is_object()) {
         return "not a JSON object";
     }
-    for (const auto& [key, value] : root.items()) {
+    for (const auto& [key, value] : root->items()) {
         if (value.is_string()) {
             values.emplace(key, value.get<std::string>());
         } else if (IsInt32(value)) {
@@ -52,21 +55,29 @@ SettingsStore::SettingsStore(const std::string& folder, LogSink log)
 }
 
 void SettingsStore::Load() {
-    std::error_code error;
-    if (!std::filesystem::exists(path_, error)) {
+    SweepTemporaries(path_);
+    const DataFile file = DataFile::Read(path_, kMaxBytes);
+    if (file.status == DataFile::Status::Missing) {
         return;
     }
-    const std::optional<std::string> text = ReadWholeFile(path_);
     std::map<std::string, Value> values;
-    const std::optional<std::string> damage = text ? ParseInto(*text, values) : std::optional<std::string>("unreadable");
+    const std::optional<std::string> damage =
+        file.status == DataFile::Status::Read ? ParseInto(file.bytes, values) : std::optional<std::string>(file.error);
     if (!damage) {
         values_ = std::move(values);
         return;
     }
-    std::string moveError;
-    const bool moved = MoveAside(path_, ".bad", &moveError);
+    std::optional<std::string> kept;
+    if (file.status == DataFile::Status::Read) {
+        kept = KeepCopy(path_, file.bytes, &keepFailure_);
+    } else {
+        keepFailure_ = file.error;
+    }
+    if (kept) {
+        keepFailure_.clear();
+    }
     LogLine(log_, "settings: " + path_ + " is damaged (" + *damage + "); " +
-                      (moved ? "moved aside to " + path_ + ".bad" : "could not move it aside: " + moveError) +
+                      (kept ? "kept as " + *kept : "no copy could be kept (" + keepFailure_ + "), so it is never saved over") +
                       "; starting with empty settings");
 }
 
@@ -97,6 +108,10 @@ bool SettingsStore::HasKey(const std::string& key) const { return values_.contai
 void SettingsStore::DeleteKey(const std::string& key) { values_.erase(key); }
 
 bool SettingsStore::Save() const {
+    if (!keepFailure_.empty()) {
+        LogLine(log_, "settings: cannot save: the damaged " + path_ + " could not be kept (" + keepFailure_ + ")");
+        return false;
+    }
     nlohmann::json root = nlohmann::json::object();
     for (const auto& entry : values_) {
         std::visit([&root, &entry](const auto& v) { root[entry.first] = v; }, entry.second);

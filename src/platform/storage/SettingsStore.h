@@ -16,8 +16,13 @@ public:
     static constexpr const char* kFileName = "settings.json";
 
     // Loads settings.json from the folder. A missing file gives an empty store; a damaged one is
-    // moved aside to settings.json.bad (so it is never lost), logged, and the store starts empty.
+    // copied to a fresh settings.json.bad name (so it is never lost), logged, and the store starts
+    // empty. When no copy can be made, Save refuses to write over it.
     explicit SettingsStore(const std::string& folder, LogSink log = {});
+
+    // The store the game runs with, set by its start-up; null in tests that set none.
+    static SettingsStore* Current() { return current_; }
+    static void SetCurrent(SettingsStore* store) { current_ = store; }
 
     // A key holds one kind of value: asking for the other kind answers the fallback.
     std::string GetString(const std::string& key, const std::string& fallback = {}) const;
@@ -35,9 +40,12 @@ public:
 private:
     void Load();
 
+    static inline SettingsStore* current_ = nullptr;
     std::string path_;
     LogSink log_;
     std::map<std::string, Value> values_;
+    std::string keepFailure_;  // why a damaged file could not be kept
+    static constexpr size_t kMaxBytes = 1u << 20;
 };
 
 }  // namespace engine

@@ -57,6 +57,43 @@ TEST(ScriptedInputTest, BrokenScriptsSayWhy) {
     }
 }
 
+TEST(ScriptedInputTest, ValuesOutsideTheirBoundsAreErrorsNamingTheEvent) {
+    Input in;
+    ScriptedInput script(in);
+    struct Case {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {R"([{"frame":0,"type":"drag","from":[0,0],"to":[1,1],"frames":2000000000}])", "event 0: \"frames\" 2000000000 is outside 1 to 36000"},
+        {R"([{"frame":999999,"type":"drag","from":[0,0],"to":[1,1],"frames":10}])", "the drag ends past the last allowed frame"},
+        {R"([{"frame":2147483647,"type":"tap","x":0,"y":0}])", "\"frame\" 2147483647 is outside 0 to 1000000"},
+        {R"([{"frame":1000000,"type":"tap","x":0,"y":0}])", "past the last allowed frame"},
+        {R"([{"frame":-1,"type":"key","key":"R"}])", "\"frame\" -1 is outside"},
+        {R"([{"frame":1.5,"type":"key","key":"R"}])", "\"frame\" must be a whole number"},
+        {R"([{"frame":"1","type":"key","key":"R"}])", "\"frame\" must be a whole number"},
+        {R"([{"frame":1,"type":"touch","id":99999999999,"phase":"began","x":0,"y":0}])", "\"id\" 99999999999 is outside 0 to 31"},
+        {R"([{"frame":1,"type":"touch","phase":"began","x":1e39,"y":0}])", "x 1e+39 is outside"},
+        {R"([{"frame":1,"type":"touch","phase":"began","x":"left","y":0}])", "x must be a number"},
+        {R"([{"frame":1,"type":"drag","from":[0],"to":[1,1]}])", "\"from\" must be [x, y]"},
+        {R"([{"frame":1,"type":"key","key":7}])", "\"key\" must be a text"},
+        {R"([{"frame":1,"type":"tap","x":0}])", "no \"y\""},
+        {R"([3])", "event 0: an event is a JSON object"},
+        {R"([{"frame":1,"type":["tap"]}])", "\"type\" must be a text"},
+    };
+    for (const Case& c : cases) {
+        const auto error = script.Parse(c.script);
+        ASSERT_TRUE(error) << c.script;
+        EXPECT_NE(error->find(c.error), std::string::npos) << *error;
+    }
+    // Many long drags together are bounded too.
+    std::string many = "[";
+    for (int i = 0; i < 40; ++i) many += std::string(i ? "," : "") + R"({"frame":0,"type":"drag","from":[0,0],"to":[1,1],"frames":36000})";
+    many += "]";
+    const auto error = script.Parse(many);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("more than 1000000 touch events"), std::string::npos) << *error;
+}
+
 // Presses and releases that arrive within one frame: the touch shows each phase in turn, one frame
 // each, while the primary pointer's press and release are both seen in the frame they came in.
 TEST(InputPhases, EventsWithinOneFrameAreNeverLost) {

@@ -125,3 +125,52 @@ TEST_F(Loader, InstancesKeepTheirLocalPlacementUnderAParent) {
     EXPECT_EQ(top->transform().parent(), nullptr);
     EXPECT_FLOAT_EQ(top->transform().position().x, 1.0f);
 }
+
+TEST_F(Loader, ElementsOfTheWrongKindAndOutOfRangeNumbersAreWarnedNeverThrown) {
+    WriteScene("Kinds", R"({"objects":[
+      7, [1], "text",
+      {"name":"A","children":[5, [], {"name":"C"}],"components":[3, {"type":"Probe","speed":1e300,
+        "steps":[{"count":4294967296},{"count":"x"},9],"mode":4294967296,"at":[1,2]}]}]})");
+    ASSERT_TRUE(eng.LoadSceneNow("Kinds"));
+    const auto& lines = Debug::Lines();
+    auto has = [&](const std::string& text) {
+        return std::any_of(lines.begin(), lines.end(), [&](auto& l) { return l.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("wrong type (expected an object) for an object"));
+    EXPECT_TRUE(has("/A: Probe: out of range (expected a number within a float's range) for field 'speed'"));
+    EXPECT_TRUE(has("out of range (expected a 32-bit whole number) for field 'count'"));
+    EXPECT_TRUE(has("no value 4294967296 for field 'mode'"));
+    EXPECT_NE(GameObject::Find("C"), nullptr);
+    EXPECT_FLOAT_EQ(GameObject::Find("A")->GetComponent<Probe>()->speed, 1.0f);
+}
+
+TEST_F(Loader, AssetPathsStayInsideTheAssetsFolder) {
+    const test::TempDir outside;
+    std::ofstream(outside.path / "secret.json") << R"({"name":"Secret"})";
+    std::filesystem::create_directories(assets.path / "resources");
+    std::filesystem::create_symlink(outside.path / "secret.json", assets.path / "resources/Out.json");
+    std::filesystem::create_symlink("Loop2.json", assets.path / "resources/Loop1.json");
+    std::filesystem::create_symlink("Loop1.json", assets.path / "resources/Loop2.json");
+    std::ofstream(assets.path / "resources/In.json") << R"({"name":"In"})";
+    std::filesystem::create_symlink("In.json", assets.path / "resources/Alias.json");  // a link that stays inside
+    struct Case {
+        std::string path, refusal;
+    } cases[] = {
+        {"../" + outside.path.filename().string() + "/secret", "a '..' part"},
+        {"resources/../../x", "a '..' part"},
+        {(outside.path / "secret").string(), "an absolute path"},
+        {"resources/Out", "leads outside the assets folder"},
+        {"resources/Loop1", "symbolic links"},
+    };
+    for (const Case& c : cases) {
+        Debug::Clear();
+        EXPECT_EQ(Template::Load(c.path), nullptr) << c.path;
+        ASSERT_FALSE(Debug::Lines().empty()) << c.path;
+        EXPECT_NE(Debug::Lines().back().find(c.refusal), std::string::npos) << Debug::Lines().back();
+    }
+    EXPECT_NE(Resources::Load("In"), nullptr);
+    EXPECT_NE(Resources::Load("Alias"), nullptr);
+    EXPECT_EQ(Sprite::Load("../sprites/dot.png"), nullptr);
+    EXPECT_NE(Sprite::Load("sprites/dot.png"), nullptr);
+    EXPECT_FALSE(eng.LoadSceneNow("../scenes/Kinds"));
+}

@@ -20,7 +20,7 @@ protected:
         return Analytics(
             dir.Path(), [this](const std::string& line) { lines.push_back(line); }, [this] { return now; });
     }
-    std::string Written() const { return ReadWholeFile(dir.File("analytics.jsonl")).value_or("<missing>"); }
+    std::string Written() const { return test::ReadFile(dir.File("analytics.jsonl")).value_or("<missing>"); }
 
     TempDir dir;
     std::vector<std::string> lines;

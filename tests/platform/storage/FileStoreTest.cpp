@@ -1,5 +1,6 @@
 // Whole-file reads, the crash-safe write and its failures, appends and moving aside.
 #include "platform/storage/FileStore.h"
+#include "platform/storage/DataFile.h"
 
 #include <filesystem>
 #include <string>
@@ -25,11 +26,11 @@ TEST(FileStore, WritesAndReadsBackAnyBytes) {
 
     std::string reason;
     ASSERT_TRUE(WriteWholeFileAtomic(path, first, &reason)) << reason;
-    EXPECT_EQ(ReadWholeFile(path), first);
+    EXPECT_EQ(test::ReadFile(path), first);
 
     // A shorter file replaces a longer one completely.
     ASSERT_TRUE(WriteWholeFileAtomic(path, "{}", &reason)) << reason;
-    EXPECT_EQ(ReadWholeFile(path), "{}");
+    EXPECT_EQ(test::ReadFile(path), "{}");
     EXPECT_EQ(dir.Listing(), "save.json");
 }
 
@@ -38,9 +39,10 @@ TEST(FileStore, ReadAnswersNothingForMissingOrUnreadablePaths) {
     WriteFile(dir.File("empty"), "");
     std::filesystem::create_directory(dir.File("folder"));
 
-    EXPECT_EQ(ReadWholeFile(dir.File("empty")), "");
-    EXPECT_EQ(ReadWholeFile(dir.File("missing")), std::nullopt);
-    EXPECT_EQ(ReadWholeFile(dir.File("folder")), std::nullopt);
+    EXPECT_EQ(DataFile::Read(dir.File("empty"), 100).status, DataFile::Status::Read);
+    EXPECT_EQ(DataFile::Read(dir.File("empty"), 100).bytes, "");
+    EXPECT_EQ(DataFile::Read(dir.File("missing"), 100).status, DataFile::Status::Missing);
+    EXPECT_EQ(DataFile::Read(dir.File("folder"), 100).status, DataFile::Status::Refused);
 }
 
 // A target folder holding an old save; every failed write must leave exactly that behind.
@@ -50,7 +52,7 @@ protected:
 
     void ExpectOldStateKept(const std::string& reason) {
         EXPECT_FALSE(reason.empty());
-        EXPECT_EQ(ReadWholeFile(oldPath), oldBytes);
+        EXPECT_EQ(test::ReadFile(oldPath), oldBytes);
         EXPECT_EQ(dir.Listing(), "save.json") << "a temporary file was left behind";
     }
 
@@ -73,7 +75,7 @@ TEST_F(FailedWrite, OverAFolder) {
     std::string reason;
     EXPECT_FALSE(WriteWholeFileAtomic(oldPath, "new", &reason));
     EXPECT_FALSE(reason.empty());
-    EXPECT_EQ(ReadWholeFile(oldPath + "/inside"), oldBytes);
+    EXPECT_EQ(test::ReadFile(oldPath + "/inside"), oldBytes);
     EXPECT_EQ(dir.Listing(), "save.json");
 }
 
@@ -119,7 +121,7 @@ TEST(FileStore, TemporariesLeftByACrashDoNotBreakTheNextWrite) {
 
     std::string reason;
     ASSERT_TRUE(WriteWholeFileAtomic(path, "new", &reason)) << reason;
-    EXPECT_EQ(ReadWholeFile(path), "new");
+    EXPECT_EQ(test::ReadFile(path), "new");
     EXPECT_EQ(dir.Listing(), "other.json.tmp.Ab12Cd save.json");
 }
 
@@ -128,28 +130,40 @@ TEST(FileStore, AppendAddsToTheEndAndCreatesTheFile) {
     const std::string path = dir.File("log.jsonl");
     ASSERT_TRUE(AppendToFile(path, "one\n"));
     ASSERT_TRUE(AppendToFile(path, "two\n"));
-    EXPECT_EQ(ReadWholeFile(path), "one\ntwo\n");
+    EXPECT_EQ(test::ReadFile(path), "one\ntwo\n");
 
     std::string reason;
     EXPECT_FALSE(AppendToFile(dir.File("missing/log.jsonl"), "x", &reason));
     EXPECT_FALSE(reason.empty());
 }
 
-TEST(FileStore, MoveAsideKeepsOneCopy) {
+TEST(FileStore, KeepCopyNeverReplacesAnEarlierCopyOrWhatHoldsAName) {
     TempDir dir;
     const std::string path = dir.File("savedata.json");
-    WriteFile(path, "first damage");
-    ASSERT_TRUE(MoveAside(path, ".bad"));
-    WriteFile(path, "second damage");
-    ASSERT_TRUE(MoveAside(path, ".bad"));
-
-    EXPECT_EQ(dir.Listing(), "savedata.json.bad");
-    EXPECT_EQ(ReadWholeFile(path + ".bad"), "second damage");
-
+    WriteFile(path, "original");
+    std::filesystem::create_directory(path + ".bad-1");  // a name taken by a folder
     std::string reason;
-    EXPECT_FALSE(MoveAside(path, ".bad", &reason));
+    EXPECT_EQ(KeepCopy(path, "first damage", &reason), path + ".bad") << reason;
+    EXPECT_EQ(KeepCopy(path, "second damage", &reason), path + ".bad-2") << reason;
+    EXPECT_EQ(KeepCopy(path, "third damage", &reason), path + ".bad-3") << reason;
+
+    EXPECT_EQ(test::ReadFile(path + ".bad"), "first damage");
+    EXPECT_EQ(test::ReadFile(path + ".bad-2"), "second damage");
+    EXPECT_EQ(test::ReadFile(path + ".bad-3"), "third damage");
+    EXPECT_EQ(test::ReadFile(path), "original");
+
+    EXPECT_EQ(KeepCopy(dir.File("missing/savedata.json"), "x", &reason), std::nullopt);
     EXPECT_FALSE(reason.empty());
-    EXPECT_EQ(ReadWholeFile(path + ".bad"), "second damage");
+}
+
+TEST(FileStore, SweepRemovesOnlyThisFilesTemporaries) {
+    TempDir dir;
+    const std::string path = dir.File("savedata.json");
+    WriteFile(path + ".tmp.a1B2c3", "cut off");
+    WriteFile(dir.File("settings.json.tmp.a1B2c3"), "another file's");
+    WriteFile(path + ".tmp.short", "not one of ours");
+    SweepTemporaries(path);
+    EXPECT_EQ(dir.Listing(), "savedata.json.tmp.short settings.json.tmp.a1B2c3");
 }
 
 }  // namespace

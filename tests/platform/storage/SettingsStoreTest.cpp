@@ -1,8 +1,10 @@
-// The settings store: values survive a save and a reload; a damaged file is moved aside, not lost.
+// The settings store: values survive a save and a reload; a damaged file is kept, not lost.
 #include "platform/storage/SettingsStore.h"
 
 #include <limits>
 #include <vector>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -59,7 +61,7 @@ TEST_F(SettingsStoreTest, AKeyAnswersOnlyItsOwnKind) {
     EXPECT_EQ(store.GetString("name", "none"), "none");
 }
 
-TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
+TEST_F(SettingsStoreTest, DamagedFileIsKeptUnderAFreshNameAndTheStoreStartsEmpty) {
     struct Case {
         const char* what;
         const char* text;
@@ -71,14 +73,18 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         {"out of range", "{\"volume\": 4294967296}"},
         {"nested value", "{\"volume\": {\"a\": 1}}"},
     };
+    int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         lines.clear();
         test::WriteFile(dir.File("settings.json"), c.text);
+        const std::string kept = dir.File("settings.json.bad") + (n ? "-" + std::to_string(n) : "");
+        ++n;
 
         SettingsStore store = Open();
         EXPECT_FALSE(store.HasKey("volume"));
-        EXPECT_EQ(ReadWholeFile(dir.File("settings.json.bad")), c.text);
+        EXPECT_EQ(test::ReadFile(kept), c.text);  // earlier copies stay as they were
+        EXPECT_EQ(test::ReadFile(dir.File("settings.json")), c.text);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find("damaged"), std::string::npos) << lines[0];
 
@@ -86,8 +92,21 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         store.SetInt("volume", 2);
         ASSERT_TRUE(store.Save());
         EXPECT_EQ(Open().GetInt("volume", 0), 2);
-        EXPECT_EQ(ReadWholeFile(dir.File("settings.json.bad")), c.text);
+        EXPECT_EQ(test::ReadFile(kept), c.text);
     }
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileThatCannotBeKeptIsNeverSavedOver) {
+    test::WriteFile(dir.File("settings.json"), "{\"volume\": ");
+    std::filesystem::create_directory(dir.File("settings.json.bad"));
+    for (int i = 1; i < 1000; ++i) std::filesystem::create_directory(dir.File("settings.json.bad-" + std::to_string(i)));
+    SettingsStore store = Open();
+    store.SetInt("volume", 2);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(test::ReadFile(dir.File("settings.json")), "{\"volume\": ");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("never saved over"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("cannot save"), std::string::npos) << lines[1];
 }
 
 TEST_F(SettingsStoreTest, FailedSaveIsLogged) {

@@ -2,12 +2,15 @@
 #include "TempDir.h"
 
 #include <algorithm>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <vector>
 
 #include <stdlib.h>
+
+#include "platform/storage/DataFile.h"
 
 namespace engine::test {
 
@@ -44,6 +47,14 @@ void WriteFile(const std::string& path, const std::string& bytes) {
     if (!out) {
         throw std::runtime_error("cannot write " + path);
     }
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    DataFile file = DataFile::Read(path, std::numeric_limits<size_t>::max());
+    if (file.status != DataFile::Status::Read) {
+        return std::nullopt;
+    }
+    return std::move(file.bytes);
 }
 
 }  // namespace engine::test

@@ -1,6 +1,7 @@
 // A scratch folder under the system temp folder, removed with everything in it at the end.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace engine::test {
@@ -23,5 +24,7 @@ private:
 
 // Writes the bytes directly, for setting up a starting state.
 void WriteFile(const std::string& path, const std::string& bytes);
+// The file's bytes; none when it is missing or not a regular file.
+std::optional<std::string> ReadFile(const std::string& path);
 
 }  // namespace engine::test
