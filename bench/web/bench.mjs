@@ -2,7 +2,7 @@
 // frame time of the browser and node builds next to the native build's.
 // usage: node bench/web/bench.mjs DIST_DIR NATIVE_FLINGDOLL
 import { execFileSync, spawnSync } from "node:child_process";
-import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -19,16 +19,22 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const ms = (x) => x.toFixed(2).padStart(7) + " ms";
 
 // 1. Download size.
+// Everything but fonts/, which only a Japanese player downloads, counts.
 let raw = 0, packed = 0;
+const mb = (n) => (n / 1e6).toFixed(2).padStart(6) + " MB";
 console.log("download (gzip -9):");
-for (const name of readdirSync(dist).sort()) {
+const files = readdirSync(dist, { recursive: true }).filter((f) => statSync(path.join(dist, f)).isFile()).sort();
+for (const name of files) {
   const bytes = readFileSync(path.join(dist, name));
   const gz = gzipSync(bytes, { level: 9 }).length;
-  raw += bytes.length;
-  packed += gz;
-  console.log(`  ${name.padEnd(16)} ${(bytes.length / 1e6).toFixed(2).padStart(6)} MB -> ${(gz / 1e6).toFixed(2).padStart(6)} MB`);
+  const extra = name.startsWith("fonts" + path.sep);
+  if (!extra) {
+    raw += bytes.length;
+    packed += gz;
+  }
+  console.log(`  ${name.padEnd(16)} ${mb(bytes.length)} -> ${mb(gz)}${extra ? "   (only for a Japanese player)" : ""}`);
 }
-console.log(`  total            ${(raw / 1e6).toFixed(2).padStart(6)} MB -> ${(packed / 1e6).toFixed(2).padStart(6)} MB   (aim < 8 MB)`);
+console.log(`  total            ${mb(raw)} -> ${mb(packed)}   (aim < 8 MB)`);
 
 // 2 and 3 in the browser: five fresh loads to the first frame (no cache), then the frame work of
 // stage 1 waiting for its first touch (after the tap that starts it), 300 frames, on SwiftShader.

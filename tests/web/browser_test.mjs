@@ -188,6 +188,25 @@ try {
   check(before.analytics.includes('"level_start"') && after.analytics.startsWith(before.analytics),
         "the analytics lines written before the reload are still there");
   check(errors.length === 0, `no errors on the page${errors.length ? ": " + errors.join(" | ") : ""}`);
+
+  // 5. A player whose browser asks for Japanese gets the Japanese font fetched, and the title in it.
+  const ja = await browser.newPage();
+  const jaLog = [];
+  ja.on("console", (m) => jaLog.push(m.text()));
+  ja.on("pageerror", (e) => jaLog.push(String(e)));
+  await ja.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+  await ja.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, "languages", { get: () => ["ja-JP", "ja"] });
+    Object.defineProperty(navigator, "language", { get: () => "ja-JP" });
+  });
+  await ja.goto(server.url, { waitUntil: "load" });
+  await waitFor(ja, () => window.firstFrameMs !== undefined, "the first frame in Japanese", 60000);
+  await waitFrames(ja, 30);
+  await ja.screenshot({ path: path.join(shots, "title-ja.png") });
+  const fontThere = await ja.evaluate(() => Module.FS.analyzePath("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf").exists);
+  const textTrouble = jaLog.filter((l) => /text:|font/i.test(l));
+  check(fontThere && textTrouble.length === 0,
+        `the Japanese font is fetched and the text draws with it${textTrouble.length ? ": " + textTrouble.join(" | ") : ""}`);
 } finally {
   await browser.close();
   server.stop();
