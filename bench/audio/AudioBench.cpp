@@ -9,14 +9,9 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/VorbisFile.h"
-#include "platform/core/AppPaths.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/anim/AnimatorSystem.h"
-#include "platform/data/SceneLoader.h"
-#include "platform/input/Input.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/tween/Tween.h"
+#include "platform/data/Assets.h"
+#include "platform/systems/EngineSystems.h"
 #include "services/SoundManager.h"
 
 using namespace engine;
@@ -30,13 +25,10 @@ std::string ClipFile(const char* name) { return std::string(FD_ASSET_DIR) + "/au
 // (mixing) or on none (the sources' bookkeeping alone).
 struct GameWithSound {
     std::filesystem::path data = std::filesystem::temp_directory_path() / "fd_bench_audio";
-    Engine engine;
-    Input input;
-    Tweens tweens;
-    PhysicsSystem physics;
-    AnimatorSystem animation;
-    std::unique_ptr<AudioDevice> device;
-    std::unique_ptr<AudioSystem> audio;
+    std::unique_ptr<AudioDevice> device;  // outlives the systems
+    EngineSystems systems{{.physics = true, .ui = false, .animation = true}};
+    Engine& engine = systems.engine;
+    AudioSystem* audio = nullptr;
     explicit GameWithSound(bool mixing) {
         static bool registered = [] {
             RegisterAllComponents();
@@ -45,22 +37,16 @@ struct GameWithSound {
         (void)registered;
         Debug::SetEcho(false);
         std::filesystem::create_directories(data);
-        AppPaths::SetPersistentDataPath(data.string());
+        systems.UseDataFolder(data.string());
         Assets::SetRoot(FD_ASSET_DIR);
         std::string why;
         if (mixing) device = AudioDevice::OpenLoopback(44100, why);
-        audio = std::make_unique<AudioSystem>(device.get(), [](const int16_t* mix, int) { benchmark::DoNotOptimize(mix); });
-        engine.AddSystem(&input);
-        engine.AddSystem(&physics);
-        engine.AddSystem(&tweens);
-        engine.AddSystem(&animation);
-        engine.SetSceneBuilder(&SceneLoader::BuildScene);
+        audio = &systems.EnableAudio(device.get(), [](const int16_t* mix, int) { benchmark::DoNotOptimize(mix); });
         engine.LoadSceneNow("B_Game");
         CParameter::FindOrMake()->SetStageNo(0);
         engine.Frame(1.0f / 60.0f);
         Debug::Clear();
     }
-    ~GameWithSound() { audio.reset(); }
 };
 }  // namespace
 

@@ -1,6 +1,8 @@
 // The game scene headless (physics and animation on): loading it with a stage and its first frame,
-// an idle frame with the character standing, one save; the title: its load with the stage and skin
-// buttons built, and a frame of dragging the stage list.
+// warm (the assets read before) and cold (every asset read again), an idle frame with the character
+// standing, one save; the title: its load with the stage and skin buttons built, an idle frame with
+// the character swinging on its bar, and a frame of dragging the stage list. "aim_ms" and "aim_us"
+// are the figures each is meant to stay under (docs/performance.md).
 #include <filesystem>
 
 #include <benchmark/benchmark.h>
@@ -8,15 +10,9 @@
 #include "GameComponents.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/CSaveData.h"
-#include "platform/core/AppPaths.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/data/SceneLoader.h"
-#include "platform/anim/AnimatorSystem.h"
-#include "platform/input/Input.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/tween/Tween.h"
-#include "platform/ui/UiEventSystem.h"
+#include "platform/data/Assets.h"
+#include "platform/systems/EngineSystems.h"
 #include "front_end/CTitlePlayer.h"
 
 using namespace engine;
@@ -24,11 +20,9 @@ using namespace engine;
 namespace {
 struct Headless {
     std::filesystem::path data = std::filesystem::temp_directory_path() / "fd_bench_data";
-    Engine engine;
-    Input input;
-    Tweens tweens;
-    PhysicsSystem physics;
-    AnimatorSystem animation;
+    EngineSystems systems{{.physics = true, .ui = false, .animation = true}};
+    Engine& engine = systems.engine;
+    Input& input = systems.input;
     Headless() {
         static bool registered = [] {
             RegisterAllComponents();
@@ -37,13 +31,8 @@ struct Headless {
         (void)registered;
         Debug::SetEcho(false);
         std::filesystem::create_directories(data);
-        AppPaths::SetPersistentDataPath(data.string());
+        systems.UseDataFolder(data.string());
         Assets::SetRoot(FD_ASSET_DIR);
-        engine.AddSystem(&input);
-        engine.AddSystem(&physics);
-        engine.AddSystem(&tweens);
-        engine.AddSystem(&animation);
-        engine.SetSceneBuilder(&SceneLoader::BuildScene);
     }
     void LoadGame(int stage) {
         engine.LoadSceneNow("B_Game");
@@ -60,11 +49,22 @@ static void BM_LoadGameSceneAndFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadGameSceneAndFirstFrame)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 
+static void BM_LoadGameSceneColdAndFirstFrame(benchmark::State& state) {
+    Headless h;
+    for (auto _ : state) {
+        Assets::SetRoot(FD_ASSET_DIR);  // forgets every asset read
+        h.LoadGame(static_cast<int>(state.range(0)));
+    }
+    state.counters["aim_ms"] = 5.0;
+}
+BENCHMARK(BM_LoadGameSceneColdAndFirstFrame)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
+
 static void BM_IdleGameFrame(benchmark::State& state) {
     Headless h;
     h.LoadGame(0);
     for (int i = 0; i < 120; ++i) h.engine.Frame(1.0f / 60.0f);  // past the HUD fades
     for (auto _ : state) h.engine.Frame(1.0f / 60.0f);
+    state.counters["aim_us"] = 50.0;
 }
 BENCHMARK(BM_IdleGameFrame)->Unit(benchmark::kMicrosecond);
 
@@ -91,11 +91,21 @@ static void BM_LoadTitleAndFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadTitleAndFirstFrame)->Unit(benchmark::kMillisecond);
 
+static void BM_IdleTitleFrame(benchmark::State& state) {
+    Headless h;
+    h.systems.EnableUi();
+    h.engine.LoadSceneNow("B_Title");
+    for (int i = 0; i < 120; ++i) h.engine.Frame(1.0f / 60.0f);  // past the opening
+    for (auto _ : state) h.engine.Frame(1.0f / 60.0f);
+    Debug::Clear();
+    state.counters["aim_us"] = 50.0;
+}
+BENCHMARK(BM_IdleTitleFrame)->Unit(benchmark::kMicrosecond);
+
 // One finger dragging up and down over the open stage list: hit tests, the drag and the frame.
 static void BM_TitleFrameDraggingTheStageList(benchmark::State& state) {
     Headless h;
-    UiEventSystem ui;
-    h.engine.AddSystem(&ui);
+    h.systems.EnableUi();
     h.engine.LoadSceneNow("B_Title");
     h.engine.Frame(1.0f / 60.0f);
     GameObject::Find("TitleCharacter")->GetComponent<CTitlePlayer>()->ClickStageSelect();
@@ -109,7 +119,6 @@ static void BM_TitleFrameDraggingTheStageList(benchmark::State& state) {
         h.engine.Frame(1.0f / 60.0f);
     }
     Debug::Clear();
-    h.engine.RemoveSystem(&ui);
 }
 BENCHMARK(BM_TitleFrameDraggingTheStageList)->Unit(benchmark::kMicrosecond);
 

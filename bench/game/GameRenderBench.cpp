@@ -5,15 +5,11 @@
 
 #include "GameComponents.h"
 #include "game_flow/CParameter.h"
-#include "platform/core/AppPaths.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
-#include "platform/data/SceneLoader.h"
-#include "platform/input/Input.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/data/Assets.h"
 #include "platform/render/Window.h"
-#include "platform/tween/Tween.h"
+#include "platform/systems/EngineSystems.h"
 
 using namespace engine;
 
@@ -22,7 +18,6 @@ static void BM_DrawGameScene(benchmark::State& state) {
     Debug::SetEcho(false);
     const auto data = std::filesystem::temp_directory_path() / "fd_bench_render";
     std::filesystem::create_directories(data);
-    AppPaths::SetPersistentDataPath(data.string());
     Assets::SetRoot(FD_ASSET_DIR);
     std::string error;
     auto window = Window::Create({"bench", 630, 1120, false, false, true}, error);
@@ -33,14 +28,11 @@ static void BM_DrawGameScene(benchmark::State& state) {
     auto renderer = Renderer::Create(error);
     Screen::SetSize(window->DrawableSize().x, window->DrawableSize().y);
     {
-        Engine engine;
-        Input input;
-        Tweens tweens;
-        SceneRenderer scene(*renderer);
+        EngineSystems systems;
+        systems.UseDataFolder(data.string());
+        Engine& engine = systems.engine;
+        SceneRenderer& scene = systems.EnableRendering(*renderer);
         scene.drawEveryFrame = false;
-        engine.AddSystem(&input);
-        engine.AddSystem(&tweens);
-        engine.SetSceneBuilder(&SceneLoader::BuildScene);
         engine.LoadSceneNow("B_Game");
         CParameter::FindOrMake()->SetStageNo(static_cast<int>(state.range(0)));
         for (int i = 0; i < 3; ++i) engine.Frame(1.0f / 60.0f);

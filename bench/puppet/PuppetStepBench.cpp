@@ -5,16 +5,14 @@
 #include <algorithm>
 
 #include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorSystem.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/data/Assets.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ConfigurableJoint.h"
-#include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/puppet/Puppet.h"
 #include "platform/puppet/PuppetBuilder.h"
+#include "platform/systems/EngineSystems.h"
 
 namespace engine::bench {
 namespace {
@@ -28,8 +26,6 @@ public:
     Arena() {
         Debug::SetEcho(false);
         Assets::SetRoot(FD_ASSET_DIR);
-        engine_.AddSystem(&physics_);
-        engine_.AddSystem(&animation_);
         for (const auto& [at, size] : std::initializer_list<std::pair<Vec3, Vec3>>{
                  {{0, -0.5f, 0}, {18, 1, 4}}, {{0, 12.5f, 0}, {18, 1, 4}}, {{-8.5f, 6, 0}, {1, 12, 4}},
                  {{8.5f, 6, 0}, {1, 12, 4}}, {{0, 6, -2.5f}, {18, 12, 1}}, {{0, 6, 2.5f}, {18, 12, 1}}})
@@ -42,11 +38,6 @@ public:
         engine_.Frame(kStep);
         Body(HumanBone::Hips).SetKinematic(false);
     }
-    ~Arena() {
-        engine_.RemoveSystem(&animation_);
-        engine_.RemoveSystem(&physics_);
-    }
-
     Puppet& puppet() { return *built_.puppet; }
     RigidBody& Body(HumanBone bone) { return *built_.puppet->body(bone); }
     void Step() { engine_.Frame(kStep); }
@@ -68,9 +59,8 @@ public:
     }
 
 private:
-    Engine engine_;
-    PhysicsSystem physics_;
-    AnimatorSystem animation_;
+    EngineSystems systems_{{.physics = true, .ui = false, .animation = true}};
+    Engine& engine_ = systems_.engine;
     BuiltPuppet built_;
 };
 

@@ -12,24 +12,14 @@
 #include "harness/HarnessAudio.h"
 #include "harness/RunTrace.h"
 #include "harness/WindowLoop.h"
-#include "platform/analytics/Analytics.h"
 #include "platform/app/App.h"
-#include "platform/anim/AnimatorSystem.h"
-#include "platform/core/AppPaths.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
-#include "platform/data/SceneLoader.h"
 #include "platform/data/StateDump.h"
-#include "platform/input/Input.h"
-#include "platform/input/ScriptedInput.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/render/SceneRenderer.h"
-#include "platform/storage/PersistentData.h"
-#include "platform/storage/SettingsStore.h"
-#include "platform/tween/Tween.h"
-#include "platform/ui/UiEventSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+#include "platform/systems/EngineSystems.h"
 #include "services/ads/AdNetworksConfig.h"
 
 #ifndef FD_ASSET_DIR
@@ -49,32 +39,29 @@ std::optional<std::string> ReadScript(const std::string& path, ScriptedInput& sc
     return std::nullopt;
 }
 
-// The window, its GL renderer and the scene renderer, or nothing at all.
+// The window and its GL renderer, or nothing at all.
 struct Graphics {
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
-    std::unique_ptr<SceneRenderer> scene;
 
     bool Open(const HarnessOptions& o, bool hidden, std::string& error) {
         window = Window::Create({"Fling Doll", o.screenWidth, o.screenHeight, true, true, hidden}, error);
         if (!window) return false;
         renderer = Renderer::Create(error);
         if (!renderer) return false;
-        scene = std::make_unique<SceneRenderer>(*renderer);
         const glm::ivec2 px = window->DrawableSize();
         Screen::SetSize(px.x, px.y);
         return true;
     }
     void Close() {
-        scene.reset();
         renderer.reset();
         window.reset();
     }
 };
 
 // One drawn frame as DIR/frame_NNNNN.png.
-bool SaveFrame(Graphics& gfx, const std::string& dir, int frame) {
-    gfx.scene->DrawFrame();
+bool SaveFrame(Graphics& gfx, SceneRenderer& scene, const std::string& dir, int frame) {
+    scene.DrawFrame();
     char name[32];
     std::snprintf(name, sizeof name, "/frame_%05d.png", frame);
     std::string error;
@@ -103,19 +90,6 @@ int RunGame(const HarnessOptions& given) {
     }
     RegisterAllComponents();
     Assets::SetRoot(o.assetsDir.empty() ? FD_ASSET_DIR : o.assetsDir);
-    std::optional<PersistentData> data = PersistentData::Open("FlingDoll", "FlingDoll", o.dataDir);
-    if (!data) return 1;  // the reason is logged
-    AppPaths::SetPersistentDataPath(data->Path());
-    Analytics analytics(data->Path(), [](const std::string& line) { Debug::Log(line); });
-    Analytics::SetCurrent(&analytics);
-    struct ClearOnExit {
-        ~ClearOnExit() { Analytics::SetCurrent(nullptr); }
-    } clearAnalytics;
-    SettingsStore settings(data->Path(), [](const std::string& line) { Debug::Log(line); });
-    SettingsStore::SetCurrent(&settings);
-    struct ClearSettingsOnExit {
-        ~ClearSettingsOnExit() { SettingsStore::SetCurrent(nullptr); }
-    } clearSettings;
     if (o.seed) Random::InitState(*o.seed);
     Screen::SetSize(o.screenWidth, o.screenHeight);
     App app([](const std::string& line) { Debug::Log(line); });
@@ -126,13 +100,18 @@ int RunGame(const HarnessOptions& given) {
         ~ClearAppOnExit() { App::SetCurrent(nullptr); }
     } clearApp;
     if (o.safeArea) Screen::SetSafeArea({(*o.safeArea)[0], (*o.safeArea)[1], (*o.safeArea)[2], (*o.safeArea)[3]});
+    // The graphics outlive the systems that draw with them.
+    Graphics gfx;
+    EngineSystems systems(EngineSystems::All());
+    Engine& engine = systems.engine;
+    if (!systems.OpenStorage("FlingDoll", "FlingDoll", o.dataDir, [](const std::string& line) { Debug::Log(line); }))
+        return 1;  // the reason is logged
 
     if (!o.headless && !Window::HasDisplay()) {
         std::printf("flingdoll: no display found (DISPLAY is not set); running headless instead.\n");
         o.headless = true;
         if (o.frames < 0) o.frames = 600;
     }
-    Graphics gfx;
     if (!o.headless || !o.screenshotFile.empty() || !o.framesOutDir.empty()) {
         std::string error;
         if (!gfx.Open(o, o.headless, error)) {
@@ -147,33 +126,17 @@ int RunGame(const HarnessOptions& given) {
 
     AdNetworksConfig::SetChoice(o.ads);
 
-    Engine engine;
-    Input input;
-    ScriptedInput script(input);
-    Tweens tweens;
-    PhysicsSystem physics;
-    UiEventSystem ui;
-    AnimatorSystem animation;
-    HarnessAudio audio;
+    HarnessAudio audio(systems);
     if (!audio.Open(o)) return 1;
-    std::optional<std::string> inputError = o.inputFile.empty() ? std::nullopt : ReadScript(o.inputFile, script);
-    if (!inputError) inputError = trace.Attach(input, script, physics);
+    std::optional<std::string> inputError =
+        o.inputFile.empty() ? std::nullopt : ReadScript(o.inputFile, systems.script);
+    if (!inputError) inputError = trace.Attach(systems.input, systems.script, *systems.physics());
     if (inputError) {
         std::fprintf(stderr, "flingdoll: %s\n", inputError->c_str());
         return 2;
     }
-    engine.AddSystem(&script);
-    engine.AddSystem(&input);
-    engine.AddSystem(&ui);
-    engine.AddSystem(&physics);
-    engine.AddSystem(&tweens);
-    engine.AddSystem(&animation);
-    engine.AddSystem(&audio.system());
-    if (gfx.scene) {
-        gfx.scene->drawEveryFrame = !o.headless;
-        engine.AddSystem(gfx.scene.get());
-    }
-    engine.SetSceneBuilder(&SceneLoader::BuildScene);
+    SceneRenderer* scene = gfx.renderer ? &systems.EnableRendering(*gfx.renderer) : nullptr;
+    if (scene) scene->drawEveryFrame = !o.headless;
 
     if (!engine.LoadSceneNow(o.scene)) {
         std::fprintf(stderr, "flingdoll: no scene named %s\n", o.scene.c_str());
@@ -196,11 +159,11 @@ int RunGame(const HarnessOptions& given) {
         for (int f = 0; f < frames; ++f) {
             engine.Frame(o.dt);
             trace.AfterFrame();
-            if (!o.framesOutDir.empty() && !SaveFrame(gfx, o.framesOutDir, f)) return 1;
+            if (!o.framesOutDir.empty() && !SaveFrame(gfx, *scene, o.framesOutDir, f)) return 1;
         }
-        if (gfx.scene) gfx.scene->DrawFrame();
+        if (scene) scene->DrawFrame();
     } else {
-        RunWindowLoop(o, engine, input, *gfx.window, [&trace] { trace.AfterFrame(); });
+        RunWindowLoop(o, engine, systems.input, *gfx.window, [&trace] { trace.AfterFrame(); });
     }
     if (!o.screenshotFile.empty() && gfx.renderer) {
         std::string error;
@@ -213,8 +176,7 @@ int RunGame(const HarnessOptions& given) {
         std::fprintf(stderr, "flingdoll: cannot write the dump %s\n", o.dumpFile.c_str());
         return 1;
     }
-    engine.RemoveSystem(gfx.scene.get());
-    engine.RemoveSystem(&audio.system());
+    systems.DisableRendering();
     if (!audio.Close()) {
         std::fprintf(stderr, "flingdoll: cannot write the sound file %s\n", o.audioOutFile.c_str());
         return 1;

@@ -19,21 +19,19 @@ bool HarnessAudio::Open(const HarnessOptions& o) {
             std::fprintf(stderr, "flingdoll: cannot write the sound file %s\n", o.audioOutFile.c_str());
             return false;
         }
-        system_ = std::make_unique<AudioSystem>(device_.get(), [w = wav_.get()](const int16_t* mix, int frames) {
-            w->Write(mix, frames);
-        });
+        systems_.EnableAudio(device_.get(), [w = wav_.get()](const int16_t* mix, int frames) { w->Write(mix, frames); });
         return true;
     }
     if (!o.headless) {
         device_ = AudioDevice::OpenDefault(why);
         if (!device_) Debug::Log("Audio: " + why + "; the game runs silent.");
     }
-    system_ = std::make_unique<AudioSystem>(device_.get());
+    systems_.EnableAudio(device_.get());
     return true;
 }
 
 bool HarnessAudio::Close() {
-    system_.reset();
+    systems_.DisableAudio();
     device_.reset();
     return !wav_ || wav_->Close();
 }

@@ -97,16 +97,7 @@ void CResult::Start() {
         const int s = StarNum();
         if (m_Result != CGameManager::EnResult::Success) {
             SoundManager::PlaySingleSt(m_FailedAudio);
-            if (Ads* ads = Ads::Instance()) {
-                Ref<CResult> self(this);
-                ads->userCallBack_InterstitialAdsClose = [self](Ads::EnShowResult r) {
-                    if (self) self->OnInterstitialAdsClose(r);
-                };
-                if (ads->ShowAd()) {
-                    SetStatusAds();
-                    SetMusicAroundAds(false);
-                }
-            }
+            if (Ads* ads = Ads::Instance()) ShowInterstitial(*ads);
         } else {
             if (Analytics* analytics = Analytics::Current()) {
                 const CParameter* catalogue = m_GameManager ? m_GameManager->m_Parameter.Get() : nullptr;
@@ -193,20 +184,22 @@ void CResult::ShowStar() {
 
 // ---- leaving --------------------------------------------------------------------------------
 
+// Asks for an interstitial that reports its end here; while one is up the game waits in Ads, silent.
+bool CResult::ShowInterstitial(Ads& ads) {
+    Ref<CResult> self(this);
+    ads.userCallBack_InterstitialAdsClose = [self](Ads::EnShowResult r) {
+        if (self) self->OnInterstitialAdsClose(r);
+    };
+    if (!ads.ShowAd()) return false;
+    SetStatusAds();
+    SetMusicAroundAds(false);
+    return true;
+}
+
 void CResult::SceneToGame() {
     Ads* ads = Ads::Instance();
-    if (ads && !m_RewardAdShow && m_Result == CGameManager::EnResult::Success) {
-        Ref<CResult> self(this);
-        ads->userCallBack_InterstitialAdsClose = [self](Ads::EnShowResult r) {
-            if (self) self->OnInterstitialAdsClose(r);
-        };
-        if (ads->ShowAd()) {
-            SetStatusAds();
-            SetMusicAroundAds(false);
-        } else if (Review* review = Review::Instange()) {
-            review->ShowReviewBox();
-        }
-    }
+    if (ads && !m_RewardAdShow && m_Result == CGameManager::EnResult::Success && !ShowInterstitial(*ads))
+        if (Review* review = Review::Instange()) review->ShowReviewBox();
     SoundManager::PlaySingleSt(m_NextStageTapAudio);
     Engine::Current().LoadScene("B_Game");
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 
 class CParameter;
+class Ads;
 
 class CResult : public engine::Behaviour {
 public:
@@ -75,6 +76,7 @@ private:
     void OnAdsClose(Ads::EnShowResult result);
     void OnInterstitialAdsClose(Ads::EnShowResult result);
     void SetStatusAds();
+    bool ShowInterstitial(Ads& ads);
     void ShowStar();
     void TextBigScaleEnd();
     void TextSmallScaleEnd();

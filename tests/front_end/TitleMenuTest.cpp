@@ -90,8 +90,7 @@ TEST_F(TitleMenus, SkinFiveTurnsTheCharacterAndSkinOneKeepsTheTurn) {
 }
 
 TEST_F(TitleMenus, TheCharacterHangsFromItsBarAndSwingsAtEachPush) {
-    PhysicsSystem physics;
-    eng.AddSystem(&physics);
+    systems.EnablePhysics();
     CTitlePlayer& title = Start();
     ASSERT_TRUE(title.m_RootBody);
     EXPECT_FALSE(title.m_RootBody->isKinematic());
@@ -106,7 +105,6 @@ TEST_F(TitleMenus, TheCharacterHangsFromItsBarAndSwingsAtEachPush) {
     EXPECT_GT(highest - lowest, 0.5f) << "the pushes swing the body";
     // Still held: the hips stay within the doll's reach of the bar.
     EXPECT_LT(glm::length(title.m_RootBody->transform().position() - bar), 1.2f);
-    eng.RemoveSystem(&physics);
 }
 
 TEST_F(TitleMenus, MenusOpenWithTheBackdropAndTheSkinMenuShowsTheStars) {

@@ -8,8 +8,6 @@ using namespace engine;
 namespace {
 class Parabola : public test::GameFixture {
 protected:
-    Parabola() { eng.AddSystem(&physics); }
-    ~Parabola() override { eng.RemoveSystem(&physics); }
     CDrawParabolaLine* Make(int drawSegments = 10) {
         GameObject* go = eng.CreateGameObject("Player");
         go->SetActive(false);
@@ -19,7 +17,7 @@ protected:
         Frames(1, 0.02f);
         return p;
     }
-    PhysicsSystem physics;
+    PhysicsSystem& physics = systems.EnablePhysics();
 };
 }  // namespace
 

@@ -15,16 +15,6 @@ namespace test {
 
 class PlayFixture : public GameFixture {
 protected:
-    PlayFixture() {
-        eng.AddSystem(&ui);
-        eng.AddSystem(&physics);
-        eng.AddSystem(&animation);
-    }
-    ~PlayFixture() override {
-        eng.RemoveSystem(&animation);
-        eng.RemoveSystem(&physics);
-        eng.RemoveSystem(&ui);
-    }
     // Loads the game scene on a stage (index from 0); without the goal preview unless asked.
     CPlayer* LoadGame(int stage = 0, bool preview = false) {
         eng.LoadSceneNow("B_Game");
@@ -38,9 +28,9 @@ protected:
         input.FeedTouch(finger, phase, at);
         Frames(frames);
     }
-    engine::UiEventSystem ui;
-    engine::PhysicsSystem physics;
-    engine::AnimatorSystem animation;
+    engine::UiEventSystem& ui = systems.EnableUi();
+    engine::PhysicsSystem& physics = systems.EnablePhysics();
+    engine::AnimatorSystem& animation = systems.EnableAnimation();
 };
 
 }  // namespace test

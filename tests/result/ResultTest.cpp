@@ -28,10 +28,8 @@ class Result : public test::GameFixture {
 protected:
     Result() : analytics(data.str()) {
         Analytics::SetCurrent(&analytics);
-        eng.AddSystem(&ui);
     }
     ~Result() override {
-        eng.RemoveSystem(&ui);
         Analytics::SetCurrent(nullptr);
     }
 
@@ -81,7 +79,7 @@ protected:
     }
 
     Analytics analytics;
-    UiEventSystem ui;
+    UiEventSystem& ui = systems.EnableUi();
     test::ScriptedAds* ads = nullptr;
     CParameter* catalogue = nullptr;
     CGameManager* gm = nullptr;

@@ -17,11 +17,9 @@ namespace {
 class AdOverlayTest : public test::GameFixture {
 protected:
     AdOverlayTest() {
-        eng.AddSystem(&ui);
         AdNetworksConfig::SetCurrent(AdNetworksConfig{});
     }
     ~AdOverlayTest() override {
-        eng.RemoveSystem(&ui);
         AdNetworksConfig::Reset();
     }
     void Tap(Vec2 at) {
@@ -37,7 +35,7 @@ protected:
         UiLayout::PivotOf(Part("Close"), p);
         return p;
     }
-    UiEventSystem ui;
+    UiEventSystem& ui = systems.EnableUi();
 };
 }  // namespace
 

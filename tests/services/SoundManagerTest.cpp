@@ -34,8 +34,6 @@ public:
 
 class Sound : public test::GameFixture {
 protected:
-    Sound() { eng.AddSystem(&audio); }
-    ~Sound() override { eng.RemoveSystem(&audio); }
     // A manager made in code, with its two sources.
     SoundManager* MakeManager() {
         GameObject* go = eng.CreateGameObject("SoundManager");
@@ -51,7 +49,7 @@ protected:
         go->SetActive(true);
         return m;
     }
-    AudioSystem audio;
+    AudioSystem& audio = systems.EnableAudio();
     CountingSource* music = nullptr;
     AudioSource* efx = nullptr;
 };

@@ -1,4 +1,5 @@
-// A headless engine for tests: input, tweens and the scene loader over a scratch data folder.
+// A headless engine for tests: input, tweens and the scene loader over a scratch data folder; a test
+// switches on the other systems it needs through `systems`.
 #pragma once
 
 #include <filesystem>
@@ -7,12 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/AppPaths.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/data/Assets.h"
 #include "platform/data/SceneLoader.h"
-#include "platform/input/Input.h"
-#include "platform/tween/Tween.h"
+#include "platform/systems/EngineSystems.h"
 
 namespace test {
 
@@ -38,11 +37,8 @@ protected:
     EngineFixture() {
         engine::Debug::SetEcho(false);
         engine::Debug::Clear();
-        engine::AppPaths::SetPersistentDataPath(data.str());
+        systems.UseDataFolder(data.str());
         engine::Assets::SetRoot(FD_ASSET_DIR);
-        eng.AddSystem(&input);
-        eng.AddSystem(&tweens);
-        eng.SetSceneBuilder(&engine::SceneLoader::BuildScene);
     }
     void Frames(int n, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < n; ++i) eng.Frame(dt);
@@ -54,9 +50,10 @@ protected:
     }
 
     TempDir data;
-    engine::Engine eng;
-    engine::Input input;
-    engine::Tweens tweens;
+    engine::EngineSystems systems;
+    engine::Engine& eng = systems.engine;
+    engine::Input& input = systems.input;
+    engine::Tweens& tweens = systems.tweens;
 };
 
 }  // namespace test

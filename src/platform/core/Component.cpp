@@ -3,6 +3,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HierarchyVersion.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ bool Component::IsActiveAndEnabled() const { return IsEnabled() && gameObject_->
 void Behaviour::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    HierarchyVersion::Changed();
     if (Engine::Exists()) Engine::Current().OnEnabledChanged(*this);
 }
 

@@ -50,6 +50,7 @@ private:
     GameObject* gameObject_ = nullptr;
     bool awoken_ = false;
     bool started_ = false;
+    bool destroying_ = false;  // its OnDestroy has begun
     bool enabledNotified_ = false;  // OnEnable ran and OnDisable has not
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/core/HierarchyVersion.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
@@ -27,6 +28,7 @@ Engine::~Engine() {
     for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) UnloadScene(**it);
     UnloadScene(*persistent_);
     scenes_.clear();
+    HierarchyVersion::Changed();
     g_current = nullptr;
 }
 
@@ -84,6 +86,50 @@ void Engine::ForEachObject(const std::function<void(GameObject&)>& fn) const {
     for (auto& r : persistent_->roots_) walk(*r);
 }
 
+const Engine::LiveList& Engine::Live() const {
+    if (!live_ || liveVersion_ != HierarchyVersion::Now()) {
+        auto fresh = std::make_shared<std::vector<Ref<Component>>>();
+        CollectLive(*fresh);
+        live_ = std::move(fresh);
+        liveVersion_ = HierarchyVersion::Now();
+    }
+    return live_;
+}
+
+const std::vector<GameObject*>& Engine::ActiveObjects() const {
+    if (activeVersion_ == HierarchyVersion::Now() && activeValid_) return active_objects_;
+    active_objects_.clear();
+    std::vector<GameObject*> stack;
+    auto visit = [&](const std::vector<std::unique_ptr<GameObject>>& roots) {
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(it->get());
+        while (!stack.empty()) {
+            GameObject* go = stack.back();
+            stack.pop_back();
+            if (!go->activeSelf_) continue;  // nor anything below it
+            if (!go->destroyQueued_) active_objects_.push_back(go);
+            auto& kids = go->transform_->children_;
+            for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
+        }
+    };
+    for (auto& s : scenes_) visit(s->roots_);
+    visit(persistent_->roots_);
+    activeVersion_ = HierarchyVersion::Now();
+    activeValid_ = true;
+    return active_objects_;
+}
+
+const std::vector<void*>& Engine::OfType(std::type_index type, void* (*match)(Component&)) const {
+    const std::vector<GameObject*>& objects = ActiveObjects();
+    TypeList& list = ofType_[type];
+    if (list.version == activeVersion_ && list.version != 0) return list.found;
+    list.found.clear();
+    for (GameObject* go : objects)
+        for (auto& c : go->components_)
+            if (void* p = match(*c)) list.found.push_back(p);
+    list.version = activeVersion_;
+    return list.found;
+}
+
 void Engine::CollectLive(std::vector<Ref<Component>>& out) const {
     out.clear();
     std::vector<GameObject*> stack;
@@ -104,9 +150,8 @@ void Engine::CollectLive(std::vector<Ref<Component>>& out) const {
 }
 
 void Engine::RunStarts() {
-    std::vector<Ref<Component>> pending;
-    CollectLive(pending);
-    for (auto& ref : pending) {
+    const LiveList pending = Live();  // held: a Start may change the scenes
+    for (auto& ref : *pending) {
         Component* c = ref.Get();
         if (!c || c->started_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
@@ -115,14 +160,15 @@ void Engine::RunStarts() {
 }
 
 void Engine::CallOnAll(void (Component::*hook)()) {
-    CollectLive(scratch_);
-    auto live = std::move(scratch_);  // a hook may run a nested collection
-    for (auto& ref : live) {
+    const LiveList live = Live();  // held: a hook may change the scenes
+    const uint64_t built = HierarchyVersion::Now();
+    for (auto& ref : *live) {
         Component* c = ref.Get();
-        if (!c || !c->started_ || !c->IsActiveAndEnabled()) continue;
+        if (!c || !c->started_) continue;
+        // While nothing has changed, everything listed is still active and enabled.
+        if (HierarchyVersion::Now() != built && !c->IsActiveAndEnabled()) continue;
         (c->*hook)();
     }
-    scratch_ = std::move(live);
 }
 
 void Engine::SetFocus(bool focus) {
@@ -145,10 +191,12 @@ GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent)
         go->scene_ = parent->gameObject().scene_;
         owned->transform_->parent_ = parent;
         parent->children_.push_back(std::move(owned));
+        HierarchyVersion::Changed();
     } else {
         go = ActiveScene().CreateRoot(name);
     }
     go->lifecycleLive_ = true;
+    HierarchyVersion::Changed();
     return go;
 }
 
@@ -158,6 +206,7 @@ void Engine::BringToLife(GameObject& root) {
         for (auto& k : go.transform_->children_) mark(*k);
     };
     mark(root);
+    HierarchyVersion::Changed();
     if (root.activeInHierarchy()) Activate(root);
 }
 
@@ -233,6 +282,7 @@ void Engine::OnEnabledChanged(Behaviour& b) {
 void Engine::Destroy(GameObject* object) {
     if (!object || object->destroyQueued_) return;
     object->destroyQueued_ = true;
+    HierarchyVersion::Changed();
     destroyObjects_.emplace_back(object);
 }
 
@@ -246,6 +296,7 @@ std::unique_ptr<GameObject> Engine::Detach(GameObject& object) {
         if (it == list.end()) return nullptr;
         auto owned = std::move(*it);
         list.erase(it);
+        HierarchyVersion::Changed();
         return owned;
     };
     if (Transform* parent = object.transform_->parent_) {
@@ -256,25 +307,34 @@ std::unique_ptr<GameObject> Engine::Detach(GameObject& object) {
 }
 
 void Engine::DestroyImmediate(GameObject* object) {
-    if (!object) return;
+    // Asked again from inside its own destruction (or an ancestor's): that destruction finishes it.
+    if (!object || object->destroying_) return;
     Ref<GameObject> ref(object);
     object->destroyQueued_ = true;
+    object->destroying_ = true;
+    HierarchyVersion::Changed();
     Deactivate(*object);
     std::vector<Ref<Component>> comps;
     std::function<void(GameObject&)> collect = [&](GameObject& go) {
         go.destroyQueued_ = true;
+        go.destroying_ = true;
         for (auto& c : go.components_) comps.emplace_back(c.get());
         for (auto& k : go.transform_->children_) collect(*k);
     };
     collect(*object);
     for (auto& cref : comps)
-        if (Component* c = cref.Get(); c && c->awoken_) c->OnDestroy();
+        if (Component* c = cref.Get(); c && c->awoken_ && !c->destroying_) {
+            c->destroying_ = true;
+            c->OnDestroy();
+        }
     if (ref) auto owned = Detach(*object);  // deleting it deletes its children
 }
 
 void Engine::DestroyImmediate(Component* component) {
-    if (!component || component == &component->transform()) return;
+    if (!component || component == &component->transform() || component->destroying_) return;
     GameObject& go = component->gameObject();
+    if (go.destroying_) return;  // it goes with its object
+    component->destroying_ = true;
     if (component->enabledNotified_) {
         component->enabledNotified_ = false;
         component->OnDisable();
@@ -282,6 +342,7 @@ void Engine::DestroyImmediate(Component* component) {
     if (component->awoken_) component->OnDestroy();
     auto& list = go.components_;
     std::erase_if(list, [&](auto& p) { return p.get() == component; });
+    HierarchyVersion::Changed();
 }
 
 void Engine::FlushDestroys() {
@@ -308,6 +369,7 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
     };
     move(*owned);
     persistent_->roots_.push_back(std::move(owned));
+    HierarchyVersion::Changed();
 }
 
 // ---- scenes ---------------------------------------------------------------------------------
@@ -315,6 +377,7 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
 Scene& Engine::ActiveScene() {
     if (!active_) {
         scenes_.push_back(std::make_unique<Scene>("Untitled"));
+        HierarchyVersion::Changed();
         active_ = scenes_.back().get();
     }
     return *active_;
@@ -367,6 +430,7 @@ void Engine::BuildScene(const std::string& name, LoadSceneMode mode) {
     }
     Scene* s = scene.get();
     scenes_.push_back(std::move(scene));
+    HierarchyVersion::Changed();
     if (mode == LoadSceneMode::Single || !active_) active_ = s;
     std::vector<Ref<GameObject>> roots;
     for (auto& r : s->roots_) roots.emplace_back(r.get());

@@ -1,20 +1,27 @@
 // The frame loop, the loaded scenes and object lifetimes. One Engine runs at a time (Engine::Current()).
+// EngineSystems (platform/systems) builds the engine with its systems; the systems named below are
+// the ones it runs, in this order within each moment.
 //
 // One frame, in this order:
-//   1. systems' BeginFrame (input);
+//   1. BeginFrame: the input script feeds the frame's events, input gathers them, the UI turns
+//      pointers into clicks, drags and scrolls;
 //   2. Start for components that have not started; then as many fixed steps as the accumulated
-//      time asks (0.02 s each): FixedUpdate on all, systems' PhysicsStep (the step and its trigger
-//      and collision notifications), routines waiting for the end of the fixed step;
+//      time asks (0.02 s each, at most ten; a longer stall drops the rest): FixedUpdate on all (the puppet's
+//      muscles and pins among them), the physics step (bodies synced in, the Bullet step, poses
+//      written back, triggers and collisions told), routines waiting for the end of the fixed step;
 //   3. Start for components that have not started; Update on all; routines waiting on frames or
-//      seconds; systems' AfterUpdate (tweens);
-//   4. LateUpdate on all; systems' AfterLateUpdate (animation, IK, the puppet);
-//   5. systems' Render;
+//      seconds; tweens advance;
+//   4. LateUpdate on all; the animators evaluate with their IK pass; then each camera brain places
+//      its camera (a system of its own, joined at its Awake);
+//   5. Render: audio sources are sent to the device and time moves on, then the scene is drawn;
 //   6. deferred destroys, then requested scene loads (sceneLoaded follows the new scene's Awake/OnEnable).
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -67,11 +74,10 @@ public:
     // hierarchy order (the persistent scene last).
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
+        const std::vector<void*>& found = OfType(typeid(T), [](Component& c) -> void* { return dynamic_cast<T*>(&c); });
         std::vector<T*> out;
-        ForEachObject([&](GameObject& go) {
-            if (go.activeInHierarchy() && !go.IsDestroyQueued())
-                for (auto* c : go.GetComponents<T>()) out.push_back(c);
-        });
+        out.reserve(found.size());
+        for (void* p : found) out.push_back(static_cast<T*>(p));
         return out;
     }
     void ForEachObject(const std::function<void(GameObject&)>& fn) const;
@@ -92,7 +98,15 @@ private:
     void Deactivate(GameObject& root);
     void RunStarts();
     void CallOnAll(void (Component::*hook)());
+    // The enabled components of live, active objects in walk order, kept while the scenes do not
+    // change; a holder keeps its list through changes.
+    using LiveList = std::shared_ptr<const std::vector<Ref<Component>>>;
+    const LiveList& Live() const;
     void CollectLive(std::vector<Ref<Component>>& out) const;
+    // The active objects not about to be destroyed, in walk order, kept the same way.
+    const std::vector<GameObject*>& ActiveObjects() const;
+    // The components of ActiveObjects() that `match` finds to be of one type, kept the same way.
+    const std::vector<void*>& OfType(std::type_index type, void* (*match)(Component&)) const;
     void FlushDestroys();
     void ProcessSceneLoads();
     void BuildScene(const std::string& name, LoadSceneMode mode);
@@ -118,7 +132,16 @@ private:
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::vector<EngineSystem*> systems_;
-    std::vector<Ref<Component>> scratch_;
+    mutable LiveList live_;
+    mutable uint64_t liveVersion_ = 0;
+    mutable std::vector<GameObject*> active_objects_;
+    mutable uint64_t activeVersion_ = 0;
+    mutable bool activeValid_ = false;
+    struct TypeList {
+        uint64_t version = 0;
+        std::vector<void*> found;
+    };
+    mutable std::unordered_map<std::type_index, TypeList> ofType_;
     RoutineScheduler routines_;
     double fixedAccumulator_ = 0.0;
 };

@@ -2,6 +2,7 @@
 #include "platform/core/GameObject.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/HierarchyVersion.h"
 
 #include <functional>
 
@@ -13,6 +14,7 @@ GameObject::GameObject(std::string objectName) : name(std::move(objectName)), tr
 
 GameObject::~GameObject() {
     // Children first, then components, then the transform.
+    HierarchyVersion::Changed();
     transform_->children_.clear();
     components_.clear();
 }
@@ -27,6 +29,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool was = activeInHierarchy();
     activeSelf_ = active;
+    HierarchyVersion::Changed();
     if (Engine::Exists()) Engine::Current().OnActiveChanged(*this, was);
 }
 
@@ -34,6 +37,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
+    HierarchyVersion::Changed();
     if (lifecycleLive_ && activeInHierarchy()) {
         c->awoken_ = true;
         c->Awake();

@@ -85,6 +85,7 @@ private:
     friend class Engine;
     friend class Transform;
     bool destroyQueued_ = false;
+    bool destroying_ = false;  // its destroy handlers are running: a nested destroy has nothing to add
     bool activeSelf_ = true;
     bool lifecycleLive_ = false;  // false while a loader is still building the object
     Scene* scene_ = nullptr;

@@ -1,6 +1,8 @@
 // Scene roots.
 #include "platform/core/Scene.h"
 
+#include "platform/core/HierarchyVersion.h"
+
 namespace engine {
 
 GameObject* Scene::CreateRoot(std::string objectName) {
@@ -8,6 +10,7 @@ GameObject* Scene::CreateRoot(std::string objectName) {
     GameObject* go = owned.get();
     go->scene_ = this;
     roots_.push_back(std::move(owned));
+    HierarchyVersion::Changed();
     return go;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HierarchyVersion.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, std::move(owned));
+    HierarchyVersion::Changed();
 }
 
 Transform* Transform::Find(const std::string& childName) const {
@@ -45,6 +47,7 @@ GameObject* Transform::CreateChild(std::string childName) {
     go->scene_ = gameObject().scene_;
     go->transform_->parent_ = this;
     children_.push_back(std::move(owned));
+    HierarchyVersion::Changed();
     return go;
 }
 
@@ -92,6 +95,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (it == from.end()) return;
     owned = std::move(*it);
     from.erase(it);
+    HierarchyVersion::Changed();
 
     parent_ = newParent;
     Scene* scene = newParent ? newParent->gameObject().scene_ : go.scene_;

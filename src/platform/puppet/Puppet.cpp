@@ -9,6 +9,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/HumanoidSkeleton.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HierarchyVersion.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ConfigurableJoint.h"
@@ -159,6 +160,7 @@ bool Puppet::Connect(PhysicsWorld& world) {
 
 void Puppet::Release() {
     connected_ = false;
+    limbJointsFound_ = false;
     PhysicsSystem* ps = PhysicsSystem::Current();
     for (Muscle& m : muscles_) ps ? m.Release(ps->World()) : m.Forget();
     if (ps)
@@ -330,9 +332,15 @@ void Puppet::ApplyIterations(PhysicsWorld& world) {
         appliedIterations_ = iterations;
     }
     // Grab joints are the game's ConfigurableJoints on the bodies; the step applies their setting.
-    for (const Limb& limb : limbs_)
-        for (auto& c : limb.transform->gameObject().components())
-            if (auto* j = dynamic_cast<ConfigurableJoint*>(c.get())) j->solverIterations = iterations;
+    if (!limbJointsFound_ || limbJointsVersion_ != HierarchyVersion::Now()) {
+        limbJoints_.clear();
+        for (const Limb& limb : limbs_)
+            for (auto& c : limb.transform->gameObject().components())
+                if (auto* j = dynamic_cast<ConfigurableJoint*>(c.get())) limbJoints_.push_back(j);
+        limbJointsVersion_ = HierarchyVersion::Now();
+        limbJointsFound_ = true;
+    }
+    for (ConfigurableJoint* j : limbJoints_) j->solverIterations = iterations;
 }
 
 }  // namespace engine

@@ -29,6 +29,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/anim/HumanBone.h"
@@ -43,6 +44,7 @@ namespace engine {
 
 class Animator;
 class Collider;
+class ConfigurableJoint;
 class PhysicsWorld;
 class RigidBody;
 
@@ -127,6 +129,11 @@ private:
     float alive_ = 1.0f;
     bool connected_ = false;
     int appliedIterations_ = 0;
+    // The ConfigurableJoints on the bodies' objects (the game's grab joints), found again only when
+    // the scenes have changed.
+    std::vector<ConfigurableJoint*> limbJoints_;
+    uint64_t limbJointsVersion_ = 0;
+    bool limbJointsFound_ = false;
 };
 
 }  // namespace engine

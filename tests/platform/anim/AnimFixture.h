@@ -23,7 +23,6 @@ inline bool Finite(const engine::Quat& q) {
 class AnimFixture : public EngineFixture {
 protected:
     AnimFixture() {
-        eng.AddSystem(&animation);
         engine::RegisterAnimComponents();
     }
 
@@ -44,7 +43,7 @@ protected:
         return c;
     }
 
-    engine::AnimatorSystem animation;
+    engine::AnimatorSystem& animation = systems.EnableAnimation();
 };
 
 }  // namespace test

@@ -12,8 +12,6 @@ AudioClipPtr Tone(float seconds) {
 
 class Sources : public test::EngineFixture {
 protected:
-    Sources() { eng.AddSystem(&audio); }
-    ~Sources() override { eng.RemoveSystem(&audio); }
     AudioSource* Make(bool playOnAwake, bool loop = false, float seconds = 0.5f) {
         GameObject* go = eng.CreateGameObject("source");
         go->SetActive(false);
@@ -24,7 +22,7 @@ protected:
         go->SetActive(true);
         return s;
     }
-    AudioSystem audio;
+    AudioSystem& audio = systems.EnableAudio();
 };
 }  // namespace
 

@@ -27,21 +27,17 @@ protected:
         std::string why;
         device = AudioDevice::OpenLoopback(kRate, why);
         EXPECT_TRUE(device) << why;
-        system = std::make_unique<AudioSystem>(device.get(), [this](const int16_t* mix, int frames) {
+        system = &systems.EnableAudio(device.get(), [this](const int16_t* mix, int frames) {
             perFrame.push_back(frames);
             mixed.insert(mixed.end(), mix, mix + 2 * frames);
         });
-        eng.AddSystem(system.get());
         eng.CreateGameObject("listener")->AddComponent<AudioListener>();
         GameObject* go = eng.CreateGameObject("source");
         source = go->AddComponent<AudioSource>();
         source->playOnAwake = false;
         source->clip = Square(0.1f);
     }
-    ~Loopback() override {
-        eng.RemoveSystem(system.get());
-        system.reset();
-    }
+    ~Loopback() override { systems.DisableAudio(); }  // before the device goes
     // Loudness of the left channel over [from, to) frames of output.
     double Rms(size_t from, size_t to) const {
         double sum = 0;
@@ -49,7 +45,7 @@ protected:
         return to > from ? std::sqrt(sum / double(to - from)) / 32768.0 : 0.0;
     }
     std::unique_ptr<AudioDevice> device;
-    std::unique_ptr<AudioSystem> system;
+    AudioSystem* system = nullptr;
     AudioSource* source = nullptr;
     std::vector<int> perFrame;
     std::vector<int16_t> mixed;

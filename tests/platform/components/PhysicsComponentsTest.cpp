@@ -31,8 +31,6 @@ public:
 
 class PhysicsComponents : public test::EngineFixture {
 protected:
-    PhysicsComponents() { eng.AddSystem(&physics); }
-    ~PhysicsComponents() override { eng.RemoveSystem(&physics); }
 
     GameObject* Ball(const std::string& name, Vec3 at, float mass = 1.0f) {
         GameObject* go = eng.CreateGameObject(name);
@@ -55,7 +53,7 @@ protected:
     }
     void Steps(int n) { Frames(n, 0.02f); }
 
-    PhysicsSystem physics;  // destroyed after the engine's objects
+    PhysicsSystem& physics = systems.EnablePhysics();
 };
 }  // namespace
 

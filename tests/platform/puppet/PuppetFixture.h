@@ -22,15 +22,9 @@ namespace test {
 class PuppetFixture : public EngineFixture {
 protected:
     PuppetFixture() {
-        eng.AddSystem(&physics);
-        eng.AddSystem(&animation);
         engine::RegisterPhysicsComponents();
         engine::RegisterAnimComponents();
         engine::RegisterPuppetComponents();
-    }
-    ~PuppetFixture() override {
-        eng.RemoveSystem(&animation);
-        eng.RemoveSystem(&physics);
     }
 
     engine::PhysicsWorld& World() { return physics.World(); }
@@ -129,8 +123,8 @@ protected:
     // m: how far the limb's anchor has come off the block's.
     float AnchorError(const engine::ConfigurableJoint& j) { return glm::length(World().GetJointOffset(j.joint())); }
 
-    engine::PhysicsSystem physics;
-    engine::AnimatorSystem animation;
+    engine::PhysicsSystem& physics = systems.EnablePhysics();
+    engine::AnimatorSystem& animation = systems.EnableAnimation();
     engine::GameObject* root = nullptr;
     engine::BuiltPuppet built;
     engine::Puppet* puppet = nullptr;

@@ -22,7 +22,6 @@ class Scrolling : public test::EngineFixture {
 protected:
     Scrolling() {
         Screen::SetSize(630, 1120);
-        eng.AddSystem(&events);
         GameObject* canvas = eng.CreateGameObject("Canvas");
         canvas->AddComponent<Canvas>();
         GameObject* view = eng.CreateGameObject("View", &canvas->transform());
@@ -49,7 +48,6 @@ protected:
         }
         Frames(1);
     }
-    ~Scrolling() override { eng.RemoveSystem(&events); }
     void Drag(Vec2 from, Vec2 to, int frames) {
         input.FeedTouch(0, TouchPhase::Began, from);
         Frames(1);
@@ -64,7 +62,7 @@ protected:
         input.FeedTouch(0, TouchPhase::Ended, at);
         Frames(1);
     }
-    UiEventSystem events;
+    UiEventSystem& events = systems.EnableUi();
     ScrollRect* scroll;
     std::vector<int> clicked;
 };

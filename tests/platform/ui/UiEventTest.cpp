@@ -16,11 +16,9 @@ class UiEvents : public test::EngineFixture {
 protected:
     UiEvents() {
         Screen::SetSize(630, 1120);
-        eng.AddSystem(&events);  // after the input, as the game adds it
         canvas = eng.CreateGameObject("Canvas");
         canvas->AddComponent<Canvas>();
     }
-    ~UiEvents() override { eng.RemoveSystem(&events); }
     Button* MakeButton(Vec2 at) {
         GameObject* go = eng.CreateGameObject("Button", &canvas->transform());
         auto* rt = go->AddComponent<RectTransform>();
@@ -33,7 +31,7 @@ protected:
         input.FeedTouch(finger, phase, at);
         Frames(1);
     }
-    UiEventSystem events;
+    UiEventSystem& events = systems.EnableUi();
     GameObject* canvas;
 };
 }  // namespace
