@@ -19,7 +19,6 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const ms = (x) => x.toFixed(2).padStart(7) + " ms";
 
 // 1. Download size.
-// Everything but fonts/, which only a Japanese player downloads, counts.
 let raw = 0, packed = 0;
 const mb = (n) => (n / 1e6).toFixed(2).padStart(6) + " MB";
 console.log("download (gzip -9):");
@@ -27,12 +26,9 @@ const files = readdirSync(dist, { recursive: true }).filter((f) => statSync(path
 for (const name of files) {
   const bytes = readFileSync(path.join(dist, name));
   const gz = gzipSync(bytes, { level: 9 }).length;
-  const extra = name.startsWith("fonts" + path.sep);
-  if (!extra) {
-    raw += bytes.length;
-    packed += gz;
-  }
-  console.log(`  ${name.padEnd(16)} ${mb(bytes.length)} -> ${mb(gz)}${extra ? "   (only for a Japanese player)" : ""}`);
+  raw += bytes.length;
+  packed += gz;
+  console.log(`  ${name.padEnd(16)} ${mb(bytes.length)} -> ${mb(gz)}`);
 }
 console.log(`  total            ${mb(raw)} -> ${mb(packed)}   (aim < 8 MB)`);
 

@@ -105,7 +105,8 @@ try {
   const page = await browser.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
-  page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+  // Errors, and the game's warnings about text it cannot draw.
+  page.on("console", (m) => { if (m.type() === "error" || m.text().includes("warning: text:")) errors.push(m.text()); });
   await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
   // The test watches the page's Web Audio contexts (emscripten's OpenAL makes one).
   await page.evaluateOnNewDocument(() => {
@@ -137,7 +138,7 @@ try {
   const native = spawnSync(nativeGame, ["--headless", "--frames", "40", "--screen", `${phone.width * 2}x${phone.height * 2}`,
     "--data-dir", path.join(shots, "native-data"), "--screenshot", nativeShot], { stdio: "ignore" });
   const same = native.status === 0 ? await compareImages(page, titleShot, nativeShot) : { size: [], sky: 0, rest: 0 };
-  check(String(same.size) === String(same.nativeSize) && same.still > 0.98 && same.sky > 0.9 && same.rest > 0.6,
+  check(String(same.size) === String(same.nativeSize) && same.still > 0.995 && same.sky > 0.9 && same.rest > 0.6,
         `the screenshot shows the title as the native build draws it (${same.size}: ${(100 * same.still).toFixed(1)}% of the ` +
         `still parts' pixels alike; ${(100 * same.sky).toFixed(1)}% of its main colour, ${(100 * same.rest).toFixed(1)}% of the others)`);
   const size = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
@@ -189,7 +190,7 @@ try {
         "the analytics lines written before the reload are still there");
   check(errors.length === 0, `no errors on the page${errors.length ? ": " + errors.join(" | ") : ""}`);
 
-  // 5. A player whose browser asks for Japanese gets the Japanese font fetched, and the title in it.
+  // 5. A player whose browser asks for Japanese gets the title in Japanese, its font found.
   const ja = await browser.newPage();
   const jaLog = [];
   ja.on("console", (m) => jaLog.push(m.text()));
@@ -206,7 +207,7 @@ try {
   const fontThere = await ja.evaluate(() => Module.FS.analyzePath("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf").exists);
   const textTrouble = jaLog.filter((l) => /text:|font/i.test(l));
   check(fontThere && textTrouble.length === 0,
-        `the Japanese font is fetched and the text draws with it${textTrouble.length ? ": " + textTrouble.join(" | ") : ""}`);
+        `the Japanese font is there and the text draws with it${textTrouble.length ? ": " + textTrouble.join(" | ") : ""}`);
 } finally {
   await browser.close();
   server.stop();

@@ -1,12 +1,11 @@
 # The browser build's output, build/web/dist: the page, its script and WebAssembly, and the packed
-# data (the assets folder and the Latin fonts) at the paths the game reads them from. The Japanese
-# font (4 MB compressed) is a file of its own, fonts/ipag.ttf, which the page fetches only for a
-# player whose language is Japanese.
+# data (the assets folder and the fonts the text uses, the Japanese one for every player as labels
+# in both languages use it) at the paths the game reads them from.
 set(FD_WEB_DIST "${CMAKE_BINARY_DIR}/dist")
 set(FD_WEB_FONTS
   /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
-set(FD_WEB_JAPANESE_FONT /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf)
+  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+  /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf)
 set(packed "SHELL:--preload-file ${FD_SOURCE_ASSETS}@${FD_ASSET_DIR}")
 foreach(font ${FD_WEB_FONTS})
   list(APPEND packed "SHELL:--preload-file ${font}@${font}")
@@ -29,7 +28,4 @@ target_link_options(flingdoll PRIVATE
 add_custom_command(OUTPUT "${FD_WEB_DIST}/index.html"
   COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_CURRENT_LIST_DIR}/index.html" "${FD_WEB_DIST}/index.html"
   DEPENDS "${CMAKE_CURRENT_LIST_DIR}/index.html")
-add_custom_command(OUTPUT "${FD_WEB_DIST}/fonts/ipag.ttf"
-  COMMAND ${CMAKE_COMMAND} -E copy "${FD_WEB_JAPANESE_FONT}" "${FD_WEB_DIST}/fonts/ipag.ttf"
-  DEPENDS "${FD_WEB_JAPANESE_FONT}")
-add_custom_target(fd_web_page ALL DEPENDS "${FD_WEB_DIST}/index.html" "${FD_WEB_DIST}/fonts/ipag.ttf")
+add_custom_target(fd_web_page ALL DEPENDS "${FD_WEB_DIST}/index.html")
