@@ -8,3 +8,4 @@ tools/deps.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset" -j "$(nproc)"
+tools/web/test.sh "build/$preset/src/flingdoll"

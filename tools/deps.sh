@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-ipafont-gothic
   xvfb xauth jq
+  emscripten dpkg-dev chromium
 )
 missing=()
 for p in "${packages[@]}"; do

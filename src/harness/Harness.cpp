@@ -3,10 +3,8 @@
 
 #include <SDL2/SDL.h>
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <thread>
 
 #include "GameComponents.h"
 #include "editor/EditorSession.h"
@@ -14,7 +12,7 @@
 #include "game_flow/SaveRecordStart.h"
 #include "harness/HarnessAudio.h"
 #include "harness/RunTrace.h"
-#include "harness/SdlInput.h"
+#include "harness/WindowLoop.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -169,26 +167,7 @@ int RunGame(const HarnessOptions& given) {
         }
         if (scene) scene->DrawFrame();
     } else {
-        SdlInput sdl(systems.input, engine, *gfx.window);
-        using Clock = std::chrono::steady_clock;
-        auto last = Clock::now();
-        bool running = true;
-        for (int f = 0; running && (o.frames < 0 || f < o.frames); ++f) {
-            // A live game being recorded keeps the fixed frame time, paced to the clock.
-            const bool recordingLive = !o.recordFile.empty() && o.frames < 0 && o.inputFile.empty();
-            if (recordingLive) std::this_thread::sleep_until(last + std::chrono::duration<float>(o.dt));
-            SDL_Event e;
-            while (gfx.window->PollEvent(e)) running &= sdl.Handle(e);
-            const auto now = Clock::now();
-            // Scripted runs keep their fixed frame time; a live game follows the clock.
-            const float dt = o.frames >= 0 || !o.inputFile.empty() || recordingLive
-                                 ? o.dt
-                                 : std::clamp(std::chrono::duration<float>(now - last).count(), 0.001f, 0.1f);
-            last = now;
-            engine.Frame(dt);
-            trace.AfterFrame();
-            if (f + 1 < o.frames || o.frames < 0) gfx.window->Swap();
-        }
+        RunWindowLoop(o, engine, systems.input, *gfx.window, [&trace] { trace.AfterFrame(); });
     }
     if (!o.screenshotFile.empty() && gfx.renderer) {
         std::string error;

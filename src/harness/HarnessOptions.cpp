@@ -1,7 +1,10 @@
 // Option parsing with a message for every mistake.
 #include "harness/HarnessOptions.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 
 #include "platform/app/App.h"
 #include "services/ads/AdNetworksConfig.h"
@@ -12,6 +15,15 @@ bool ParseNumber(const std::string& s, T& out) {
     const char* end = s.data() + s.size();
     auto [p, ec] = std::from_chars(s.data(), end, out);
     return ec == std::errc() && p == end;
+}
+
+// strtof, as not every standard library has from_chars for floats; the whole text must be the number.
+bool ParseNumber(const std::string& s, float& out) {
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtof(s.c_str(), &end);
+    return errno == 0 && end == s.c_str() + s.size();
 }
 
 // "x,y,w,h" with a positive width and height.

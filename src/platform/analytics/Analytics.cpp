@@ -31,8 +31,8 @@ Analytics::Analytics(const std::string& folder, LogSink log, Clock clock)
 
 bool Analytics::LogEvent(const std::string& event, const AnalyticsValues& values) const {
     nlohmann::ordered_json table = nlohmann::ordered_json::object();
-    for (const auto& [name, value] : values) {
-        std::visit([&table, &name](const auto& v) { table[name] = v; }, value);
+    for (const auto& entry : values) {
+        std::visit([&table, &entry](const auto& v) { table[entry.first] = v; }, entry.second);
     }
     nlohmann::ordered_json line = nlohmann::ordered_json::object();
     line["event"] = event;

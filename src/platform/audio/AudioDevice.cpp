@@ -1,14 +1,12 @@
-// OpenAL Soft behind the device interface.
+// OpenAL behind the device interface: voices, buffers and streaming (the opening is per platform).
 #include "platform/audio/AudioDevice.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <AL/alext.h>
-
-#include <dlfcn.h>
 
 #include <cstdlib>
 
+#include "platform/audio/AudioDeviceOpen.h"
 #include "platform/audio/VorbisFile.h"
 
 namespace engine {
@@ -20,20 +18,6 @@ ALenum FormatOf(int channels) { return channels == 2 ? AL_FORMAT_STEREO16 : AL_F
 
 ALCdevice* Dev(void* d) { return static_cast<ALCdevice*>(d); }
 
-LPALCLOOPBACKOPENDEVICESOFT loopbackOpen = nullptr;
-LPALCISRENDERFORMATSUPPORTEDSOFT formatSupported = nullptr;
-LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
-
-// OpenAL Soft and the ALSA library it loads print every failed probe of a missing sound card; the
-// caller reports the outcome in one line instead.
-void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
-void QuietSoundLibraries() {
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
-    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
-    if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY))
-        if (auto set = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaError);
-}
 }  // namespace
 
 struct AudioDevice::Voice {
@@ -47,55 +31,7 @@ struct AudioDevice::Voice {
     std::vector<int16_t> scratch;
 };
 
-std::unique_ptr<AudioDevice> AudioDevice::OpenDefault(std::string& why) {
-    QuietSoundLibraries();
-    ALCdevice* device = alcOpenDevice(nullptr);
-    if (!device) {
-        why = "no sound device";
-        return nullptr;
-    }
-    std::unique_ptr<AudioDevice> d(new AudioDevice);
-    d->device_ = device;
-    const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
-    // OpenAL Soft falls back to a device that discards everything when it finds no sound card.
-    if (name && std::string(name) == "No Output") {
-        why = "no sound device";
-        return nullptr;
-    }
-    if (!d->MakeContext(nullptr, why)) return nullptr;
-    ALCint rate = 0;
-    alcGetIntegerv(device, ALC_FREQUENCY, 1, &rate);
-    if (rate > 0) d->sampleRate_ = rate;
-    return d;
-}
-
-std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate, std::string& why) {
-    if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
-        why = "OpenAL has no loopback device";
-        return nullptr;
-    }
-    loopbackOpen = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-    formatSupported = reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
-    renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
-    ALCdevice* device = loopbackOpen ? loopbackOpen(nullptr) : nullptr;
-    if (!device || !formatSupported || !renderSamples) {
-        why = "the loopback device cannot be opened";
-        if (device) alcCloseDevice(device);
-        return nullptr;
-    }
-    std::unique_ptr<AudioDevice> d(new AudioDevice);
-    d->device_ = device;
-    d->loopback_ = true;
-    d->sampleRate_ = sampleRate;
-    if (!formatSupported(device, sampleRate, ALC_STEREO_SOFT, ALC_SHORT_SOFT)) {
-        why = "the loopback device cannot render 16-bit stereo at " + std::to_string(sampleRate) + " Hz";
-        return nullptr;
-    }
-    const int attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                              ALC_FREQUENCY, sampleRate, 0};
-    if (!d->MakeContext(attributes, why)) return nullptr;
-    return d;
-}
+AudioDevice::AudioDevice() = default;
 
 bool AudioDevice::MakeContext(const int* attributes, std::string& why) {
     ALCcontext* context = alcCreateContext(Dev(device_), attributes);
@@ -245,7 +181,7 @@ void AudioDevice::Service() {
 }
 
 void AudioDevice::Render(int16_t* out, int frames) {
-    if (loopback_ && frames > 0) renderSamples(Dev(device_), out, frames);
+    if (loopback_ && frames > 0) RenderLoopback(device_, out, frames);
 }
 
 }  // namespace engine

@@ -41,7 +41,7 @@ public:
 
 private:
     struct Voice;
-    AudioDevice() = default;
+    AudioDevice();
     bool MakeContext(const int* attributes, std::string& why);
     unsigned BufferFor(const AudioClipPtr& clip);
     Voice* Find(int voice);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/render/CoverageTexture.h"
+
 namespace engine {
 namespace {
 
@@ -39,11 +41,7 @@ std::unique_ptr<Texture> Texture::Create(TextureFormat format, int width, int he
     if (format == TextureFormat::Rgba8) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, data);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        AllocateCoverage(width, height, static_cast<const std::uint8_t*>(data));
     }
     ApplySampling(sampling);
     if (sampling.mipmaps && pixels != nullptr) glGenerateMipmap(GL_TEXTURE_2D);
@@ -59,8 +57,11 @@ void Texture::Update(int x, int y, int width, int height, const std::uint8_t* pi
     const std::vector<std::uint8_t> flipped = FlipRows(pixels, width, height, BytesPerTexel(format_));
     glBindTexture(GL_TEXTURE_2D, texture_.Get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const GLenum layout = format_ == TextureFormat::Rgba8 ? GL_RGBA : GL_RED;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, height_ - y - height, width, height, layout, GL_UNSIGNED_BYTE, flipped.data());
+    if (format_ == TextureFormat::Rgba8) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, height_ - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    } else {
+        UpdateCoverage(x, height_ - y - height, width, height, flipped.data());
+    }
     if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

@@ -1,4 +1,5 @@
-// An SDL2 window with an OpenGL 3.3 core context made current on it.
+// An SDL2 window with a GL context made current on it: OpenGL 3.3 core on the desktop, WebGL 2 in
+// the browser.
 #pragma once
 
 #include <SDL.h>
@@ -20,7 +21,7 @@ struct WindowOptions {
 class Window {
 public:
     // Opens the window and its GL context. Returns null and fills `error` when it cannot
-    // (no display, no GL 3.3). Without an X or Wayland display it tries SDL's offscreen driver.
+    // (no display, no GL 3.3 or WebGL 2). Without an X or Wayland display it tries SDL's offscreen driver.
     static std::unique_ptr<Window> Create(const WindowOptions& options, std::string& error);
     // Whether an X or Wayland display is there to show a window on.
     static bool HasDisplay();

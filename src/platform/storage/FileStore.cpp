@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/storage/FolderSync.h"
 
 namespace engine {
 namespace {
@@ -40,15 +41,6 @@ bool WriteAll(int fd, std::string_view text) {
 std::filesystem::path FolderOf(const std::string& path) {
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     return folder.empty() ? std::filesystem::path(".") : folder;
-}
-
-// Makes the rename itself durable. A failure here is not reported: the new file is already in place.
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 constexpr int kMaxKeptCopies = 1000;
@@ -114,6 +106,7 @@ bool AppendToFile(const std::string& path, std::string_view text, std::string* r
     if (::close(fd) != 0) {
         return Fail(reason, "cannot close " + path);
     }
+    SyncFolder(FolderOf(path));
     return true;
 }
 

@@ -8,12 +8,14 @@
 namespace engine {
 
 // Replaces the file so that a crash at any point leaves either the old or the new bytes:
-// a uniquely named temporary in the same folder, fsync, rename over the target, fsync the folder.
+// a uniquely named temporary in the same folder, fsync, rename over the target, sync the folder
+// (SyncFolder: in the browser, the folder goes to IndexedDB once the rename is done).
 // On failure the temporary is removed, the old file is left as it was, and `reason` says why.
 // Temporaries left behind by a crashed earlier write of the same file are swept after a success.
 bool WriteWholeFileAtomic(const std::string& path, std::string_view text, std::string* reason = nullptr);
 
-// Appends the bytes (O_APPEND; the file is created when missing), then closes it. No fsync.
+// Appends the bytes (O_APPEND; the file is created when missing), closes it and syncs its folder
+// (no fsync of the file itself).
 bool AppendToFile(const std::string& path, std::string_view text, std::string* reason = nullptr);
 
 // Keeps `bytes` (a damaged file's content) under the first free name of path.bad, path.bad-1, ...

@@ -113,8 +113,8 @@ bool SettingsStore::Save() const {
         return false;
     }
     nlohmann::json root = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
+    for (const auto& entry : values_) {
+        std::visit([&root, &entry](const auto& v) { root[entry.first] = v; }, entry.second);
     }
     std::string reason;
     if (!WriteWholeFileAtomic(path_, root.dump(2) + "\n", &reason)) {

@@ -1,0 +1,13 @@
+// The harness's state dump for the page's script: dump() in index.html parses it.
+#include <string>
+
+#include <emscripten.h>
+
+#include "platform/core/Engine.h"
+#include "platform/data/StateDump.h"
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fd_dump() {
+    static std::string text;
+    text = engine::Engine::Exists() ? engine::StateDump::Make(engine::Engine::Current()).dump() : "null";
+    return text.c_str();
+}

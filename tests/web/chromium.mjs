@@ -1,0 +1,57 @@
+// Starts the system's Chromium headless (WebGL 2 through SwiftShader) with a fresh profile, and the
+// dist folder's server on a free port of 127.0.0.1; never downloads a browser.
+import { spawn } from "node:child_process";
+import { accessSync, constants, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const repo = path.resolve(here, "../..");
+
+export function findOnPath(name) {
+  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
+    const file = path.join(dir, name);
+    try {
+      accessSync(file, constants.X_OK);
+      return file;
+    } catch {}
+  }
+  return null;
+}
+
+// Resolves to { url, stop() } once the server listens.
+export function startServer(dist) {
+  return new Promise((resolve, reject) => {
+    const server = spawn("node", [path.join(repo, "tools/web/serve.mjs"), "--port", "0", "--dir", dist],
+      { stdio: ["ignore", "pipe", "inherit"] });
+    server.stdout.on("data", (chunk) => {
+      const m = /(http:\/\/127\.0\.0\.1:\d+\/)/.exec(String(chunk));
+      if (m) resolve({ url: m[1], stop: () => server.kill() });
+    });
+    server.on("exit", (code) => reject(new Error(`the server stopped (${code})`)));
+  });
+}
+
+export async function launchChromium(puppeteer) {
+  const executablePath = findOnPath("chromium") || findOnPath("chromium-browser");
+  if (!executablePath) throw new Error("no chromium on PATH (tools/deps.sh installs it)");
+  const profile = mkdtempSync(path.join(tmpdir(), "fd-chromium-"));
+  const args = [
+    "--headless", "--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+    "--disable-quic", "--no-first-run", "--disable-background-networking", "--disable-component-update",
+    "--disable-sync", "--autoplay-policy=user-gesture-required", `--user-data-dir=${profile}`,
+  ];
+  // Chromium's sandbox refuses to start as root.
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const browser = await puppeteer.launch({ executablePath, ignoreDefaultArgs: true, args, pipe: true });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// A phone's viewport: portrait, twice the pixels, touch.
+export const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
