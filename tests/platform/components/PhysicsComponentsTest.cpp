@@ -1,5 +1,6 @@
 // Rigid bodies, colliders and joints as components: transforms follow the simulation, the game's
 // moves reach the bodies, and trigger and collision notices arrive at the components.
+#include <functional>
 #include <vector>
 
 #include "platform/physics/Collider.h"
@@ -17,15 +18,26 @@ struct Heard {
     std::vector<Vec3> normals;
 };
 
+std::string NameOf(const Collider* c) { return c ? c->gameObject().name : "(gone)"; }
+
 class Listener : public Behaviour {
 public:
     Heard* heard = nullptr;
-    void OnTriggerEnter(Collider& o) override { heard->log.push_back("enter " + o.gameObject().name); }
-    void OnTriggerStay(Collider& o) override { heard->log.push_back("stay " + o.gameObject().name); }
-    void OnTriggerExit(Collider& o) override { heard->log.push_back("exit " + o.gameObject().name); }
+    std::function<void(Collider& other)> onEnter;  // after the notice is written down
+    void OnTriggerEnter(Collider& o) override {
+        heard->log.push_back(gameObject().name + " enter " + o.gameObject().name);
+        if (onEnter) onEnter(o);
+    }
+    void OnTriggerStay(Collider& o) override { heard->log.push_back(gameObject().name + " stay " + o.gameObject().name); }
+    void OnTriggerExit(Collider* o) override { heard->log.push_back(gameObject().name + " exit " + NameOf(o)); }
     void OnCollisionEnter(const Collision& c) override {
-        heard->log.push_back("hit " + c.gameObject->name);
+        heard->log.push_back(gameObject().name + " hit " + c.gameObject->name);
         for (auto& p : c.contacts) heard->normals.push_back(p.normal);
+        if (onEnter) onEnter(*c.collider);
+    }
+    void OnCollisionExit(const Collision& c) override {
+        heard->log.push_back(gameObject().name + " leave " + NameOf(c.collider));
+        EXPECT_EQ(c.gameObject == nullptr, c.collider == nullptr);
     }
 };
 
@@ -92,9 +104,9 @@ TEST_F(PhysicsComponents, TriggerNoticesArriveInOrder) {
     Ball("ball", {0, 6, 0});
     Steps(80);
     ASSERT_GE(heard.log.size(), 3u);
-    EXPECT_EQ(heard.log.front(), "enter ball");
-    EXPECT_EQ(heard.log.back(), "exit ball");
-    for (size_t i = 1; i + 1 < heard.log.size(); ++i) EXPECT_EQ(heard.log[i], "stay ball");
+    EXPECT_EQ(heard.log.front(), "gate enter ball");
+    EXPECT_EQ(heard.log.back(), "gate exit ball");
+    for (size_t i = 1; i + 1 < heard.log.size(); ++i) EXPECT_EQ(heard.log[i], "gate stay ball");
 }
 
 TEST_F(PhysicsComponents, CollisionNormalsPointOutOfTheListenersCollider) {
@@ -106,7 +118,7 @@ TEST_F(PhysicsComponents, CollisionNormalsPointOutOfTheListenersCollider) {
     Steps(60);
     ASSERT_FALSE(ballHeard.normals.empty());
     ASSERT_FALSE(floorHeard.normals.empty());
-    EXPECT_EQ(ballHeard.log.front(), "hit floor");
+    EXPECT_EQ(ballHeard.log.front(), "ball hit floor");
     EXPECT_LT(ballHeard.normals.front().y, -0.99f);  // from the ball down into the floor
     EXPECT_GT(floorHeard.normals.front().y, 0.99f);  // from the floor up into the ball
 }
@@ -144,4 +156,46 @@ TEST_F(PhysicsComponents, IgnoredPairsPassThrough) {
     Physics::IgnoreCollision(*floor->GetComponent<BoxCollider>(), *ball->GetComponent<SphereCollider>());
     Steps(30);
     EXPECT_LT(ball->transform().position().y, 0.0f);
+}
+
+// The survivor of a touching pair hears the exit when the other side goes, however it goes.
+TEST_F(PhysicsComponents, AnExitReachesTheSurvivorWhenThePartnerGoes) {
+    struct Case {
+        const char* name;
+        bool trigger;
+        bool destroyFirst;  // the first-made of the two goes, else the second
+        std::function<void(Engine&, GameObject&)> removal;
+        std::vector<std::string> heard;  // in the two steps after
+    };
+    const auto queued = [](Engine& e, GameObject& go) { e.Destroy(&go); };
+    const auto now = [](Engine& e, GameObject& go) { e.DestroyImmediate(&go); };
+    const auto collider = [](Engine& e, GameObject& go) { e.DestroyImmediate(go.GetComponent<Collider>()); };
+    const Case cases[] = {
+        // A queued destroy lands at the end of the frame: one more stay first.
+        {"trigger, the ball destroyed", true, false, queued, {"gate stay ball", "ball stay gate", "gate exit (gone)"}},
+        {"trigger, the ball destroyed now", true, false, now, {"gate exit (gone)"}},
+        {"trigger, the gate destroyed", true, true, queued, {"gate stay ball", "ball stay gate", "ball exit (gone)"}},
+        {"trigger, the ball's collider removed", true, false, collider, {"gate exit (gone)"}},
+        {"collision, the ball destroyed", false, false, queued, {"gate leave (gone)"}},
+        {"collision, the floor destroyed now", false, true, now, {"ball leave (gone)"}},
+        {"collision, the ball's collider removed", false, false, collider, {"gate leave (gone)"}},
+    };
+    for (const Case& c : cases) {
+        Heard heard;
+        // A trigger around the ball, or a floor under it that it rests on.
+        GameObject* gate = c.trigger ? Box("gate", {0, 5, 0}, {4, 4, 4}, true) : Box("gate", {0, 0, 0}, {10, 1, 10});
+        GameObject* ball = Ball("ball", c.trigger ? Vec3(0, 5, 0) : Vec3(0, 0.74f, 0));
+        gate->AddComponent<Listener>()->heard = &heard;
+        ball->AddComponent<Listener>()->heard = &heard;
+        Steps(3);
+        ASSERT_FALSE(heard.log.empty()) << c.name;
+        Ref<GameObject> gateRef(gate), ballRef(ball);
+        c.removal(eng, c.destroyFirst ? *gate : *ball);
+        heard.log.clear();
+        Steps(2);
+        EXPECT_EQ(heard.log, c.heard) << c.name;
+        for (GameObject* left : {gateRef.Get(), ballRef.Get()})
+            if (left) eng.DestroyImmediate(left);
+        Steps(1);
+    }
 }
