@@ -199,3 +199,44 @@ TEST_F(PhysicsComponents, AnExitReachesTheSurvivorWhenThePartnerGoes) {
         Steps(1);
     }
 }
+
+// A handler that destroys the other side of a contact: the step's remaining notices still arrive
+// in order, none reaches a destroyed component, and the destroyed side's exit follows a step later.
+TEST_F(PhysicsComponents, DestroyingThePartnerInsideAContactHandler) {
+    struct Case {
+        const char* name;
+        bool trigger;
+        bool immediate;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"trigger, queued", true, false,
+         {"gate enter a", "a enter gate", "gate enter b", "b enter gate", "gate exit (gone)", "gate stay b",
+          "b stay gate"}},
+        {"trigger, now", true, true, {"gate enter a", "gate enter b", "b enter gate", "gate exit (gone)", "gate stay b", "b stay gate"}},
+        {"collision, queued", false, false,
+         {"gate hit a", "a hit gate", "gate hit b", "b hit gate", "gate leave (gone)"}},
+        {"collision, now", false, true, {"gate hit a", "gate hit b", "b hit gate", "gate leave (gone)"}},
+    };
+    for (const Case& c : cases) {
+        Heard heard;
+        GameObject* gate = c.trigger ? Box("gate", {0, 5, 0}, {4, 4, 4}, true) : Box("gate", {0, 0, 0}, {10, 1, 10});
+        const float y = c.trigger ? 5.0f : 0.74f;
+        Ref<GameObject> a(Ball("a", {-1, y, 0})), b(Ball("b", {1, y, 0}));
+        a->AddComponent<Listener>()->heard = &heard;
+        b->AddComponent<Listener>()->heard = &heard;
+        auto* listener = gate->AddComponent<Listener>();
+        listener->heard = &heard;
+        listener->onEnter = [&](Collider& other) {
+            if (other.gameObject().name != "a") return;
+            if (c.immediate) eng.DestroyImmediate(&other.gameObject());
+            else eng.Destroy(&other.gameObject());
+        };
+        Steps(2);
+        EXPECT_FALSE(a) << c.name;
+        EXPECT_EQ(heard.log, c.heard) << c.name;
+        eng.DestroyImmediate(gate);
+        eng.DestroyImmediate(b.Get());
+        Steps(1);
+    }
+}
