@@ -240,3 +240,71 @@ TEST_F(PhysicsComponents, DestroyingThePartnerInsideAContactHandler) {
         Steps(1);
     }
 }
+
+// Switching a jointed body off and on, or kinematic off and on, keeps it jointed.
+TEST_F(PhysicsComponents, AJointOutlivesItsBodiesBeingSwitchedOffAndOn) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& carrier, GameObject& ball)> toggle;
+        bool sameJoint;  // the world's joint itself lives on, else the component makes it again
+    };
+    const Case cases[] = {
+        {"the carrier kinematic off and on",
+         [](GameObject& carrier, GameObject&) {
+             carrier.GetComponent<RigidBody>()->SetKinematic(false);
+             carrier.GetComponent<RigidBody>()->SetKinematic(true);
+         },
+         true},
+        {"the ball kinematic on and off",
+         [](GameObject&, GameObject& ball) {
+             ball.GetComponent<RigidBody>()->SetKinematic(true);
+             ball.GetComponent<RigidBody>()->SetKinematic(false);
+         },
+         true},
+        {"the ball's mass changed", [](GameObject&, GameObject& ball) { ball.GetComponent<RigidBody>()->SetMass(3.0f); }, true},
+        {"the carrier's object off and on",
+         [](GameObject& carrier, GameObject&) {
+             carrier.SetActive(false);
+             carrier.SetActive(true);
+         },
+         false},
+        {"the carrier's collider off and on",
+         [](GameObject& carrier, GameObject&) {
+             carrier.GetComponent<BoxCollider>()->SetEnabled(false);
+             carrier.GetComponent<BoxCollider>()->SetEnabled(true);
+         },
+         false},
+        {"the ball's object off and on",
+         [](GameObject&, GameObject& ball) {
+             ball.SetActive(false);
+             ball.SetActive(true);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        GameObject* carrier = Box("carrier", {0, 5, 0}, {1, 0.2f, 1});
+        carrier->SetActive(false);
+        carrier->AddComponent<RigidBody>()->SetKinematic(true);
+        carrier->SetActive(true);
+        GameObject* ball = Ball("ball", {0, 4, 0});
+        auto* joint = ball->AddComponent<ConfigurableJoint>();
+        joint->connectedBody = carrier->GetComponent<RigidBody>();
+        joint->anchor = {0, 1, 0};
+        joint->xMotion = joint->yMotion = joint->zMotion = ConfigurableJointMotion::Locked;
+        Steps(5);
+        const JointId before = joint->joint();
+        c.toggle(*carrier, *ball);
+        Steps(1);
+        EXPECT_TRUE(physics.World().IsValid(joint->joint())) << c.name;
+        EXPECT_EQ(joint->joint() == before, c.sameJoint) << c.name;
+        for (int i = 1; i <= 50; ++i) {
+            carrier->transform().localPosition = {i * 0.05f, 5, 0};
+            Steps(1);
+        }
+        const Vec3 offset = ball->transform().position() - carrier->transform().position();
+        EXPECT_NEAR(glm::length(offset), 1.0f, 0.05f) << c.name;
+        EXPECT_NEAR(ball->transform().position().x, 2.5f, 0.3f) << c.name;
+        eng.DestroyImmediate(ball);
+        eng.DestroyImmediate(carrier);
+    }
+}
