@@ -33,8 +33,11 @@ public:
     // Physics notifications, delivered after the step.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
+    // Exits also arrive when the other collider went away: then `other` (or the collision's
+    // collider, object and body) is null.
+    virtual void OnTriggerExit(Collider* /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
     // A camera is about to draw a renderer on this object.
     virtual void OnWillRenderObject() {}
     // The animator's inverse-kinematics pass for a layer.

@@ -1,6 +1,8 @@
 // The slot table behind Ref: a slot's generation grows when its object dies.
 #include "platform/core/Object.h"
 
+#include "platform/core/Log.h"
+
 namespace engine {
 namespace {
 struct Slot {
@@ -45,5 +47,7 @@ Object* Object::Resolve(uint32_t slot, uint32_t generation) {
     const Slot& s = slots[slot];
     return s.generation == generation ? s.object : nullptr;
 }
+
+void Object::ReportStaleUse() { Debug::LogError("a handle to a destroyed object was dereferenced"); }
 
 }  // namespace engine

@@ -18,6 +18,8 @@ public:
 
     // The live object in a slot of the given generation, or null.
     static Object* Resolve(uint32_t slot, uint32_t generation);
+    // Logs the use of a handle whose object is gone (debug builds call it).
+    static void ReportStaleUse();
 
 private:
     uint32_t slot_;

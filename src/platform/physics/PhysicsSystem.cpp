@@ -104,14 +104,16 @@ void PhysicsSystem::Deliver() {
     // Copied: handlers may destroy bodies, which changes the world's event list.
     const std::vector<PhysicsEvent> events = world_.Events();
     for (const PhysicsEvent& e : events) {
+        const bool exit = e.kind == PhysicsEventKind::TriggerExit || e.kind == PhysicsEventKind::CollisionExit;
         Collider* self = ColliderOf(e.self);
         Collider* other = ColliderOf(e.other);
-        if (!self || !other) continue;
+        // An exit still reaches the survivor of a pair whose other side has gone.
+        if (!self || (!other && !exit)) continue;
         Ref<Collider> selfRef(self), otherRef(other);
         std::vector<Ref<Component>> targets;
         for (auto& comp : self->gameObject().components()) targets.emplace_back(comp.get());
         Collision collision;
-        if (e.kind == PhysicsEventKind::CollisionEnter) {
+        if (other && (e.kind == PhysicsEventKind::CollisionEnter || e.kind == PhysicsEventKind::CollisionExit)) {
             collision.collider = other;
             collision.gameObject = &other->gameObject();
             collision.rigidbody = other->attachedRigidbody();
@@ -121,12 +123,19 @@ void PhysicsSystem::Deliver() {
         }
         for (auto& t : targets) {
             Component* c = t.Get();
-            if (!c || !selfRef || !otherRef || !c->IsActiveAndEnabled()) continue;
+            if (!c || !selfRef || !c->IsActiveAndEnabled()) continue;
+            // A handler may destroy the other side: what is left to hear of it is its exit.
+            if (other && !otherRef) {
+                if (!exit) break;
+                other = nullptr;
+                collision = Collision{};
+            }
             switch (e.kind) {
                 case PhysicsEventKind::TriggerEnter: c->OnTriggerEnter(*other); break;
                 case PhysicsEventKind::TriggerStay: c->OnTriggerStay(*other); break;
-                case PhysicsEventKind::TriggerExit: c->OnTriggerExit(*other); break;
+                case PhysicsEventKind::TriggerExit: c->OnTriggerExit(other); break;
                 case PhysicsEventKind::CollisionEnter: c->OnCollisionEnter(collision); break;
+                case PhysicsEventKind::CollisionExit: c->OnCollisionExit(collision); break;
                 default: break;
             }
         }

@@ -61,10 +61,30 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::Step() {
     events_.swap(pendingExits_);
     pendingExits_.clear();
+    stepping_ = true;
     world_->stepSimulation(kStep, 1, kStep);
+    stepping_ = false;
+    ApplyDeferredChanges();
     FinishKinematicMoves();
     LimitSpins();
     tracker_->Collect(*dispatcher_, events_);
+}
+
+template <class Change>
+bool PhysicsWorld::DeferredWhileStepping(Change&& change) {
+    if (!stepping_) return false;
+    afterStep_.emplace_back(std::forward<Change>(change));
+    return true;
+}
+
+void PhysicsWorld::ApplyDeferredChanges() {
+    if (afterStep_.empty()) return;
+    std::vector<std::function<void()>> changes;
+    changes.swap(afterStep_);
+    for (auto& change : changes) change();
+    // Partners of bodies destroyed during the step hear their Exits with this step's events.
+    events_.insert(events_.end(), pendingExits_.begin(), pendingExits_.end());
+    pendingExits_.clear();
 }
 
 void PhysicsWorld::LimitSpins() {
@@ -129,8 +149,12 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     clamped.layer = ClampLayer(desc.layer);
     const BodyId id = bodies_.NextId();
     auto body = std::make_unique<PhysicsBody>(clamped, id, nextSerial_++);
-    AddToWorld(*body);
+    PhysicsBody& made = *body;
     bodies_.Insert(std::move(body));
+    if (!DeferredWhileStepping([this, id] {
+            if (PhysicsBody* b = bodies_.Find(id)) AddToWorld(*b);
+        }))
+        AddToWorld(made);
     return id;
 }
 
@@ -140,7 +164,7 @@ void PhysicsWorld::AddToWorld(PhysicsBody& body) {
 
 void PhysicsWorld::DestroyBody(BodyId id) {
     PhysicsBody* body = bodies_.Find(id);
-    if (!body) return;
+    if (!body || DeferredWhileStepping([this, id] { DestroyBody(id); })) return;
     const std::vector<JointId> joints = body->joints;
     for (JointId joint : joints) DestroyJoint(joint);
     UnignoreAll(*body);
@@ -183,7 +207,7 @@ void PhysicsWorld::Teleport(PhysicsBody& body, const btTransform& transform) {
     rigid.setWorldTransform(transform);
     // Bullet derives a kinematic body's velocity from the interpolation transform: no spike.
     rigid.setInterpolationWorldTransform(transform);
-    world_->updateSingleAabb(&rigid);
+    if (rigid.getBroadphaseHandle()) world_->updateSingleAabb(&rigid);
 }
 
 void PhysicsWorld::MoveKinematic(BodyId id, const glm::vec3& position, const glm::quat& rotation) {
@@ -234,6 +258,7 @@ float PhysicsWorld::GetMass(BodyId id) const {
 }
 
 void PhysicsWorld::SetMass(BodyId id, float mass) {
+    if (DeferredWhileStepping([this, id, mass] { SetMass(id, mass); })) return;
     if (PhysicsBody* body = bodies_.Find(id)) ChangeMotion(*body, mass, body->Kinematic());
 }
 
@@ -243,6 +268,7 @@ bool PhysicsWorld::IsKinematic(BodyId id) const {
 }
 
 void PhysicsWorld::SetKinematic(BodyId id, bool kinematic) {
+    if (DeferredWhileStepping([this, id, kinematic] { SetKinematic(id, kinematic); })) return;
     if (PhysicsBody* body = bodies_.Find(id)) ChangeMotion(*body, body->Mass(), kinematic);
 }
 
@@ -348,6 +374,7 @@ void PhysicsWorld::UnignoreAll(PhysicsBody& body) {
 
 void PhysicsWorld::ClearPairContacts(PhysicsBody& a, PhysicsBody& b) {
     // Cached points would otherwise keep pushing the pair apart for many steps.
+    if (!a.Rigid().getBroadphaseHandle() || !b.Rigid().getBroadphaseHandle()) return;
     btBroadphasePair* pair = broadphase_->getOverlappingPairCache()->findPair(a.Rigid().getBroadphaseHandle(),
                                                                               b.Rigid().getBroadphaseHandle());
     if (!pair || !pair->m_algorithm) return;
@@ -367,19 +394,29 @@ JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
     auto joint = b ? std::make_unique<PhysicsJoint>(desc, a->Rigid(), b->Rigid(), frameInA,
                                                     b->Rigid().getWorldTransform().inverse() * anchor)
                    : std::make_unique<PhysicsJoint>(desc, btTypedConstraint::getFixedBody(), a->Rigid(), anchor, frameInA);
-    world_->addConstraint(&joint->Constraint(), b != nullptr);
-    if (b) ClearPairContacts(*a, *b);
     const bool capped = joint->HasForceCap();
+    PhysicsJoint& made = *joint;
     const JointId id = joints_.Insert(std::move(joint));
+    if (!DeferredWhileStepping([this, id] {
+            if (PhysicsJoint* j = joints_.Find(id)) AddJointToWorld(*j);
+        }))
+        AddJointToWorld(made);
     a->joints.push_back(id);
     if (b) b->joints.push_back(id);
     if (capped) cappedJoints_.push_back(id);
     return id;
 }
 
+void PhysicsWorld::AddJointToWorld(PhysicsJoint& joint) {
+    PhysicsBody* a = bodies_.Find(joint.A());
+    PhysicsBody* b = bodies_.Find(joint.B());
+    world_->addConstraint(&joint.Constraint(), b != nullptr);
+    if (a && b) ClearPairContacts(*a, *b);
+}
+
 void PhysicsWorld::DestroyJoint(JointId id) {
     PhysicsJoint* joint = joints_.Find(id);
-    if (!joint) return;
+    if (!joint || DeferredWhileStepping([this, id] { DestroyJoint(id); })) return;
     world_->removeConstraint(&joint->Constraint());
     for (BodyId bodyId : {joint->A(), joint->B()})
         if (PhysicsBody* body = bodies_.Find(bodyId)) std::erase(body->joints, id);

@@ -64,7 +64,8 @@ public:
     void SetJointErp(float erp);  // 0..1, share of a joint's error corrected per step; 0.2 at first
     float JointErp() const;
     // Runs inside the step before the solver, with kinematic bodies already moving. It may set
-    // velocities, drives and targets; bodies and joints must not be created or destroyed there.
+    // velocities, drives and targets. Bodies and joints made there have their handles at once but
+    // join the simulation after the step; destroys and mass or kinematic changes wait till then too.
     void SetPreTickCallback(TickCallback callback) { preTick_ = std::move(callback); }
 
     void SetLayerCollision(int a, int b, bool collide);
@@ -139,6 +140,11 @@ private:
     void CancelMove(PhysicsBody& body);
     void ClearPairContacts(PhysicsBody& a, PhysicsBody& b);
     void UnignoreAll(PhysicsBody& body);
+    void AddJointToWorld(PhysicsJoint& joint);
+    // Runs the change now, or after the step when one is under way.
+    template <class Change>
+    bool DeferredWhileStepping(Change&& change);
+    void ApplyDeferredChanges();
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -161,6 +167,8 @@ private:
     std::map<uint64_t, Ignore> ignores_;  // by the pair's serials
     uint32_t nextSerial_ = 1;
     TickCallback preTick_;
+    bool stepping_ = false;
+    std::vector<std::function<void()>> afterStep_;  // changes asked for during the step, in order
     std::vector<PhysicsEvent> events_;
     std::vector<PhysicsEvent> pendingExits_;
 };

@@ -2,6 +2,7 @@
 // once, nothing recurses, and every asked-for object is gone by the end of the frame.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -98,6 +99,24 @@ TEST_F(Lifetimes, AStaleHandleReadsAsNull) {
     EXPECT_EQ(component.Get(), nullptr);
     EXPECT_EQ(object.Get(), nullptr);
     EXPECT_FALSE(component);
+}
+
+TEST_F(Lifetimes, DereferencingAStaleHandleIsLoggedInDebugBuilds) {
+    Reacting* r = Make("gone");
+    Ref<Reacting> stale(r);
+    Ref<Reacting> live(Make("kept"));
+    Ref<Reacting> empty;
+    eng.DestroyImmediate(&r->gameObject());
+    Debug::Clear();
+    EXPECT_EQ(empty.operator->(), nullptr);  // a handle that never had an object is no fault
+    EXPECT_NE(live.operator->(), nullptr);
+    EXPECT_TRUE(Debug::Lines().empty());
+    EXPECT_EQ(stale.operator->(), nullptr);
+#ifdef NDEBUG
+    EXPECT_TRUE(Debug::Lines().empty());
+#else
+    EXPECT_EQ(Debug::Lines(), std::vector<std::string>{"error: a handle to a destroyed object was dereferenced"});
+#endif
 }
 
 }  // namespace

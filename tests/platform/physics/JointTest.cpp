@@ -1,4 +1,6 @@
 // 6-DOF joints: holding, axis motions, drives, kinematic carrying and solver iterations.
+#include <functional>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "PhysicsFixture.h"
@@ -322,4 +324,110 @@ INSTANTIATE_TEST_SUITE_P(Caps, DriveForceCapTest,
                          CaseName());
 
 }  // namespace
+// Changes asked for inside the step (from the pre-tick callback) wait for its end: handles made
+// there work at once, and nothing joins or leaves the simulation half-way through.
+TEST(StepChanges, WaitForTheEndOfTheStep) {
+    struct Case {
+        const char* name;
+        std::function<void(PhysicsScene&)> run;
+    };
+    // A box on a kinematic hook 1 m above it, not jointed yet.
+    struct Hook {
+        BodyId hook, load;
+        explicit Hook(PhysicsScene& s) {
+            BodyDesc desc;
+            desc.kinematic = true;
+            desc.shape.halfExtents = glm::vec3(0.1f);
+            desc.position = {0.0f, 5.0f, 0.0f};
+            hook = s.world.CreateBody(desc);
+            load = s.CreateBox({0.0f, 4.0f, 0.0f}, 1.0f, glm::vec3(0.2f));
+        }
+        JointDesc Joint() const { return BallJoint(hook, load, {0.0f, -1.0f, 0.0f}); }
+    };
+    const float firstStepFall = 9.81f * PhysicsWorld::kStep * PhysicsWorld::kStep;
+    const Case cases[] = {
+        {"a joint made holds from the next step",
+         [&](PhysicsScene& s) {
+             Hook h(s);
+             JointId joint;
+             s.world.SetPreTickCallback([&](float) {
+                 if (s.steps == 0) joint = s.world.CreateJoint(h.Joint());
+                 EXPECT_TRUE(s.world.IsValid(joint));
+             });
+             s.Simulate(PhysicsWorld::kStep);
+             EXPECT_NEAR(s.world.GetPosition(h.load).y, 4.0f - firstStepFall, 1e-4f) << "free in its first step";
+             s.Simulate(1.0f);
+             EXPECT_NEAR(s.world.GetPosition(h.load).y, 4.0f - firstStepFall, 0.02f) << "held after";
+         }},
+        {"a joint destroyed holds to the end of the step",
+         [&](PhysicsScene& s) {
+             Hook h(s);
+             const JointId joint = s.world.CreateJoint(h.Joint());
+             s.world.SetPreTickCallback([&](float) {
+                 if (s.steps != 0) return;
+                 s.world.DestroyJoint(joint);
+                 EXPECT_TRUE(s.world.IsValid(joint));
+             });
+             s.Simulate(PhysicsWorld::kStep);
+             EXPECT_FALSE(s.world.IsValid(joint));
+             EXPECT_NEAR(s.world.GetPosition(h.load).y, 4.0f, 1e-4f) << "held in the step";
+             s.Simulate(0.5f);
+             EXPECT_LT(s.world.GetPosition(h.load).y, 3.0f) << "falls after";
+         }},
+        {"a body made joins after the step",
+         [&](PhysicsScene& s) {
+             BodyId made;
+             s.world.SetPreTickCallback([&](float) {
+                 if (s.steps != 0) return;
+                 made = s.CreateBox({0.0f, 5.0f, 0.0f});
+                 s.world.SetPosition(made, {1.0f, 5.0f, 0.0f});
+                 EXPECT_EQ(s.world.GetPosition(made), glm::vec3(1.0f, 5.0f, 0.0f));
+             });
+             s.Simulate(PhysicsWorld::kStep);
+             EXPECT_EQ(s.world.GetPosition(made), glm::vec3(1.0f, 5.0f, 0.0f)) << "not simulated in its first step";
+             s.Simulate(PhysicsWorld::kStep);
+             EXPECT_NEAR(s.world.GetPosition(made).y, 5.0f - firstStepFall, 1e-4f);
+         }},
+        {"a body destroyed leaves after the step, its partner hearing the exit at once",
+         [&](PhysicsScene& s) {
+             const BodyId floor = s.CreateFloor();
+             const BodyId box = s.CreateBox({0.0f, 0.49f, 0.0f});
+             s.Simulate(0.1f);
+             ASSERT_EQ(s.CountEvents(PhysicsEventKind::CollisionEnter, floor), 1);
+             s.world.SetPreTickCallback([&](float) {
+                 s.world.DestroyBody(box);
+                 EXPECT_TRUE(s.world.IsValid(box));
+             });
+             s.world.Step();
+             s.world.SetPreTickCallback({});
+             EXPECT_FALSE(s.world.IsValid(box));
+             ASSERT_EQ(s.world.Events().size(), 1u);
+             EXPECT_EQ(s.world.Events()[0].kind, PhysicsEventKind::CollisionExit);
+             EXPECT_EQ(s.world.Events()[0].self, floor);
+             EXPECT_EQ(s.world.Events()[0].other, box);
+         }},
+        {"a body made dynamic falls from the next step",
+         [&](PhysicsScene& s) {
+             Hook h(s);
+             s.world.SetPreTickCallback([&](float) {
+                 if (s.steps != 0) return;
+                 s.world.SetKinematic(h.hook, false);
+                 s.world.SetMass(h.hook, 2.0f);
+                 EXPECT_TRUE(s.world.IsKinematic(h.hook));
+             });
+             s.Simulate(PhysicsWorld::kStep);
+             EXPECT_FALSE(s.world.IsKinematic(h.hook));
+             EXPECT_EQ(s.world.GetMass(h.hook), 2.0f);
+             EXPECT_EQ(s.world.GetPosition(h.hook).y, 5.0f);
+             s.Simulate(PhysicsWorld::kStep);
+             EXPECT_LT(s.world.GetPosition(h.hook).y, 5.0f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsScene scene;
+        c.run(scene);
+    }
+}
+
 }  // namespace engine::test
