@@ -96,23 +96,33 @@ const Engine::LiveList& Engine::Live() const {
     return live_;
 }
 
-const std::vector<GameObject*>& Engine::ActiveObjects() const {
-    if (activeVersion_ == HierarchyVersion::Now() && activeValid_) return active_objects_;
-    active_objects_.clear();
+// Every object of the loaded scenes and then the persistent one, parents before children in child
+// order; below an object that `enter` refuses nothing is visited.
+template <class Enter, class Visit>
+void Engine::WalkObjects(Enter enter, Visit visit) const {
     std::vector<GameObject*> stack;
-    auto visit = [&](const std::vector<std::unique_ptr<GameObject>>& roots) {
+    auto walk = [&](const std::vector<std::unique_ptr<GameObject>>& roots) {
         for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(it->get());
         while (!stack.empty()) {
             GameObject* go = stack.back();
             stack.pop_back();
-            if (!go->activeSelf_) continue;  // nor anything below it
-            if (!go->destroyQueued_) active_objects_.push_back(go);
+            if (!enter(*go)) continue;
+            visit(*go);
             auto& kids = go->transform_->children_;
             for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
         }
     };
-    for (auto& s : scenes_) visit(s->roots_);
-    visit(persistent_->roots_);
+    for (auto& sc : scenes_) walk(sc->roots_);
+    walk(persistent_->roots_);
+}
+
+const std::vector<GameObject*>& Engine::ActiveObjects() const {
+    if (activeVersion_ == HierarchyVersion::Now() && activeValid_) return active_objects_;
+    active_objects_.clear();
+    WalkObjects([](const GameObject& go) { return go.activeSelf_; },  // nor anything below it
+                [&](GameObject& go) {
+                    if (!go.destroyQueued_) active_objects_.push_back(&go);
+                });
     activeVersion_ = HierarchyVersion::Now();
     activeValid_ = true;
     return active_objects_;
@@ -132,21 +142,11 @@ const std::vector<void*>& Engine::OfType(std::type_index type, void* (*match)(Co
 
 void Engine::CollectLive(std::vector<Ref<Component>>& out) const {
     out.clear();
-    std::vector<GameObject*> stack;
-    auto visit = [&](const std::vector<std::unique_ptr<GameObject>>& roots) {
-        for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(it->get());
-        while (!stack.empty()) {
-            GameObject* go = stack.back();
-            stack.pop_back();
-            if (!go->activeSelf_ || !go->lifecycleLive_) continue;
-            for (auto& c : go->components_)
-                if (c->IsEnabled()) out.emplace_back(c.get());
-            auto& kids = go->transform_->children_;
-            for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
-        }
-    };
-    for (auto& s : scenes_) visit(s->roots_);
-    visit(persistent_->roots_);
+    WalkObjects([](const GameObject& go) { return go.activeSelf_ && go.lifecycleLive_; },
+                [&](GameObject& go) {
+                    for (auto& c : go.components_)
+                        if (c->IsEnabled()) out.emplace_back(c.get());
+                });
 }
 
 void Engine::RunStarts() {

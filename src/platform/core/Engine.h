@@ -103,6 +103,8 @@ private:
     using LiveList = std::shared_ptr<const std::vector<Ref<Component>>>;
     const LiveList& Live() const;
     void CollectLive(std::vector<Ref<Component>>& out) const;
+    template <class Enter, class Visit>
+    void WalkObjects(Enter enter, Visit visit) const;
     // The active objects not about to be destroyed, in walk order, kept the same way.
     const std::vector<GameObject*>& ActiveObjects() const;
     // The components of ActiveObjects() that `match` finds to be of one type, kept the same way.
