@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "GameComponents.h"
+#include "support/BenchGame.h"
 #include "game_flow/CParameter.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSystem.h"
@@ -24,21 +24,13 @@ std::string ClipFile(const char* name) { return std::string(FD_ASSET_DIR) + "/au
 // The game scene with the music playing and an effect going; the audio system on a loopback device
 // (mixing) or on none (the sources' bookkeeping alone).
 struct GameWithSound {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "fd_bench_audio";
+    std::filesystem::path data = PrepareBenchGame("fd_bench_audio");
     std::unique_ptr<AudioDevice> device;  // outlives the systems
     EngineSystems systems{{.physics = true, .ui = false, .animation = true}};
     Engine& engine = systems.engine;
     AudioSystem* audio = nullptr;
     explicit GameWithSound(bool mixing) {
-        static bool registered = [] {
-            RegisterAllComponents();
-            return true;
-        }();
-        (void)registered;
-        Debug::SetEcho(false);
-        std::filesystem::create_directories(data);
         systems.UseDataFolder(data.string());
-        Assets::SetRoot(FD_ASSET_DIR);
         std::string why;
         if (mixing) device = AudioDevice::OpenLoopback(44100, why);
         audio = &systems.EnableAudio(device.get(), [](const int16_t* mix, int) { benchmark::DoNotOptimize(mix); });

@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "GameComponents.h"
+#include "support/BenchGame.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/CSaveData.h"
 #include "platform/core/Log.h"
@@ -19,20 +19,12 @@ using namespace engine;
 
 namespace {
 struct Headless {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "fd_bench_data";
+    std::filesystem::path data = PrepareBenchGame("fd_bench_data");
     EngineSystems systems{{.physics = true, .ui = false, .animation = true}};
     Engine& engine = systems.engine;
     Input& input = systems.input;
     Headless() {
-        static bool registered = [] {
-            RegisterAllComponents();
-            return true;
-        }();
-        (void)registered;
-        Debug::SetEcho(false);
-        std::filesystem::create_directories(data);
         systems.UseDataFolder(data.string());
-        Assets::SetRoot(FD_ASSET_DIR);
     }
     void LoadGame(int stage) {
         engine.LoadSceneNow("B_Game");

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "GameComponents.h"
+#include "support/BenchGame.h"
 #include "game_flow/CParameter.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
@@ -14,11 +14,7 @@
 using namespace engine;
 
 static void BM_DrawGameScene(benchmark::State& state) {
-    RegisterAllComponents();
-    Debug::SetEcho(false);
-    const auto data = std::filesystem::temp_directory_path() / "fd_bench_render";
-    std::filesystem::create_directories(data);
-    Assets::SetRoot(FD_ASSET_DIR);
+    const auto data = PrepareBenchGame("fd_bench_render");
     std::string error;
     auto window = Window::Create({"bench", 630, 1120, false, false, true}, error);
     if (!window) {
