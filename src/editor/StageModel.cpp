@@ -243,21 +243,17 @@ bool StageModel::SetMission(const MissionThresholds& t) {
     return true;
 }
 
-bool StageModel::Undo() {
-    if (undo_.empty()) return false;
-    redo_.push_back(std::move(root_));
-    root_ = std::move(undo_.back());
-    undo_.pop_back();
+// Takes the newest stage of `from` and keeps the current one on `to`.
+static bool StepHistory(Json& root, std::vector<Json>& from, std::vector<Json>& to) {
+    if (from.empty()) return false;
+    to.push_back(std::move(root));
+    root = std::move(from.back());
+    from.pop_back();
     return true;
 }
 
-bool StageModel::Redo() {
-    if (redo_.empty()) return false;
-    undo_.push_back(std::move(root_));
-    root_ = std::move(redo_.back());
-    redo_.pop_back();
-    return true;
-}
+bool StageModel::Undo() { return StepHistory(root_, undo_, redo_); }
+bool StageModel::Redo() { return StepHistory(root_, redo_, undo_); }
 
 float StageModel::Snap(float value, float grid) { return grid > 0 ? std::round(value / grid) * grid : value; }
 
