@@ -2,6 +2,7 @@
 #include "platform/data/TemplateWriter.h"
 
 #include "platform/data/ComponentRegistry.h"
+#include "platform/data/JsonText.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ Json TemplateWriter::Object(const GameObject& go) {
         Json cj = Json::object();
         cj["type"] = type->name;
         if (!c->IsEnabled()) cj["enabled"] = false;
-        const Json fields = type->write(*c);
+        const Json fields = type->writeAuthored(*c);
         for (auto it = fields.begin(); it != fields.end(); ++it) cj[it.key()] = it.value();
         comps.push_back(std::move(cj));
     }
@@ -32,5 +33,7 @@ Json TemplateWriter::Object(const GameObject& go) {
     if (!kids.empty()) o["children"] = std::move(kids);
     return o;
 }
+
+std::string TemplateWriter::Text(const GameObject& go) { return ReadableJson(Object(go)); }
 
 }  // namespace engine
