@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
+#include "platform/data/Assets.h"
 #include "platform/data/StateDump.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/data/FieldList.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "player/CPlayer.h"
 

@@ -7,6 +7,7 @@
 #include "game_flow/CParameter.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/puppet/Puppet.h"
 #include "player/CGrab.h"

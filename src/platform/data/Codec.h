@@ -23,11 +23,6 @@ namespace engine {
 template <class T>
 concept Record = requires(FieldList<T>& f) { T::Fields(f); };
 
-template <class T>
-concept AssetType = requires(const std::string& path) {
-    { T::Load(path) } -> std::same_as<std::shared_ptr<const T>>;
-    { std::declval<const T&>().path } -> std::convertible_to<std::string>;
-};
 
 // Who a value is written for: a data file (enums by name) or the state (enums as numbers: the
 // state dump and plain records).

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/Assets.h"  // the codecs of template and sprite fields
 #include "platform/data/Codec.h"
 
 namespace engine {

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "platform/core/Scene.h"
-#include "platform/data/Assets.h"
+#include "platform/data/AssetPtrs.h"
 #include "platform/data/LoadContext.h"
+#include "platform/storage/JsonFwd.h"
 
 namespace engine {
 

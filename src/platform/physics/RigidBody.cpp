@@ -3,6 +3,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/data/FieldList.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 
@@ -113,6 +114,12 @@ void RigidBody::AddForce(const Vec3& force, ForceMode mode) {
         case ForceMode::Impulse: w->ApplyImpulse(b, force); break;
         case ForceMode::VelocityChange: w->ApplyImpulse(b, force * mass_); break;
     }
+}
+
+void RigidBody::Fields(FieldList<RigidBody>& f) {
+    f("mass", &RigidBody::mass_)("isKinematic", &RigidBody::isKinematic_)("useGravity", &RigidBody::useGravity_)(
+        "constraints", &RigidBody::constraints_)("drag", &RigidBody::drag_)("angularDrag", &RigidBody::angularDrag_)(
+        "maxAngularVelocity", &RigidBody::maxAngularVelocity_)("continuous", &RigidBody::continuous_);
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/core/Math.h"
+#include "platform/data/Fields.h"
 
 namespace engine {
 
@@ -57,11 +58,7 @@ public:
 
     void Awake() override;
 
-    static void Fields(FieldList<RigidBody>& f) {
-        f("mass", &RigidBody::mass_)("isKinematic", &RigidBody::isKinematic_)("useGravity", &RigidBody::useGravity_)(
-            "constraints", &RigidBody::constraints_)("drag", &RigidBody::drag_)("angularDrag", &RigidBody::angularDrag_)(
-            "maxAngularVelocity", &RigidBody::maxAngularVelocity_)("continuous", &RigidBody::continuous_);
-    }
+    static void Fields(FieldList<RigidBody>& f);
 
 private:
     float mass_ = 1.0f;

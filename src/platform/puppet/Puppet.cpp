@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/HierarchyVersion.h"
 #include "platform/core/Time.h"
+#include "platform/data/FieldList.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ConfigurableJoint.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -341,6 +342,12 @@ void Puppet::ApplyIterations(PhysicsWorld& world) {
         limbJointsFound_ = true;
     }
     for (ConfigurableJoint* j : limbJoints_) j->solverIterations = iterations;
+}
+
+void Puppet::Fields(FieldList<Puppet>& f) {
+    f("m_Target", &Puppet::m_Target)("pinWeight", &Puppet::pinWeight)("muscleWeight", &Puppet::muscleWeight)(
+        "muscleSpring", &Puppet::muscleSpring)("solverIterationCount", &Puppet::solverIterationCount)(
+        "state", &Puppet::state)("layer", &Puppet::layer);
 }
 
 }  // namespace engine
