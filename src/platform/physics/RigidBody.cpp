@@ -116,10 +116,15 @@ void RigidBody::AddForce(const Vec3& force, ForceMode mode) {
     }
 }
 
+// Settings with a setter go through it, so a value set through the table (a file, the puppet
+// builder) also reaches a body that already exists.
 void RigidBody::Fields(FieldList<RigidBody>& f) {
-    f("mass", &RigidBody::mass_)("isKinematic", &RigidBody::isKinematic_)("useGravity", &RigidBody::useGravity_)(
-        "constraints", &RigidBody::constraints_)("drag", &RigidBody::drag_)("angularDrag", &RigidBody::angularDrag_)(
-        "maxAngularVelocity", &RigidBody::maxAngularVelocity_)("continuous", &RigidBody::continuous_);
+    f("mass", &RigidBody::mass_, &RigidBody::SetMass)("isKinematic", &RigidBody::isKinematic_, &RigidBody::SetKinematic)(
+        "useGravity", &RigidBody::useGravity_, &RigidBody::SetUseGravity)(
+        "constraints", &RigidBody::constraints_, &RigidBody::SetConstraints)("drag", &RigidBody::drag_)(
+        "angularDrag", &RigidBody::angularDrag_)(
+        "maxAngularVelocity", &RigidBody::maxAngularVelocity_, &RigidBody::SetMaxAngularVelocity)(
+        "continuous", &RigidBody::continuous_);
 }
 
 }  // namespace engine
