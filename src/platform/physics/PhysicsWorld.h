@@ -124,7 +124,14 @@ public:
     void SetJointTargetRotation(JointId joint, const glm::quat& relative);
     glm::vec3 GetJointAngles(JointId joint) const;                           // rad, XYZ Euler
     glm::vec3 GetJointOffset(JointId joint) const;                           // m
-    void SetJointSolverIterations(JointId joint, int count);  // <= 0 = the world's
+    void SetJointSolverIterations(JointId joint, int count);  // <= 0 = its bodies' or the world's
+    // Settings for every joint on the body that has no count of its own, now and later: a
+    // character's joints and whatever holds on to its bodies are solved alike, and the rest of the
+    // world is left as it is. A joint between two such bodies takes the larger count and the first
+    // body's ERP.
+    void SetBodyJointSettings(BodyId body, const JointSolverSettings& settings);
+    // What the joint's rows are solved with: its own count, else its bodies', else the world's.
+    JointSolverSettings GetJointSettings(JointId joint) const;
 
     // The closest hit on the given layers (bit per layer).
     std::optional<RayHit> Raycast(const glm::vec3& from, const glm::vec3& to, uint32_t layerMask = ~0u,
@@ -141,6 +148,7 @@ private:
     void ClearPairContacts(PhysicsBody& a, PhysicsBody& b);
     void UnignoreAll(PhysicsBody& body);
     void AddJointToWorld(PhysicsJoint& joint);
+    void InheritSettings(PhysicsJoint& joint);
     // Runs the change now, or after the step when one is under way.
     template <class Change>
     bool DeferredWhileStepping(Change&& change);
