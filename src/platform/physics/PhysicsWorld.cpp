@@ -128,7 +128,6 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity) { world_->setGravity(ToB
 glm::vec3 PhysicsWorld::Gravity() const { return ToGlm(world_->getGravity()); }
 void PhysicsWorld::SetSolverIterations(int count) { world_->getSolverInfo().m_numIterations = std::max(1, count); }
 int PhysicsWorld::SolverIterations() const { return world_->getSolverInfo().m_numIterations; }
-void PhysicsWorld::SetJointErp(float erp) { world_->getSolverInfo().m_erp = std::clamp(erp, 0.0f, 1.0f); }
 float PhysicsWorld::JointErp() const { return world_->getSolverInfo().m_erp; }
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {

@@ -61,8 +61,7 @@ public:
     glm::vec3 Gravity() const;
     void SetSolverIterations(int count);  // clamped to at least 1; 10 at first
     int SolverIterations() const;
-    void SetJointErp(float erp);  // 0..1, share of a joint's error corrected per step; 0.2 at first
-    float JointErp() const;
+    float JointErp() const;  // 0..1, share of a joint's error corrected per step: 0.2
     // Runs inside the step before the solver, with kinematic bodies already moving. It may set
     // velocities, drives and targets. Bodies and joints made there have their handles at once but
     // join the simulation after the step; destroys and mass or kinematic changes wait till then too.
