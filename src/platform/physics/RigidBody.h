@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/HierarchyVersion.h"
 #include "platform/core/Math.h"
 #include "platform/data/Fields.h"
 
@@ -61,6 +62,7 @@ public:
     static void Fields(FieldList<RigidBody>& f);
 
 private:
+    HierarchyCached<Collider*> shapeCollider_;
     float mass_ = 1.0f;
     bool isKinematic_ = false;
     bool useGravity_ = true;
