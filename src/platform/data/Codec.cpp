@@ -2,11 +2,17 @@
 #include "platform/data/Codec.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace engine::detail {
 
-Json ShortestFloat(float v) {
+Json ShortestFloat(float v, WriteStyle style) {
+    // Files get whole numbers as integers ("40", not 40.0): a float holds every one up to 2^24
+    // exactly. Negative zero keeps its sign.
+    const bool negativeZero = v == 0.0f && std::signbit(v);
+    if (style == WriteStyle::File && v == std::trunc(v) && std::abs(v) <= 16777216.0f && !negativeZero)
+        return static_cast<int64_t>(v);
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text - 1, v).ptr;
     *end = '\0';

@@ -50,7 +50,7 @@ inline bool IsFloat(const Json& j) {
     return d >= -FLT_MAX && d <= FLT_MAX;
 }
 // The shortest decimal that reads back as the same float ("0.87", not 0.8700000047683716).
-Json ShortestFloat(float v);
+Json ShortestFloat(float v, WriteStyle style);
 }  // namespace detail
 
 template <>
@@ -82,7 +82,7 @@ struct Codec<float> {
         v = j.get<float>();
         return true;
     }
-    static Json Write(const float& v, WriteStyle = WriteStyle::State) { return detail::ShortestFloat(v); }
+    static Json Write(const float& v, WriteStyle style = WriteStyle::State) { return detail::ShortestFloat(v, style); }
 };
 
 template <>
@@ -96,9 +96,9 @@ struct Codec<std::string> {
 };
 
 namespace detail {
-inline Json FloatArray(std::initializer_list<float> values) {
+inline Json FloatArray(std::initializer_list<float> values, WriteStyle style) {
     Json a = Json::array();
-    for (float f : values) a.push_back(ShortestFloat(f));
+    for (float f : values) a.push_back(ShortestFloat(f, style));
     return a;
 }
 template <int N>
@@ -115,13 +115,15 @@ bool ReadFloats(const Json& j, float* out, std::string& why) {
 template <>
 struct Codec<Vec2> {
     static bool Read(const Json& j, Vec2& v, LoadContext&, std::string& why) { return detail::ReadFloats<2>(j, &v.x, why); }
-    static Json Write(const Vec2& v, WriteStyle = WriteStyle::State) { return detail::FloatArray({v.x, v.y}); }
+    static Json Write(const Vec2& v, WriteStyle style = WriteStyle::State) { return detail::FloatArray({v.x, v.y}, style); }
 };
 
 template <>
 struct Codec<Vec3> {
     static bool Read(const Json& j, Vec3& v, LoadContext&, std::string& why) { return detail::ReadFloats<3>(j, &v.x, why); }
-    static Json Write(const Vec3& v, WriteStyle = WriteStyle::State) { return detail::FloatArray({v.x, v.y, v.z}); }
+    static Json Write(const Vec3& v, WriteStyle style = WriteStyle::State) {
+        return detail::FloatArray({v.x, v.y, v.z}, style);
+    }
 };
 
 // Rotations as Euler degrees [x, y, z] (applied z, x, y).
@@ -133,9 +135,9 @@ struct Codec<Quat> {
         q = QuatFromEuler(e);
         return true;
     }
-    static Json Write(const Quat& q, WriteStyle = WriteStyle::State) {
+    static Json Write(const Quat& q, WriteStyle style = WriteStyle::State) {
         const Vec3 e = EulerFromQuat(q);
-        return detail::FloatArray({e.x, e.y, e.z});
+        return detail::FloatArray({e.x, e.y, e.z}, style);
     }
 };
 
@@ -150,7 +152,9 @@ struct Codec<Color> {
         }
         return false;
     }
-    static Json Write(const Color& c, WriteStyle = WriteStyle::State) { return detail::FloatArray({c.r, c.g, c.b, c.a}); }
+    static Json Write(const Color& c, WriteStyle style = WriteStyle::State) {
+        return detail::FloatArray({c.r, c.g, c.b, c.a}, style);
+    }
 };
 
 // Enums: read by name or by value (older files), written by name to files and as their value to the state.

@@ -21,7 +21,7 @@ void KeepRotations(Json& out, const Json& source) {
         Vec3 euler(0.0f);
         LoadContext quiet;
         std::string why;
-        if (Codec<Vec3>::Read(*r, euler, quiet, why) && euler != Vec3(0.0f)) out["rotation"] = Codec<Vec3>::Write(euler);
+        if (Codec<Vec3>::Read(*r, euler, quiet, why) && euler != Vec3(0.0f)) out["rotation"] = Codec<Vec3>::Write(euler, WriteStyle::File);
     }
     Json ordered = Json::object();
     for (const char* key : kObjectOrder)

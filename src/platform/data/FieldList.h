@@ -152,11 +152,7 @@ bool Codec<R>::Read(const Json& j, R& v, LoadContext& ctx, std::string& why) {
 
 template <Record R>
 Json Codec<R>::Write(const R& v, WriteStyle style) {
-    if (style == WriteStyle::State) return FieldList<R>::WriteObject(v);
-    Json j = Json::object();  // a nested record is written whole: its owner's default may differ from R{}
-    for (auto& e : FieldList<R>::Of().entries())
-        if (e.mode != FieldMode::Runtime) j[e.name] = e.write(v, style);
-    return j;
+    return style == WriteStyle::State ? FieldList<R>::WriteObject(v) : FieldList<R>::WriteAuthored(v);
 }
 
 }  // namespace engine
