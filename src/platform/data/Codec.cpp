@@ -1,6 +1,7 @@
 // Float output in its shortest exact form.
 #include "platform/data/Codec.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -17,9 +18,11 @@ Json ShortestFloat(float v, WriteStyle style) {
     const auto end = std::to_chars(text, text + sizeof text - 1, v).ptr;
     *end = '\0';
     // The JSON value is a double; the float's shortest decimal almost always reads back through the
-    // double as the same float. Where it would not, the float's exact value is kept.
+    // double as the same float. Where it would not, or where the double lies past the float's range
+    // (3.4028235e+38 does), the float's exact value is kept.
     const double shortest = std::strtod(text, nullptr);
-    return static_cast<float>(shortest) == v || v != v ? Json(shortest) : Json(static_cast<double>(v));
+    const bool exact = static_cast<float>(shortest) == v && std::abs(shortest) <= FLT_MAX;
+    return exact || v != v ? Json(shortest) : Json(static_cast<double>(v));
 }
 
 }  // namespace engine::detail

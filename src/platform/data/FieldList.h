@@ -19,7 +19,7 @@ namespace engine {
 enum class FieldMode : uint8_t {
     Serialised,  // authored: read from and written to scene, template and skin files
     Runtime,     // state the code keeps: in the state dump, never written to a file
-    EditorOnly,  // authoring aid: in files and the editor's loads, skipped by the game's loads
+    EditorOnly,  // authoring aid: kept in files and by rewrites, skipped by the game's loads
 };
 
 template <class T>
