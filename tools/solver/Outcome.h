@@ -30,4 +30,7 @@ struct Outcome {
     std::string HoldKey() const;
 
     static Outcome FromDump(const nlohmann::json& dump);
+    // Between the processes of the solver.
+    nlohmann::json ToJson() const;
+    static Outcome FromJson(const nlohmann::json& j);
 };

@@ -14,6 +14,8 @@ namespace {
 struct Node {
     LaunchPlan plan;
     Outcome at;
+    int snapshot = GameRunner::kStart;  // the game paused at plan.EndFrame()
+    int parent = GameRunner::kStart;    // the snapshot its last launch was played from
 };
 
 // How near the goal the held blocks are, for choosing among many states.
@@ -25,17 +27,18 @@ float GoalDistance(const Outcome& at) {
 }
 }  // namespace
 
-int StageSearch::FirstWinFrame(const LaunchPlan& plan, int upTo) {
+int StageSearch::FirstWinFrame(const LaunchPlan& plan, int upTo, int from) {
     int lo = plan.ReleaseFrame(plan.launches.size() - 1), hi = upTo;  // lo has not won yet, hi has
     while (hi - lo > 1) {
         const int mid = (lo + hi) / 2;
-        (runner_.Run(Play{plan, mid}).Won() ? hi : lo) = mid;
+        (runner_.Run(Play{plan, mid, from}).Won() ? hi : lo) = mid;
     }
     return hi;
 }
 
 std::optional<Solution> StageSearch::Solve() {
-    Node root{LaunchPlan{}, runner_.Run(Play{LaunchPlan{}, LaunchPlan::kFirstReady})};
+    const int rootSnapshot = runner_.NewSnapshot();
+    Node root{LaunchPlan{}, runner_.Run(Play{LaunchPlan{}, LaunchPlan::kFirstReady, GameRunner::kStart, rootSnapshot}), rootSnapshot};
     if (!root.at.valid) return std::nullopt;
     const bool moving = std::any_of(root.at.blocks.begin(), root.at.blocks.end(), [](auto& b) { return b.moving; });
     BlockTrack track(runner_);
@@ -55,7 +58,7 @@ std::optional<Solution> StageSearch::Solve() {
             const size_t first = plays.size();
             for (const Launch& l : candidates.From(n.plan, n.at)) {
                 LaunchPlan p = n.plan.With(l);
-                plays.push_back({p, p.EndFrame()});
+                plays.push_back({p, p.EndFrame(), n.snapshot});
                 from.push_back(n.at.HoldKey());
             }
             std::vector<Outcome> batch = runner_.Run(std::vector<Play>(plays.begin() + first, plays.end()));
@@ -67,7 +70,7 @@ std::optional<Solution> StageSearch::Solve() {
             std::stable_sort(wins.begin(), wins.end(), [&](size_t a, size_t b) { return plays[a].frames < plays[b].frames; });
             if (wins.size() > 3) wins.resize(3);
             for (size_t i : wins)
-                if (const int f = FirstWinFrame(plays[i].plan, plays[i].frames); !best || f < bestFrame) best = i, bestFrame = f;
+                if (const int f = FirstWinFrame(plays[i].plan, plays[i].frames, plays[i].from); !best || f < bestFrame) best = i, bestFrame = f;
             if (best) break;
         }
         std::fprintf(stderr, "  depth %d: %zu states, %zu plays", depth, frontier.size(), plays.size());
@@ -83,12 +86,20 @@ std::optional<Solution> StageSearch::Solve() {
             if (!out[i].Holding() || out[i].HoldKey() == from[i]) continue;
             int& count = kept[out[i].HoldKey()];
             holds += count == 0;
-            if (count++ < limits_.keepPerHold) next.push_back({plays[i].plan, out[i]});
+            if (count++ < limits_.keepPerHold) next.push_back({plays[i].plan, out[i], GameRunner::kStart, plays[i].from});
         }
         std::stable_sort(next.begin(), next.end(), [](const Node& a, const Node& b) { return GoalDistance(a.at) < GoalDistance(b.at); });
         if (static_cast<int>(next.size()) > limits_.maxFrontier) next.resize(limits_.maxFrontier);
         std::fprintf(stderr, ", %zu new holds\n", holds);
         for (const Node& n : next) std::fprintf(stderr, "    %s -> %s\n", n.plan.Describe().c_str(), n.at.HoldKey().c_str());
+        // The new states are played once more from their parents and kept paused there.
+        std::vector<Play> keep;
+        for (Node& n : next) {
+            n.snapshot = runner_.NewSnapshot();
+            keep.push_back({n.plan, n.plan.EndFrame(), n.parent, n.snapshot});
+        }
+        runner_.Run(keep);
+        for (const Node& n : frontier) runner_.Release(n.snapshot);
         frontier = std::move(next);
     }
     return std::nullopt;

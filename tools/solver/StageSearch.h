@@ -28,7 +28,7 @@ public:
 
 private:
     // The first frame by which the plan has won, and the plan is known to win at `upTo`.
-    int FirstWinFrame(const LaunchPlan& plan, int upTo);
+    int FirstWinFrame(const LaunchPlan& plan, int upTo, int from);
 
     GameRunner& runner_;
     SearchLimits limits_;

@@ -42,12 +42,12 @@ LaunchPlan ParsePlan(const std::string& text) {
 // Plays a plan and prints the state every few frames after its last release.
 void Probe(GameRunner& runner, const LaunchPlan& plan) {
     const int from = plan.launches.empty() ? 0 : plan.ReleaseFrame(plan.launches.size() - 1);
-    std::vector<Play> plays;
-    for (int f = from; f <= plan.EndFrame(); f += 10) plays.push_back({plan, f});
-    const std::vector<Outcome> out = runner.Run(plays);
+    std::vector<int> frames;
+    for (int f = from; f <= plan.EndFrame(); f += 10) frames.push_back(f);
+    const std::vector<Outcome> out = runner.Track(plan, frames);
     for (size_t i = 0; i < out.size(); ++i) {
         const Outcome& o = out[i];
-        std::printf("frame %4d: status %d%s jumps %d hands (%.2f, %.2f) hips (%.2f, %.2f) holds %s\n", plays[i].frames, o.playerStatus,
+        std::printf("frame %4d: status %d%s jumps %d hands (%.2f, %.2f) hips (%.2f, %.2f) holds %s\n", frames[i], o.playerStatus,
                     o.result ? (o.resultStatus == 0 ? " WON" : " FAILED") : "", o.operations, o.hands.x, o.hands.y, o.hips.x,
                     o.hips.y, o.HoldKey().c_str());
     }
@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
     }
     if (stage > 0 && !probe.empty()) {
         GameRunner runner(stage, jobs, WorkDir(), assets);
+        if (runner.error()) return std::fprintf(stderr, "fd_stage_solver: %s\n", runner.error()->c_str()), 1;
         Probe(runner, ParsePlan(probe));
         return 0;
     }
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
     }
     const auto start = std::chrono::steady_clock::now();
     GameRunner runner(stage, jobs, WorkDir(), assets);
+    if (runner.error()) return std::fprintf(stderr, "fd_stage_solver: %s\n", runner.error()->c_str()), 1;
     std::fprintf(stderr, "stage %d\n", stage);
     const std::optional<Solution> s = StageSearch(runner, limits).Solve();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
