@@ -56,14 +56,14 @@ void GameRunner::Release(int snapshot) {
 
 std::vector<Outcome> GameRunner::Run(const std::vector<Play>& plays) {
     std::vector<Request> requests;
-    for (const Play& p : plays) requests.push_back({p.plan, {p.frames}, p.from, p.keep});
+    for (const Play& p : plays) requests.push_back({p.plan, {p.frames}, p.from, p.keep, p.untilResult});
     std::vector<Outcome> out;
     for (std::vector<Outcome>& answer : Serve(requests)) out.push_back(answer.empty() ? Outcome{} : answer.back());
     return out;
 }
 
 std::vector<Outcome> GameRunner::Track(const LaunchPlan& plan, const std::vector<int>& frames, int from) {
-    std::vector<Outcome> out = Serve({Request{plan, frames, from, -1}}).front();
+    std::vector<Outcome> out = Serve({Request{plan, frames, from, -1, false}}).front();
     out.resize(frames.size());
     return out;
 }
@@ -87,7 +87,8 @@ std::vector<std::vector<Outcome>> GameRunner::Serve(const std::vector<Request>& 
             if (fd >= 0) {
                 const nlohmann::json request = {{"script", nlohmann::json::parse(r.plan.Script().dump())},
                                                 {"frames", r.frames},
-                                                {"keep", r.keep}};
+                                                {"keep", r.keep},
+                                                {"untilResult", r.untilResult}};
                 snapshot::WriteAll(fd, request.dump());
                 shutdown(fd, SHUT_WR);
                 running.push_back({next, fd, {}});
