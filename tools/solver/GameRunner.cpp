@@ -56,14 +56,14 @@ void GameRunner::Release(int snapshot) {
 
 std::vector<Outcome> GameRunner::Run(const std::vector<Play>& plays) {
     std::vector<Request> requests;
-    for (const Play& p : plays) requests.push_back({p.plan, {p.frames}, p.from, p.keep, p.untilResult});
+    for (const Play& p : plays) requests.push_back({p.script ? *p.script : p.plan.Script(), {p.frames}, p.from, p.keep, p.untilResult});
     std::vector<Outcome> out;
     for (std::vector<Outcome>& answer : Serve(requests)) out.push_back(answer.empty() ? Outcome{} : answer.back());
     return out;
 }
 
 std::vector<Outcome> GameRunner::Track(const LaunchPlan& plan, const std::vector<int>& frames, int from) {
-    std::vector<Outcome> out = Serve({Request{plan, frames, from, -1, false}}).front();
+    std::vector<Outcome> out = Serve({Request{plan.Script(), frames, from, -1, false}}).front();
     out.resize(frames.size());
     return out;
 }
@@ -85,7 +85,7 @@ std::vector<std::vector<Outcome>> GameRunner::Serve(const std::vector<Request>& 
                                ? -1
                                : snapshot::Connect(snapshot::SocketPath(workDir_, r.from));
             if (fd >= 0) {
-                const nlohmann::json request = {{"script", nlohmann::json::parse(r.plan.Script().dump())},
+                const nlohmann::json request = {{"script", r.script},
                                                 {"frames", r.frames},
                                                 {"keep", r.keep},
                                                 {"untilResult", r.untilResult}};

@@ -21,6 +21,7 @@ struct Play {
     int from = 0;    // the snapshot it continues (0: the start); its plan is a prefix of `plan`
     int keep = -1;   // >= 0: stays paused at `frames` as this snapshot (from NewSnapshot)
     bool untilResult = false;  // stops early where the attempt ends (Outcome::frame says where)
+    std::optional<nlohmann::ordered_json> script;  // played instead of plan.Script()
 };
 
 class GameRunner {
@@ -51,7 +52,7 @@ public:
 
 private:
     struct Request {
-        LaunchPlan plan;
+        nlohmann::ordered_json script;
         std::vector<int> frames;
         int from = kStart;
         int keep = -1;

@@ -27,26 +27,24 @@ int LaunchPlan::ReadyFrame(size_t i) const {
     return frame;
 }
 
-void LaunchPlan::AddEvents(size_t i, nlohmann::ordered_json& events) const {
-    const Launch& l = launches[i];
-    const float a = l.angleDeg * 3.14159265f / 180.0f;
-    // The launch is the drag reversed: pull from `from` back to `to`.
-    const float half = l.power * kPixelsPerPower / 2.0f;
-    const float dx = std::cos(a) * half, dy = std::sin(a) * half;
-    const float fx = kCentreX + dx, fy = kCentreY + dy, tx = kCentreX - dx + l.slip.x, ty = kCentreY - dy + l.slip.y;
-    const int t = TouchFrame(i);
-    events.push_back(Touch(t, "began", fx, fy));
-    for (int step = 1; step <= 3; ++step) {
-        const float s = step / 3.0f;
-        events.push_back(Touch(t + step * kDragFrames / 4, "moved", fx + (tx - fx) * s, fy + (ty - fy) * s));
-    }
-    events.push_back(Touch(t + kDragFrames, "ended", tx, ty));
-}
-
 nlohmann::ordered_json LaunchPlan::Script() const {
     nlohmann::ordered_json events = nlohmann::ordered_json::array();
     events.push_back({{"frame", 2}, {"type", "tap"}, {"x", kCentreX}, {"y", 300}});
-    for (size_t i = 0; i < launches.size(); ++i) AddEvents(i, events);
+    for (size_t i = 0; i < launches.size(); ++i) {
+        const Launch& l = launches[i];
+        const float a = l.angleDeg * 3.14159265f / 180.0f;
+        // The launch is the drag reversed: pull from `from` back to `to`.
+        const float half = l.power * kPixelsPerPower / 2.0f;
+        const float dx = std::cos(a) * half, dy = std::sin(a) * half;
+        const float fx = kCentreX + dx, fy = kCentreY + dy, tx = kCentreX - dx, ty = kCentreY - dy;
+        const int t = TouchFrame(i);
+        events.push_back(Touch(t, "began", fx, fy));
+        for (int step = 1; step <= 3; ++step) {
+            const float s = step / 3.0f;
+            events.push_back(Touch(t + step * kDragFrames / 4, "moved", fx + (tx - fx) * s, fy + (ty - fy) * s));
+        }
+        events.push_back(Touch(t + kDragFrames, "ended", tx, ty));
+    }
     return events;
 }
 
@@ -58,35 +56,4 @@ std::string LaunchPlan::Describe() const {
         s += buf;
     }
     return s.empty() ? "(no launch)" : s;
-}
-
-std::optional<LaunchPlan> LaunchPlan::FromScript(const nlohmann::json& script) {
-    constexpr size_t kEventsPerLaunch = 5;
-    if (!script.is_array() || script.empty() || (script.size() - 1) % kEventsPerLaunch != 0) return std::nullopt;
-    LaunchPlan plan;
-    const auto text = [](const nlohmann::ordered_json& j) { return nlohmann::json::parse(j.dump()); };
-    for (size_t at = 1; at < script.size(); at += kEventsPerLaunch) {
-        const nlohmann::json& began = script[at];
-        const float dx = began.value("x", 0.0f) - kCentreX, dy = began.value("y", 0.0f) - kCentreY;
-        Launch l;
-        l.wait = began.value("frame", 0) - plan.ReadyFrame(plan.launches.size());
-        // The drag is symmetric about the centre, its half the launch vector in pixels.
-        l.power = std::round(std::sqrt(dx * dx + dy * dy) * 2.0f / kPixelsPerPower * 10.0f) / 10.0f;
-        const float angle = std::round(std::atan2(dy, dx) * 180.0f / 3.14159265f);
-        const nlohmann::json want(script.begin() + static_cast<long>(at), script.begin() + static_cast<long>(at + kEventsPerLaunch));
-        bool found = false;
-        for (float a : {angle, angle + 360.0f}) {  // the fan's angles run past 180
-            LaunchPlan p = plan.With({l.wait, a, l.power});
-            nlohmann::ordered_json events = nlohmann::ordered_json::array();
-            p.AddEvents(p.launches.size() - 1, events);
-            if (text(events) == want) {
-                plan = std::move(p);
-                found = true;
-                break;
-            }
-        }
-        if (!found) return std::nullopt;
-    }
-    if (text(plan.Script()) != script) return std::nullopt;
-    return plan;
 }

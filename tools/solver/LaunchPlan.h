@@ -2,18 +2,15 @@
 // one drag per launch, each started a set wait after the character was last seen holding on.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
 struct Launch {
     int wait = 0;         // frames from the ready frame to the touch going down
     float angleDeg = 90;  // launch direction, counter-clockwise from world +x
     float power = 10;     // launch speed before the game's 1.05 boost, world units per second
-    glm::vec2 slip{0.0f}; // pixels: the drag's end point moved by a less exact hand
 };
 
 class LaunchPlan {
@@ -35,9 +32,4 @@ public:
 
     nlohmann::ordered_json Script() const;  // the harness input file
     std::string Describe() const;
-    // The plan a script of Script() was made from (none when it is not such a script).
-    static std::optional<LaunchPlan> FromScript(const nlohmann::json& script);
-
-private:
-    void AddEvents(size_t i, nlohmann::ordered_json& events) const;  // launch i's drag
 };

@@ -1,4 +1,4 @@
-// Depth by depth: run all candidates of the beam, stop at the first wins, keep the best new holds.
+// Depth by depth: run the candidates of the beam, stop at the first wins, keep the best new holds.
 #include "StageSearch.h"
 
 #include <algorithm>
@@ -37,7 +37,7 @@ std::string StateKey(const Outcome& at) {
 std::optional<Solution> StageSearch::Solve() {
     Node root;
     root.snapshot = runner_.NewSnapshot();
-    root.at = runner_.Run(Play{LaunchPlan{}, LaunchPlan::kFirstReady, GameRunner::kStart, root.snapshot});
+    root.at = runner_.Run(Play{LaunchPlan{}, LaunchPlan::kFirstReady, GameRunner::kStart, root.snapshot, false, {}});
     if (!root.at.valid) return std::nullopt;
     const bool moving = std::any_of(root.at.blocks.begin(), root.at.blocks.end(), [](auto& b) { return b.moving; });
     BlockTrack track(runner_);
@@ -59,27 +59,32 @@ std::optional<Solution> StageSearch::Beam(const Node& root, int width, Candidate
             if (n.snapshot != root.snapshot) runner_.Release(n.snapshot);
     };
     for (int depth = 1; depth <= limits_.maxJumps && !beam.empty(); ++depth) {
-        // Every candidate of every state; plays made before are taken as they came out.
+        // Every candidate of every state, best state first; plays made before are taken as they came
+        // out. The depth ends at the first state with wins: of them, the one that is over soonest.
         std::vector<Node> tried;
-        std::vector<Play> plays;
-        std::vector<size_t> toPlay;
-        for (const Node& n : beam)
+        const Node* best = nullptr;
+        size_t played = 0;
+        for (const Node& n : beam) {
+            const size_t first = tried.size();
+            std::vector<Play> plays;
+            std::vector<size_t> toPlay;
             for (const Launch& l : candidates.From(n.plan, n.at)) {
                 Node c{n.plan.With(l), {}, GameRunner::kStart, n.snapshot};
                 if (auto it = played_.find(c.plan.Describe()); it != played_.end()) c.at = it->second;
                 else {
                     toPlay.push_back(tried.size());
-                    plays.push_back({c.plan, c.plan.EndFrame(), n.snapshot, -1, true});
+                    plays.push_back({c.plan, c.plan.EndFrame(), n.snapshot, -1, true, {}});
                 }
                 tried.push_back(std::move(c));
             }
-        const std::vector<Outcome> out = runner_.Run(plays);
-        for (size_t i = 0; i < out.size(); ++i) played_[tried[toPlay[i]].plan.Describe()] = tried[toPlay[i]].at = out[i];
-        std::fprintf(stderr, "  depth %d: %zu states, %zu candidates, %zu played", depth, beam.size(), tried.size(), plays.size());
-        // The win that is over soonest.
-        const Node* best = nullptr;
-        for (const Node& c : tried)
-            if (c.at.Won() && (!best || c.at.frame < best->at.frame)) best = &c;
+            const std::vector<Outcome> out = runner_.Run(plays);
+            for (size_t i = 0; i < out.size(); ++i) played_[tried[toPlay[i]].plan.Describe()] = tried[toPlay[i]].at = out[i];
+            played += plays.size();
+            for (size_t i = first; i < tried.size(); ++i)
+                if (tried[i].at.Won() && (!best || tried[i].at.frame < best->at.frame)) best = &tried[i];
+            if (best) break;
+        }
+        std::fprintf(stderr, "  depth %d: %zu states, %zu candidates, %zu played", depth, beam.size(), tried.size(), played);
         if (best) {
             std::fprintf(stderr, ", won\n");
             Solution s{best->plan, best->at.frame + Solution::kMargin, best->at.operations};
@@ -117,7 +122,7 @@ std::optional<Solution> StageSearch::Beam(const Node& root, int width, Candidate
         std::vector<Play> keep;
         for (Node& n : next) {
             n.snapshot = runner_.NewSnapshot();
-            keep.push_back({n.plan, n.plan.EndFrame(), n.parent, n.snapshot});
+            keep.push_back({n.plan, n.plan.EndFrame(), n.parent, n.snapshot, false, {}});
             std::fprintf(stderr, "    %s -> %s\n", n.plan.Describe().c_str(), n.at.HoldKey().c_str());
         }
         runner_.Run(keep);

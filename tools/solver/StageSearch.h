@@ -1,7 +1,7 @@
 // Beam search over holds: a state is a launch plan, what the character holds when the next launch
-// is due, and the game paused there (a snapshot). Depth by depth every state of the beam tries its
-// candidates; the first depth with a win gives the fewest jumps that the beam can do, and of its
-// wins the one that is over soonest. The beam keeps the states nearest the goal, spread over the
+// is due, and the game paused there (a snapshot). Depth by depth the states of the beam, best
+// first, try their candidates; the first depth with a win gives the fewest jumps that the beam can
+// do, and the first state with wins its clear (the one of them that is over soonest). The beam keeps the states nearest the goal, spread over the
 // blocks held; when it finds no clear within the jumps allowed it is widened and searched again
 // (plays already made are remembered, not played again).
 #pragma once

@@ -154,11 +154,14 @@ int main(int argc, char** argv) {
     }
     if (!grade.empty()) {
         std::ifstream in(grade);
-        const std::optional<LaunchPlan> plan = LaunchPlan::FromScript(nlohmann::json::parse(in, nullptr, false));
-        if (!plan) return std::fprintf(stderr, "fd_stage_solver: %s is not a script the solver wrote\n", grade.c_str()), 1;
-        const Outcome won = runner.Run(Play{*plan, plan->EndFrame(), GameRunner::kStart, -1, true});
+        const nlohmann::ordered_json script = nlohmann::ordered_json::parse(in, nullptr, false);
+        if (!script.is_array() || script.empty())
+            return std::fprintf(stderr, "fd_stage_solver: %s is not an input script\n", grade.c_str()), 1;
+        Play play{{}, script.back().value("frame", 0) + LaunchPlan::kSettleFrames, GameRunner::kStart, -1, true, {}};
+        play.script = script;
+        const Outcome won = runner.Run(play);
         if (!won.Won()) return std::fprintf(stderr, "fd_stage_solver: %s does not clear stage %d\n", grade.c_str(), stage), 1;
-        const double d = Difficulty::Of(runner, *plan, won.frame + Solution::kMargin, tries);
+        const double d = Difficulty::Of(runner, script, won.frame + Solution::kMargin, tries);
         if (!table.empty()) UpdateTable(table, stage, {0, 0, d, std::nullopt, 0});
         std::printf("stage %d: %d jumps, %d frames, difficulty %.2f (%d tries, %.1f s)\n", stage, won.operations,
                     won.frame + Solution::kMargin, d, tries, since(start));
@@ -172,7 +175,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const long plays = runner.playsRun(), frames = runner.framesRun();
-    const double difficulty = Difficulty::Of(runner, s->plan, s->frames, tries);
+    const double difficulty = Difficulty::Of(runner, s->plan.Script(), s->frames, tries);
     std::ofstream(out) << ScriptText(s->plan.Script());
     if (!table.empty()) UpdateTable(table, stage, {s->frames, s->jumps, tries > 0 ? std::optional(difficulty) : std::nullopt, seconds, jobs});
     if (!stageFile.empty() && !SetThresholds(stageFile, s->jumps))
