@@ -9,10 +9,7 @@ set -euo pipefail
 solver=$1 game=$2 fixture=$3 assets=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# A copy of the game's assets (links out of the folder are refused) with the fixture as its only stage.
-cp -r "$assets" "$work/assets"
-rm -f "$work"/assets/resources/Stage/Stage*.json
-cp "$fixture" "$work/assets/resources/Stage/Stage1.json"
+"$(dirname "$0")/../../tools/solver/stage_assets.sh" "$assets" "$fixture" "$work"
 
 "$solver" --stage 1 --out "$work/proof.json" --table "$work/plays.json" --assets "$work/assets" \
   --jobs 2 --max-jumps 3 --beam 2 --tries 10 | tee "$work/solver.txt"
