@@ -301,6 +301,7 @@ std::unique_ptr<GameObject> Engine::Detach(GameObject& object) {
     };
     if (Transform* parent = object.transform_->parent_) {
         object.transform_->parent_ = nullptr;
+        object.transform_->MarkWorldStale();
         return take(parent->children_);
     }
     return object.scene_ ? take(object.scene_->roots_) : nullptr;

@@ -40,11 +40,13 @@ void BuildObject(GameObject& go, const Json& j, const std::string& path, LoadCon
     ReadMember(j, "active", active, ctx);
     go.SetActive(active);
     Transform& t = go.transform();
-    ReadMember(j, "position", t.localPosition, ctx);
-    Vec3 euler(0.0f);
+    Vec3 position = t.localPosition(), euler(0.0f), scale = t.localScale();
+    ReadMember(j, "position", position, ctx);
     ReadMember(j, "rotation", euler, ctx);
-    t.localRotation = QuatFromEuler(euler);
-    ReadMember(j, "scale", t.localScale, ctx);
+    ReadMember(j, "scale", scale, ctx);
+    t.SetLocalPosition(position);
+    t.SetLocalRotation(QuatFromEuler(euler));
+    t.SetLocalScale(scale);
 
     if (auto comps = j.find("components"); comps != j.end()) {
         if (!comps->is_array()) ctx.Warn("components", "wrong type (expected an array) for object member");
