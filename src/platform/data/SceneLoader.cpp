@@ -106,16 +106,16 @@ void ResolveFixups(LoadContext& ctx) {
 
 // None when there is no file or its path is refused; an empty object (after the reader's warning)
 // when it does not read.
-std::optional<Json> ReadSceneFile(const std::string& assetPath) {
+std::shared_ptr<const Json> ReadSceneFile(const std::string& assetPath) {
     std::string refused;
     if (!Assets::Resolve(assetPath, &refused)) {
         Debug::LogWarning(refused);
-        return std::nullopt;
+        return nullptr;
     }
     bool missing = false;
-    std::optional<Json> j = Assets::ReadJson(assetPath, &missing);
-    if (missing) return std::nullopt;
-    return j ? std::move(*j) : Json::object();
+    std::shared_ptr<const Json> j = Assets::ReadJsonKept(assetPath, &missing);
+    if (missing) return nullptr;
+    return j ? j : std::make_shared<const Json>(Json::object());
 }
 
 int BuildSceneFile(Scene& scene, const Json& j, const std::string& file) {
