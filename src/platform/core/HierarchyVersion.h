@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/core/Ref.h"
+
 namespace engine {
 
 struct HierarchyVersion {
@@ -12,6 +14,25 @@ struct HierarchyVersion {
 
 private:
     static inline uint64_t count_ = 0;
+};
+
+// An object found by a search of the scenes (a component of an object, say), kept while they do not
+// change: the search runs again only after a change.
+template <class T>
+class KeptLookup {
+public:
+    template <class Find>
+    T* Get(Find find) const {
+        if (version_ != HierarchyVersion::Now()) {
+            found_ = Ref<T>(find());
+            version_ = HierarchyVersion::Now();
+        }
+        return found_.Get();
+    }
+
+private:
+    mutable Ref<T> found_;
+    mutable uint64_t version_ = UINT64_MAX;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/HierarchyVersion.h"
 #include "platform/data/FieldList.h"
 #include "platform/physics/BodyDesc.h"
 #include "platform/physics/PhysicsIds.h"
@@ -40,6 +41,7 @@ private:
     BodyId body_;
     Vec3 lastPosition_{0.0f};  // the pose last written to or read from the body
     Quat lastRotation_{1, 0, 0, 0};
+    KeptLookup<RigidBody> rigidBody_;
 };
 
 class BoxCollider : public Collider {

@@ -18,9 +18,11 @@ PhysicsWorld* WorldOf(const RigidBody& rb, BodyId& body) {
 }  // namespace
 
 Collider* RigidBody::shapeCollider() const {
-    for (auto* c : gameObject().GetComponents<Collider>())
-        if (c->enabled()) return c;
-    return nullptr;
+    return shape_.Get([this]() -> Collider* {
+        for (auto& c : gameObject().components())
+            if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->enabled()) return collider;
+        return nullptr;
+    });
 }
 
 void RigidBody::Awake() {

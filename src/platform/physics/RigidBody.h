@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/HierarchyVersion.h"
 #include "platform/data/FieldList.h"
 
 namespace engine {
@@ -72,6 +73,7 @@ private:
     float angularDrag_ = 0.05f;
     float maxAngularVelocity_ = 7.0f;
     bool continuous_ = false;
+    KeptLookup<Collider> shape_;
 };
 
 }  // namespace engine
