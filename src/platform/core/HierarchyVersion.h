@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "platform/core/Ref.h"
-
 namespace engine {
 
 struct HierarchyVersion {
@@ -16,23 +14,25 @@ private:
     static inline uint64_t count_ = 0;
 };
 
-// An object found by a search of the scenes (a component of an object, say), kept while they do not
-// change: the search runs again only after a change.
+// A value found by looking through the scenes (such as a component of an object), found again only
+// once they have changed.
 template <class T>
-class KeptLookup {
+class HierarchyCached {
 public:
     template <class Find>
-    T* Get(Find find) const {
-        if (version_ != HierarchyVersion::Now()) {
-            found_ = Ref<T>(find());
+    T Get(Find&& find) const {
+        if (!found_ || version_ != HierarchyVersion::Now()) {
+            value_ = find();
             version_ = HierarchyVersion::Now();
+            found_ = true;
         }
-        return found_.Get();
+        return value_;
     }
 
 private:
-    mutable Ref<T> found_;
-    mutable uint64_t version_ = UINT64_MAX;
+    mutable T value_{};
+    mutable uint64_t version_ = 0;
+    mutable bool found_ = false;
 };
 
 }  // namespace engine

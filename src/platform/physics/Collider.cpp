@@ -11,7 +11,7 @@
 namespace engine {
 
 RigidBody* Collider::attachedRigidbody() const {
-    return rigidBody_.Get([this] { return gameObject().GetComponent<RigidBody>(); });
+    return attachedRigidbody_.Get([this] { return gameObject().GetComponent<RigidBody>(); });
 }
 
 void Collider::OnEnable() {

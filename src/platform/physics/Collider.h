@@ -38,10 +38,10 @@ protected:
 
 private:
     friend class PhysicsSystem;
+    HierarchyCached<RigidBody*> attachedRigidbody_;
     BodyId body_;
     Vec3 lastPosition_{0.0f};  // the pose last written to or read from the body
     Quat lastRotation_{1, 0, 0, 0};
-    KeptLookup<RigidBody> rigidBody_;
 };
 
 class BoxCollider : public Collider {

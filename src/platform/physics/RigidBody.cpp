@@ -18,9 +18,9 @@ PhysicsWorld* WorldOf(const RigidBody& rb, BodyId& body) {
 }  // namespace
 
 Collider* RigidBody::shapeCollider() const {
-    return shape_.Get([this]() -> Collider* {
-        for (auto& c : gameObject().components())
-            if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->enabled()) return collider;
+    return shapeCollider_.Get([this]() -> Collider* {
+        for (auto& component : gameObject().components())
+            if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->enabled()) return c;
         return nullptr;
     });
 }

@@ -65,6 +65,7 @@ public:
     }
 
 private:
+    HierarchyCached<Collider*> shapeCollider_;
     float mass_ = 1.0f;
     bool isKinematic_ = false;
     bool useGravity_ = true;
@@ -73,7 +74,6 @@ private:
     float angularDrag_ = 0.05f;
     float maxAngularVelocity_ = 7.0f;
     bool continuous_ = false;
-    KeptLookup<Collider> shape_;
 };
 
 }  // namespace engine
