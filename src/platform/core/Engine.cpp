@@ -150,6 +150,9 @@ void Engine::CollectLive(std::vector<Ref<Component>>& out) const {
 }
 
 void Engine::RunStarts() {
+    // Waking, enabling and activating all change the scenes' version.
+    if (startedVersion_ == HierarchyVersion::Now()) return;
+    const uint64_t before = HierarchyVersion::Now();
     const LiveList pending = Live();  // held: a Start may change the scenes
     for (auto& ref : *pending) {
         Component* c = ref.Get();
@@ -157,6 +160,7 @@ void Engine::RunStarts() {
         c->started_ = true;
         c->Start();
     }
+    if (HierarchyVersion::Now() == before) startedVersion_ = before;
 }
 
 void Engine::CallOnAll(void (Component::*hook)()) {

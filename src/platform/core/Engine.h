@@ -136,6 +136,8 @@ private:
     std::vector<EngineSystem*> systems_;
     mutable LiveList live_;
     mutable uint64_t liveVersion_ = 0;
+    // The scenes' version when a pass found nothing left to start: nothing can be until they change.
+    uint64_t startedVersion_ = UINT64_MAX;
     mutable std::vector<GameObject*> active_objects_;
     mutable uint64_t activeVersion_ = 0;
     mutable bool activeValid_ = false;
