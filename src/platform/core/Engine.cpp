@@ -50,7 +50,7 @@ void Engine::Frame(float dt) {
     while (fixedAccumulator_ + 1e-9 >= fixedDt && steps < kMaxFixedStepsPerFrame) {
         Time::inFixed_ = true;
         Time::deltaTime_ = Time::fixedDeltaTime();
-        CallOnAll(&Component::FixedUpdate);
+        CallOnAll(kFixedUpdateHook);
         for (auto* s : systems_) s->PhysicsStep();
         routines_.ResumeFixed();
         Time::inFixed_ = false;
@@ -62,11 +62,11 @@ void Engine::Frame(float dt) {
     Time::deltaTime_ = Time::frameDelta_ = dt;
     Time::time_ += dt;
     RunStarts();
-    CallOnAll(&Component::Update);
+    CallOnAll(kUpdateHook);
     routines_.ResumeFrame();
     for (auto* s : systems_) s->AfterUpdate();
 
-    CallOnAll(&Component::LateUpdate);
+    CallOnAll(kLateUpdateHook);
     for (auto* s : systems_) s->AfterLateUpdate();
 
     for (auto* s : systems_) s->Render();
@@ -88,8 +88,14 @@ void Engine::ForEachObject(const std::function<void(GameObject&)>& fn) const {
 
 const Engine::LiveList& Engine::Live() const {
     if (!live_ || liveVersion_ != HierarchyVersion::Now()) {
-        auto fresh = std::make_shared<std::vector<Ref<Component>>>();
-        CollectLive(*fresh);
+        auto fresh = std::make_shared<LiveComponents>();
+        CollectLive(fresh->all);
+        for (const Ref<Component>& ref : fresh->all) {
+            const uint8_t hooks = ref.Get()->frameHooks_;
+            if (hooks & kFixedUpdateHook) fresh->fixedUpdate.push_back(ref);
+            if (hooks & kUpdateHook) fresh->update.push_back(ref);
+            if (hooks & kLateUpdateHook) fresh->lateUpdate.push_back(ref);
+        }
         live_ = std::move(fresh);
         liveVersion_ = HierarchyVersion::Now();
     }
@@ -154,7 +160,7 @@ void Engine::RunStarts() {
     if (startedVersion_ == HierarchyVersion::Now()) return;
     const uint64_t before = HierarchyVersion::Now();
     const LiveList pending = Live();  // held: a Start may change the scenes
-    for (auto& ref : *pending) {
+    for (auto& ref : pending->all) {
         Component* c = ref.Get();
         if (!c || c->started_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
@@ -163,10 +169,16 @@ void Engine::RunStarts() {
     if (HierarchyVersion::Now() == before) startedVersion_ = before;
 }
 
-void Engine::CallOnAll(void (Component::*hook)()) {
+void Engine::CallOnAll(FrameHook which) {
     const LiveList live = Live();  // held: a hook may change the scenes
     const uint64_t built = HierarchyVersion::Now();
-    for (auto& ref : *live) {
+    void (Component::*hook)() = which == kFixedUpdateHook ? &Component::FixedUpdate
+                                : which == kUpdateHook    ? &Component::Update
+                                                          : &Component::LateUpdate;
+    const std::vector<Ref<Component>>& list = which == kFixedUpdateHook ? live->fixedUpdate
+                                              : which == kUpdateHook    ? live->update
+                                                                        : live->lateUpdate;
+    for (auto& ref : list) {
         Component* c = ref.Get();
         if (!c || !c->started_) continue;
         // While nothing has changed, everything listed is still active and enabled.

@@ -97,10 +97,15 @@ private:
     void Activate(GameObject& root);
     void Deactivate(GameObject& root);
     void RunStarts();
-    void CallOnAll(void (Component::*hook)());
-    // The enabled components of live, active objects in walk order, kept while the scenes do not
-    // change; a holder keeps its list through changes.
-    using LiveList = std::shared_ptr<const std::vector<Ref<Component>>>;
+    void CallOnAll(FrameHook hook);
+    // The enabled components of live, active objects in walk order, all of them and those whose
+    // class defines each frame hook; kept while the scenes do not change; a holder keeps its lists
+    // through changes.
+    struct LiveComponents {
+        std::vector<Ref<Component>> all;
+        std::vector<Ref<Component>> fixedUpdate, update, lateUpdate;
+    };
+    using LiveList = std::shared_ptr<const LiveComponents>;
     const LiveList& Live() const;
     void CollectLive(std::vector<Ref<Component>>& out) const;
     template <class Enter, class Visit>
