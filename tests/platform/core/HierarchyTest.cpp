@@ -116,8 +116,9 @@ TEST_F(Hierarchy, CachedWorldPlacementFollowsEveryChangeAbove) {
             EXPECT_TRUE(Near(t->TransformPoint({1, 2, 3}), Vec3(m * glm::vec4(1, 2, 3, 1)))) << at;
             EXPECT_TRUE(Near(t->InverseTransformPoint(Vec3(m * glm::vec4(1, 2, 3, 1))), {1, 2, 3})) << at;
         }
-        if (std::string(k.what).find("world kept") != std::string::npos)
+        if (std::string(k.what).find("world kept") != std::string::npos) {
             EXPECT_TRUE(Near(c.middle->position(), middleWorld)) << k.what;
+        }
         for (GameObject* go : {top, other}) engine::DestroyImmediate(go);
     }
 }
