@@ -57,10 +57,11 @@ Json Fingerprints(const Built& b) {
 
 Json DataRewrite::Fingerprint(const GameObject& go) {
     const Transform& t = go.transform();
+    const Quat rotation = t.localRotation();
     Json o = {{"name", go.name}, {"tag", go.tag}, {"layer", go.layer}, {"active", go.activeSelf()},
-              {"position", Codec<Vec3>::Write(t.localPosition)},
-              {"rotation", Json::array({t.localRotation.w, t.localRotation.x, t.localRotation.y, t.localRotation.z})},
-              {"scale", Codec<Vec3>::Write(t.localScale)}};
+              {"position", Codec<Vec3>::Write(t.localPosition())},
+              {"rotation", Json::array({rotation.w, rotation.x, rotation.y, rotation.z})},
+              {"scale", Codec<Vec3>::Write(t.localScale())}};
     Json comps = Json::array();
     for (auto& c : go.components()) {
         const ComponentType* type = ComponentRegistry::Find(*c);

@@ -51,13 +51,16 @@ protected:
         std::filesystem::create_directories(assets.path / "templates");
     }
     ~FieldModes() override { Assets::SetRoot(FD_ASSET_DIR); }
+    // Each load a scene file of its own: scene files are read once per run.
     Horse* Load(const std::string& components) {
-        std::ofstream(assets.path / "scenes/Field.json") << R"({"objects":[{"name":"H","components":[)" + components + "]}]}";
-        EXPECT_TRUE(eng.LoadSceneNow("Field"));
+        const std::string name = "Field" + std::to_string(++loads_);
+        std::ofstream(assets.path / "scenes" / (name + ".json")) << R"({"objects":[{"name":"H","components":[)" + components + "]}]}";
+        EXPECT_TRUE(eng.LoadSceneNow(name));
         return GameObject::Find("H")->GetComponent<Horse>();
     }
     static Json Written(const Horse& h) { return TemplateWriter::Object(h.gameObject())["components"][0]; }
     test::TempDir assets;
+    int loads_ = 0;
 };
 }  // namespace
 
@@ -141,6 +144,6 @@ TEST_F(FieldModes, ALazyAssetLoadsAtItsFirstUseAndAMissingOneReadsAsNone) {
     EXPECT_EQ(h2->stable.Get()->path, "templates/barn2");
 
     // A check of the file loads it at once and names the missing one.
-    std::ofstream(assets.path / "scenes/Field.json") << R"({"objects":[{"name":"H","components":[{"type":"Horse","stable":"templates/none"}]}]})";
-    EXPECT_EQ(SceneLoader::Validate("scenes/Field.json"), 1);
+    std::ofstream(assets.path / "scenes/Check.json") << R"({"objects":[{"name":"H","components":[{"type":"Horse","stable":"templates/none"}]}]})";
+    EXPECT_EQ(SceneLoader::Validate("scenes/Check.json"), 1);
 }
