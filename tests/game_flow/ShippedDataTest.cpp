@@ -1,5 +1,7 @@
-// Every shipped scene and template loads without a single data warning.
+// Every shipped scene and template loads without a single data warning, and every stage's grab
+// blocks are their grab trigger alone.
 #include <filesystem>
+#include <fstream>
 
 #include "GameFixture.h"
 
@@ -18,4 +20,34 @@ TEST_F(ShippedData, EveryFileLoadsCleanly) {
                                                               << (engine::Debug::Lines().empty() ? "" : engine::Debug::Lines()[0]);
         }
     EXPECT_GT(files, 0);
+}
+
+namespace {
+// "file: object" for every grab block under `o` that carries a solid box collider or no trigger box.
+void CollectSolidGrabBlocks(const engine::Json& o, const std::string& file, std::vector<std::string>& out) {
+    bool block = false;
+    int solid = 0, trigger = 0;
+    for (const engine::Json& c : o.value("components", engine::Json::array())) {
+        const std::string type = c.value("type", "");
+        block = block || type == "CBlock";
+        if (type == "BoxCollider") ++(c.value("isTrigger", false) ? trigger : solid);
+    }
+    if (block && (solid > 0 || trigger != 1)) out.push_back(file + ": " + o.value("name", "?"));
+    for (const engine::Json& child : o.value("children", engine::Json::array())) CollectSolidGrabBlocks(child, file, out);
+}
+}  // namespace
+
+// A launch straight up from under a block carries past it only when nothing of the block is solid to
+// the character: the grab trigger is the block's one box collider (the one a limb grabs).
+TEST_F(ShippedData, EveryGrabBlockIsItsTriggerAlone) {
+    std::vector<std::string> solid;
+    const int stages = ShippedStages();
+    for (int n = 1; n <= stages; ++n) {
+        const std::string file = "resources/Stage/Stage" + std::to_string(n) + ".json";
+        std::ifstream in(std::string(FD_ASSET_DIR) + "/" + file);
+        CollectSolidGrabBlocks(engine::Json::parse(in, nullptr, false), file, solid);
+    }
+    EXPECT_GT(stages, 0);
+    EXPECT_TRUE(solid.empty()) << solid.size() << " grab blocks with a solid box or without one trigger box, the first "
+                               << solid.front();
 }
