@@ -24,6 +24,7 @@ struct EditorSession {
     std::optional<StageModel> model;
     int selected = -1;
     Tool tool = Tool::Select;
+    float viewY = 0.0f;  // the editor camera's height once scrolled (0: the scene's own)
     SolverVerdict verdict;  // on the stage as last saved
 
     static EditorSession& Get();

@@ -84,6 +84,7 @@ void StageEditor::Open() {
             message_ = "Opened stage " + std::to_string(s.stage);
         }
     }
+    if (s.viewY != 0.0f) Scroll(0.0f);
     stageRoot_ = GameObject::Find("StageObject");
     if (GameObject* p = GameObject::Find("Canvas/Panel")) panel_ = p->GetComponent<Text>();
     Rebuild();
@@ -145,6 +146,16 @@ bool StageEditor::PointerOnPlane(Vec2 screen, float& x, float& y) const {
     return true;
 }
 
+void StageEditor::Scroll(float units) {
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    EditorSession& s = EditorSession::Get();
+    Transform& t = cam->gameObject().transform();
+    const float from = s.viewY != 0.0f ? s.viewY : t.position().y;
+    s.viewY = std::clamp(from + units, kViewLowest, kViewHighest);
+    t.SetPosition({t.position().x, s.viewY, t.position().z});
+}
+
 void StageEditor::ChooseTool(Tool tool) {
     EditorSession::Get().tool = tool;
     ShowPanel(tool == Tool::Select ? "Click a piece to choose it, drag to move it"
@@ -168,6 +179,13 @@ void StageEditor::Update() {
     for (const auto& [key, action] : actionKeys)
         if (Input::GetKeyDown(key)) Do(action);
     if (EditorSession::Get().TestPlaying()) return;
+
+    // Tall stages: the wheel and the arrow keys scroll the view.
+    float scroll = Input::mouseScrollDelta() * 2.0f;
+    static const std::pair<const char*, float> scrollKeys[] = {{"Up", 2.0f}, {"Down", -2.0f}, {"PageUp", 8.0f}, {"PageDown", -8.0f}};
+    for (const auto& [key, units] : scrollKeys)
+        if (Input::GetKeyDown(key)) scroll += units;
+    if (scroll != 0.0f) Scroll(scroll);
 
     float x = 0, y = 0;
     if (Input::GetMouseButtonDown(0) && !UiLayout::IsPointerOverUi(0) && PointerOnPlane(Input::mousePosition(), x, y)) {

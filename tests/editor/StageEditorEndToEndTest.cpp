@@ -115,3 +115,27 @@ TEST(StageEditorEndToEnd, NoBannerOverTheEditor) {
         EXPECT_EQ((*ads)["components"][0]["fields"]["m_IsBanner"].get<bool>(), shown) << scene;
     }
 }
+
+// A tall stage: the wheel scrolls the view up, so a click places the block ten units higher than the
+// same click unscrolled (world (2, 4) at the editor's own height), and the height stays for the
+// return from a test play.
+TEST(StageEditorEndToEnd, TheWheelScrollsTheViewUpATallStage) {
+    EditorRun run;
+    int code = 0;
+    const std::string next = std::to_string(test::GameFixture::ShippedStages() + 1);
+    const nlohmann::json dump = run.Run("--scene StageCreater --stage " + next + " --frames 100", R"([
+      {"frame": 5, "type": "key", "key": "2"},
+      {"frame": 8, "type": "scroll", "x": 315, "y": 500, "lines": 5},
+      {"frame": 10, "type": "tap", "x": 390, "y": 355},
+      {"frame": 20, "type": "key", "key": "S"},
+      {"frame": 30, "type": "key", "key": "P"},
+      {"frame": 70, "type": "key", "key": "Escape"}])", &code);
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(dump["scenes"], nlohmann::json::array({"StageCreater"}));
+    const auto* camera = FindObject(dump["objects"], "/Main Camera");
+    ASSERT_TRUE(camera);
+    EXPECT_NEAR(camera->at("position")[1].get<double>(), 19.5, 1e-3);
+    std::ifstream file(run.dir.path / ("assets/resources/Stage/Stage" + next + ".json"));
+    const nlohmann::json stage = nlohmann::json::parse(file);
+    EXPECT_EQ(stage["children"].back()["position"], nlohmann::json::parse("[2.0, 14.0, 0.0]"));
+}
