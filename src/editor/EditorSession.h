@@ -14,6 +14,8 @@
 #include "game_flow/CParameter.h"
 #include "game_flow/CustomSaveData.h"
 #include "platform/core/Component.h"
+#include "platform/data/AssetPtrs.h"
+#include "platform/data/Fields.h"
 
 namespace editor {
 
@@ -52,7 +54,7 @@ private:
 class CStageTestPlay : public engine::Behaviour {
 public:
     void Update() override;
-    static void Fields(engine::FieldList<CStageTestPlay>&) {}
+    static void Fields(engine::FieldList<CStageTestPlay>&);
 };
 
 }  // namespace editor
