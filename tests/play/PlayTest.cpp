@@ -198,6 +198,22 @@ TEST(ResultPlay, AFloorLandingThenATapRetriesTheSameStage) {
     EXPECT_EQ(starts, 2);
 }
 
+// Hanging under the middle of stage 1's block, a launch straight up (the drag pulled straight down)
+// carries the whole character past the block instead of driving it into the block's underside.
+TEST(StraightUpPlay, ALaunchStraightUpFromUnderABlockCarriesPastIt) {
+    test::TempDir dir;
+    const json dump = Play(dir, 1, std::string(FD_PLAY_DIR) + "/StraightUpLaunch.json", 225);
+    ASSERT_TRUE(dump.is_object()) << "the run failed";
+    const json* block = FindObject(dump["objects"], "/StageObject/Stage1(Clone)/block1");
+    const json* hips = FindObject(dump["objects"], "/PuppetRoot/Puppet/Hips");
+    ASSERT_TRUE(block && hips);
+    EXPECT_EQ(Fields(dump, "/Player", "CPlayer")["m_Status"], 3);  // still in flight
+    EXPECT_EQ(Fields(dump, "/Player", "CPlayer")["m_OperationCount"], 2);
+    const double blockX = (*block)["position"][0].get<double>(), blockY = (*block)["position"][1].get<double>();
+    EXPECT_NEAR((*hips)["position"][0].get<double>(), blockX, 0.3);  // straight up, above the middle
+    EXPECT_GT((*hips)["position"][1].get<double>(), blockY + 3.0);
+}
+
 TEST(FailedPlay, AFlingOffTheStageFailsTheAttempt) {
     test::TempDir dir;
     const json dump = Play(dir, 1, std::string(FD_PLAY_DIR) + "/FallOffStage.json", 300);
