@@ -1,7 +1,8 @@
-// The shipped stage solutions, played through the real binary: each clears its stage with the jump
-// count in plays.json and earns three stars, and replays to its committed hash; a launch onto the
-// floor fails the attempt, and so does a fling off the stage; a tap on the result screen goes on to
-// the next stage or retries; a recorded attempt replays to the same result.
+// The shipped stage solutions, played through the real binary: each proof in plays.json clears its
+// stage with the jump count there and earns three stars (a proof past the catalogue's end, where a
+// stage file before it is missing, is skipped and says so), and replays to its committed hash; a
+// launch onto the floor fails the attempt, and so does a fling off the stage; a tap on the result
+// screen goes on to the next stage or retries; a recorded attempt replays to the same result.
 #include <algorithm>
 #include <cstdlib>
 #include <sys/wait.h>

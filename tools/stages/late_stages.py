@@ -127,7 +127,7 @@ class Stage:
         """A bumper over a hold at (x, y): the launch from it has to leave sideways."""
         return self.bumper(x, y + 3.0, width, angle)
 
-    def door(self, x, y, speed, travel, width=3.0):
+    def door(self, x, y, speed, travel, width=2.5):
         """A flat bumper gliding to and fro across the way at (x, y): the way is open for part of
         its cycle. Flat, so that it sends the character down, never up a level it has not earned."""
         return self.bumper(x, y, width, slide=(speed, -travel, travel))
@@ -296,7 +296,7 @@ def _(s):
         s.slide(side(k), level(k), 1.8 + 0.2 * k, -0.8, 0.8, vertical=True)
         s.roof(side(k), level(k) + 0.8)
         if k:
-            s.door(0.0, level(k) - 2.0, 1.2 + 0.15 * k, 2.0)
+            s.door(0.0, level(k) - 2.0, 1.2 + 0.15 * k, 2.0, 3.0)
     s.goal(side(5), level(5))
 
 
@@ -375,8 +375,8 @@ def _(s):
         else:
             s.block(side(k), level(k))
             s.roof(side(k), level(k))
-    s.door(0.0, level(2) - 2.0, 1.4, 2.0)
-    s.door(0.0, level(4) - 2.0, 1.2, 2.0)
+    s.door(0.0, level(2) - 2.0, 1.4, 2.5)
+    s.door(0.0, level(4) - 2.0, 1.2, 2.5)
     s.goal(side(5), level(5))
 
 
@@ -401,7 +401,7 @@ def _(s):
         s.slide(side(k), level(k), 1.4 + 0.1 * k, -1.2 * (-1) ** k, 1.2 * (-1) ** k)
         s.roof(side(k), level(k), 6.5)
         if k:
-            s.door(0.0, level(k) - 2.0, 1.0 + 0.1 * k, 2.0, 4.0)
+            s.door(0.0, level(k) - 2.0, 1.0 + 0.1 * k, 2.5, 3.0)
     s.goal(side(6), level(6))
 
 
@@ -448,7 +448,7 @@ def _(s):
     s.roof(side(0), level(0))
     s.wheel(side(1), level(1) - 0.5, 3.0, 1.5, 0)
     s.bumper(side(1), level(1) + 3.5, 5.5)
-    s.door(0.0, level(1) - 2.0, 1.2, 2.0)
+    s.door(0.0, level(1) - 2.0, 1.2, 2.5)
     s.slide(side(2), level(2), 1.6, -1.2, 1.2)
     s.roof(side(2), level(2), 6.5)
     s.bumper(3.0, level(2) - 2.5, 3.0, slide=(1.5, 0.0, -6.0))
@@ -462,7 +462,7 @@ def _(s):
     s.roof(side(5), level(5) + 0.8)
     s.wheel(side(6), level(6) - 0.5, 2.6, 1.5, 180)
     s.bumper(side(6), level(6) + 3.5, 5.5)
-    s.door(0.0, level(6) - 2.0, 1.0, 2.0)
+    s.door(0.0, level(6) - 2.0, 1.0, 2.5)
     s.goal(side(7), level(7))
 
 
@@ -485,7 +485,7 @@ def _(s):
     s.slide(side(6), level(6), 1.5, 1.2, -1.2)
     s.roof(side(6), level(6), 6.5)
     for k in (1, 3, 5, 7):
-        s.door(0.0, level(k) - 2.0, 0.9 + 0.1 * k, 2.0)
+        s.door(0.0, level(k) - 2.0, 0.9 + 0.1 * k, 2.5)
     s.goal(side(7), level(7), slide=(2.2, -1.2, 1.2))
 
 
