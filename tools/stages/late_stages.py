@@ -448,7 +448,7 @@ def _(s):
     s.roof(side(0), level(0))
     s.wheel(side(1), level(1) - 0.5, 3.0, 1.5, 0)
     s.bumper(side(1), level(1) + 3.5, 5.5)
-    s.door(0.0, level(1) - 2.0, 1.2, 2.5)
+    s.door(0.0, level(1) - 2.0, 1.2, 2.0, 3.0)
     s.slide(side(2), level(2), 1.6, -1.2, 1.2)
     s.roof(side(2), level(2), 6.5)
     s.bumper(3.0, level(2) - 2.5, 3.0, slide=(1.5, 0.0, -6.0))
@@ -462,7 +462,7 @@ def _(s):
     s.roof(side(5), level(5) + 0.8)
     s.wheel(side(6), level(6) - 0.5, 2.6, 1.5, 180)
     s.bumper(side(6), level(6) + 3.5, 5.5)
-    s.door(0.0, level(6) - 2.0, 1.0, 2.5)
+    s.door(0.0, level(6) - 2.0, 1.0, 2.0, 3.0)
     s.goal(side(7), level(7))
 
 
