@@ -485,7 +485,7 @@ def _(s):
     s.slide(side(6), level(6), 1.5, 1.2, -1.2)
     s.roof(side(6), level(6), 6.5)
     for k in (1, 3, 5, 7):
-        s.door(0.0, level(k) - 2.0, 0.9 + 0.1 * k, 2.5)
+        s.door(0.0, level(k) - 2.0, 0.9 + 0.1 * k, 2.0, 3.0)
     s.goal(side(7), level(7), slide=(2.2, -1.2, 1.2))
 
 
