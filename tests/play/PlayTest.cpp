@@ -1,15 +1,12 @@
-// The shipped stage solutions, played through the real binary: each proof in plays.json clears its
-// stage with the jump count there and earns three stars (a proof past the catalogue's end, where a
-// stage file before it is missing, is skipped and says so), and replays to its committed hash; a
-// launch onto the floor fails the attempt, and so does a fling off the stage; a tap on the result
-// screen goes on to the next stage or retries; a recorded attempt replays to the same result.
-#include <algorithm>
+// The shipped stage solutions, played through the real binary: each clears its stage with the jump
+// count in plays.json and earns three stars, and replays to its committed hash; a launch onto the
+// floor fails the attempt, and so does a fling off the stage; a tap on the result screen goes on to
+// the next stage or retries; a recorded attempt replays to the same result.
 #include <cstdlib>
 #include <sys/wait.h>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -70,23 +67,6 @@ std::string WithTapAfter(const test::TempDir& dir, const std::string& input, int
 }
 
 std::string StageFile(int stage) { return std::string(FD_PLAY_DIR) + "/Stage" + std::to_string(stage) + ".json"; }
-
-// The stages with a shipped proof: the keys of plays.json, in order.
-std::vector<int> ProvenStages() {
-    std::vector<int> stages;
-    const json table = ReadJson(std::string(FD_PLAY_DIR) + "/plays.json");
-    if (table.is_object())
-        for (const auto& [key, entry] : table.items()) stages.push_back(std::stoi(key));
-    std::sort(stages.begin(), stages.end());
-    return stages;
-}
-
-// The first stage before `stage` without a stage file (0: none): the catalogue ends there.
-int MissingStageBefore(int stage) {
-    for (int n = 1; n < stage; ++n)
-        if (!std::ifstream(std::string(FD_PLAY_DIR) + "/../../assets/resources/Stage/Stage" + std::to_string(n) + ".json")) return n;
-    return 0;
-}
 }  // namespace
 
 class StageSolution : public ::testing::TestWithParam<int> {};
@@ -95,8 +75,6 @@ TEST_P(StageSolution, ClearsWithTheRecordedJumpsAndThreeStars) {
     const int stage = GetParam();
     const json entry = ReadJson(std::string(FD_PLAY_DIR) + "/plays.json")[std::to_string(stage)];
     ASSERT_TRUE(entry.is_object()) << "no entry for stage " << stage << " in plays.json";
-    if (const int gap = MissingStageBefore(stage))
-        GTEST_SKIP() << "the catalogue ends before stage " << stage << ": Stage" << gap << ".json is missing";
     test::TempDir dir;
     const json dump = Play(dir, stage, StageFile(stage), entry["frames"].get<int>());
     ASSERT_TRUE(dump.is_object()) << "the run failed";
@@ -112,7 +90,7 @@ TEST_P(StageSolution, ClearsWithTheRecordedJumpsAndThreeStars) {
     EXPECT_EQ(mission[0]["StarNum"], 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StageSolution, ::testing::ValuesIn(ProvenStages()),
+INSTANTIATE_TEST_SUITE_P(Stages, StageSolution, ::testing::Range(1, 21),
                          [](const ::testing::TestParamInfo<int>& p) { return "Stage" + std::to_string(p.param); });
 
 // The determinism golden: each solution's replay hash against the committed one.
