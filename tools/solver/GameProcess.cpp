@@ -46,8 +46,15 @@ bool GameProcess::SetScript(const nlohmann::ordered_json& events) {
     return !systems_->script.Parse(events.dump());
 }
 
-void GameProcess::RunTo(int frame) {
-    for (; frame_ < frame; ++frame_) systems_->engine.Frame(kFrameTime);
+void GameProcess::RunTo(int frame, bool untilResult) {
+    while (frame_ < frame && !(untilResult && systems_->engine.FindScene("B_Result"))) {
+        systems_->engine.Frame(kFrameTime);
+        ++frame_;
+    }
 }
 
-Outcome GameProcess::Observe() const { return Outcome::FromDump(engine::StateDump::Make(systems_->engine)); }
+Outcome GameProcess::Observe() const {
+    Outcome o = Outcome::FromDump(engine::StateDump::Make(systems_->engine));
+    o.frame = frame_;
+    return o;
+}

@@ -26,8 +26,9 @@ public:
 
     // The whole input script from frame 0; the events of frames already run are not fed again.
     bool SetScript(const nlohmann::ordered_json& events);
-    void RunTo(int frame);
-    Outcome Observe() const;
+    // Runs up to `frame`, or only until the attempt has ended (the result screen is loaded).
+    void RunTo(int frame, bool untilResult = false);
+    Outcome Observe() const;  // the state at frame()
 
 private:
     engine::App app_;

@@ -56,14 +56,14 @@ void GameRunner::Release(int snapshot) {
 
 std::vector<Outcome> GameRunner::Run(const std::vector<Play>& plays) {
     std::vector<Request> requests;
-    for (const Play& p : plays) requests.push_back({p.plan, {p.frames}, p.from, p.keep});
+    for (const Play& p : plays) requests.push_back({p.script ? *p.script : p.plan.Script(), {p.frames}, p.from, p.keep, p.untilResult});
     std::vector<Outcome> out;
     for (std::vector<Outcome>& answer : Serve(requests)) out.push_back(answer.empty() ? Outcome{} : answer.back());
     return out;
 }
 
 std::vector<Outcome> GameRunner::Track(const LaunchPlan& plan, const std::vector<int>& frames, int from) {
-    std::vector<Outcome> out = Serve({Request{plan, frames, from, -1}}).front();
+    std::vector<Outcome> out = Serve({Request{plan.Script(), frames, from, -1, false}}).front();
     out.resize(frames.size());
     return out;
 }
@@ -73,6 +73,7 @@ std::vector<std::vector<Outcome>> GameRunner::Serve(const std::vector<Request>& 
     struct Running {
         size_t index;
         int fd;
+        int fromFrame;
         std::string answer;
     };
     std::vector<Running> running;
@@ -85,14 +86,14 @@ std::vector<std::vector<Outcome>> GameRunner::Serve(const std::vector<Request>& 
                                ? -1
                                : snapshot::Connect(snapshot::SocketPath(workDir_, r.from));
             if (fd >= 0) {
-                const nlohmann::json request = {{"script", nlohmann::json::parse(r.plan.Script().dump())},
+                const nlohmann::json request = {{"script", r.script},
                                                 {"frames", r.frames},
-                                                {"keep", r.keep}};
+                                                {"keep", r.keep},
+                                                {"untilResult", r.untilResult}};
                 snapshot::WriteAll(fd, request.dump());
                 shutdown(fd, SHUT_WR);
-                running.push_back({next, fd, {}});
+                running.push_back({next, fd, from->second, {}});
                 ++playsRun_;
-                framesRun_ += r.frames.back() - from->second;
             }
             ++next;
         }
@@ -112,6 +113,7 @@ std::vector<std::vector<Outcome>> GameRunner::Serve(const std::vector<Request>& 
             const nlohmann::json answer = nlohmann::json::parse(running[i].answer, nullptr, false);
             if (answer.is_array())
                 for (const auto& o : answer) out[running[i].index].push_back(Outcome::FromJson(o));
+            if (!out[running[i].index].empty()) framesRun_ += out[running[i].index].back().frame - running[i].fromFrame;
             if (r.keep >= 0 && out[running[i].index].size() == r.frames.size()) snapshotFrames_[r.keep] = r.frames.back();
             close(running[i].fd);
             running.erase(running.begin() + static_cast<long>(i));

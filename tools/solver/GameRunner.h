@@ -20,6 +20,8 @@ struct Play {
     int frames = 0;  // the frame whose state is answered
     int from = 0;    // the snapshot it continues (0: the start); its plan is a prefix of `plan`
     int keep = -1;   // >= 0: stays paused at `frames` as this snapshot (from NewSnapshot)
+    bool untilResult = false;  // stops early where the attempt ends (Outcome::frame says where)
+    std::optional<nlohmann::ordered_json> script;  // played instead of plan.Script()
 };
 
 class GameRunner {
@@ -50,10 +52,11 @@ public:
 
 private:
     struct Request {
-        LaunchPlan plan;
+        nlohmann::ordered_json script;
         std::vector<int> frames;
         int from = kStart;
         int keep = -1;
+        bool untilResult = false;
     };
     std::vector<std::vector<Outcome>> Serve(const std::vector<Request>& requests);
 

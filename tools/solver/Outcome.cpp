@@ -66,7 +66,7 @@ Outcome Outcome::FromDump(const json& dump) {
 json Outcome::ToJson() const {
     json blockList = json::array();
     for (const StageBlock& b : blocks) blockList.push_back({b.path, b.position.x, b.position.y, b.goal, b.moving});
-    return {{"valid", valid},   {"result", result}, {"resultStatus", resultStatus}, {"playerStatus", playerStatus},
+    return {{"valid", valid},   {"frame", frame}, {"result", result}, {"resultStatus", resultStatus}, {"playerStatus", playerStatus},
             {"operations", operations}, {"held", held}, {"hands", {hands.x, hands.y}}, {"hips", {hips.x, hips.y}},
             {"blocks", blockList}};
 }
@@ -75,6 +75,7 @@ Outcome Outcome::FromJson(const json& j) {
     Outcome out;
     if (!j.is_object() || !j.value("valid", false)) return out;
     out.valid = true;
+    out.frame = j["frame"].get<int>();
     out.result = j["result"].get<bool>();
     out.resultStatus = j["resultStatus"].get<int>();
     out.playerStatus = j["playerStatus"].get<int>();

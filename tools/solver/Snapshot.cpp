@@ -26,7 +26,7 @@ void Play(GameProcess& game, int connection, int listenFd, int lifeline, const s
     const bool ok = request.is_object() && request.contains("script") && game.SetScript(request["script"]);
     if (ok)
         for (const auto& f : request["frames"]) {
-            game.RunTo(f.get<int>());
+            game.RunTo(f.get<int>(), request.value("untilResult", false));
             answer.push_back(game.Observe().ToJson());
         }
     const int keep = ok ? request.value("keep", -1) : -1;

@@ -1,7 +1,8 @@
 // A game paused at a frame, as a process serving plays that continue it. Each play is a forked
 // copy of the paused process (copy-on-write: no reload and no replay of the frames before), which
 // answers the states it was asked for and then ends, or stays paused as a new snapshot.
-//   request: {"script": [...the whole input script...], "frames": [f, ...], "keep": id or -1}
+//   request: {"script": [...the whole input script...], "frames": [f, ...], "keep": id or -1,
+//             "untilResult": true to stop early where the attempt ends}
 //            or {"quit": true}
 //   answer:  [outcome at each frame, ...]
 // Requests come on a Unix socket in `dir` named by the snapshot's id.
