@@ -21,10 +21,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kToolNames[] = {"Select", "Grab block", "Moving block", "Bumper", "Goal"};
-// Patterns offered for a block that moves itself, and for a wheel that carries its block round.
-const std::vector<std::string> kOwnPatterns = {"Vertical", "Horizontal", "Rotation"};
-const std::vector<std::string> kWheelPatterns = {"Circle", "Rotation"};
-
 std::string StagePath(int stage) { return "resources/Stage/Stage" + std::to_string(stage) + ".json"; }
 
 // The stage as the editor draws it: only meshes, so that nothing moves or reacts while editing.
@@ -241,10 +237,11 @@ void StageEditor::Do(Action action) {
             return;
         case Action::Pattern:
             return changeMover([&](MoverSettings& mv) {
-                const std::vector<std::string>& list = m.IsWheel(i) ? kWheelPatterns : kOwnPatterns;
-                auto at = std::find(list.begin(), list.end(), mv.type);
-                mv.type = at == list.end() || at + 1 == list.end() ? list.front() : *(at + 1);
+                mv.type = m.NextPattern(i);
+                // Rotation's speed is degrees a frame, the others' seconds a travel or a lap.
                 if (mv.type == "Rotation" && mv.speed > 5.0f) mv.speed = 1.0f;
+                if (mv.type == "Circle" && mv.speed < 2.0f) mv.speed = 4.0f;
+                if (mv.type == "Vertical" && mv.speed < 1.5f) mv.speed = 2.4f;
             });
         case Action::RangeUp:
         case Action::RangeDown:

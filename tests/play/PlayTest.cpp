@@ -90,7 +90,7 @@ TEST_P(StageSolution, ClearsWithTheRecordedJumpsAndThreeStars) {
     EXPECT_EQ(mission[0]["StarNum"], 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StageSolution, ::testing::Range(1, 21),
+INSTANTIATE_TEST_SUITE_P(Stages, StageSolution, ::testing::Range(1, test::ShippedStages() + 1),
                          [](const ::testing::TestParamInfo<int>& p) { return "Stage" + std::to_string(p.param); });
 
 // The determinism golden: each solution's replay hash against the committed one.
@@ -112,7 +112,7 @@ TEST_P(StageGolden, ReplaysToTheCommittedHash) {
         << "tuning), re-bless with: tools/golden/rebless.sh build/release";
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StageGolden, ::testing::Range(1, 21),
+INSTANTIATE_TEST_SUITE_P(Stages, StageGolden, ::testing::Range(1, test::ShippedStages() + 1),
                          [](const ::testing::TestParamInfo<int>& p) { return "Stage" + std::to_string(p.param); });
 
 // Runs the game with extra options; answers its exit code and writes its output to out.txt.
