@@ -365,7 +365,7 @@ def _(s):
 
 @layout(54, 6)
 def _(s):
-    # Hubs of rails: turning parents whose blocks slide along their arms, doors between.
+    # Hubs of rails: turning parents whose blocks slide along their arms, a gliding bumper between.
     start_roof(s)
     for k in range(5):
         if k % 2:
@@ -376,7 +376,6 @@ def _(s):
             s.block(side(k), level(k))
             s.roof(side(k), level(k))
     s.door(0.0, level(2) - 2.0, 1.4, 2.5)
-    s.door(0.0, level(4) - 2.0, 1.2, 2.5)
     s.goal(side(5), level(5))
 
 
@@ -395,13 +394,11 @@ def _(s):
 
 @layout(56, 7)
 def _(s):
-    # Narrow timing: sliders whose crossings a gliding bumper shuts for most of its cycle.
+    # Narrow timing: quick sliders under wide roofs, caught only where their travel meets the throw.
     start_roof(s)
     for k in range(6):
-        s.slide(side(k), level(k), 1.4 + 0.1 * k, -1.2 * (-1) ** k, 1.2 * (-1) ** k)
-        s.roof(side(k), level(k), 6.5)
-        if k:
-            s.door(0.0, level(k) - 2.0, 1.0 + 0.1 * k, 2.5, 3.0)
+        s.slide(side(k), level(k), 1.0 + 0.1 * (k % 3), -1.8 * (-1) ** k, 1.8 * (-1) ** k)
+        s.roof(side(k), level(k), 7.0)
     s.goal(side(6), level(6))
 
 
