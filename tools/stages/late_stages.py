@@ -363,7 +363,7 @@ def _(s):
     s.goal(side(6), level(6))
 
 
-@layout(54, 6)
+@layout(54, 7)
 def _(s):
     # Hubs of rails: turning parents whose blocks slide along their arms, a gliding bumper between.
     start_roof(s)
