@@ -50,6 +50,8 @@ public:
     static void Fields(engine::FieldList<CParameter>& f);
 
 private:
+    // Logs when stage files after the missing one are there: the numbering has a gap that hides them.
+    static void LogHiddenStages(int missing);
     StageData* Current();
     const StageData* Current() const;
 };

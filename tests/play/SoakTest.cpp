@@ -96,5 +96,5 @@ TEST_P(StageSoak, RandomPlaysStayFiniteInsideAndEnd) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StageSoak, ::testing::Range(1, 21),
+INSTANTIATE_TEST_SUITE_P(Stages, StageSoak, ::testing::Range(1, test::ShippedStages() + 1),
                          [](const ::testing::TestParamInfo<int>& p) { return "Stage" + std::to_string(p.param); });
