@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ShippedStages.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -96,5 +97,5 @@ TEST_P(StageSoak, RandomPlaysStayFiniteInsideAndEnd) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StageSoak, ::testing::Range(1, 21),
+INSTANTIATE_TEST_SUITE_P(Stages, StageSoak, ::testing::ValuesIn(StagesListedIn("plays.json")),
                          [](const ::testing::TestParamInfo<int>& p) { return "Stage" + std::to_string(p.param); });
