@@ -38,11 +38,11 @@ def kinematic():
 
 
 def grab_parts(colour):
-    """The components of a grab block: a solid box and the trigger its limbs touch."""
+    """The components of a grab block: the trigger its limbs touch and no solid box, so that a launch
+    straight up from under it carries past it."""
     return [
         {"type": "MeshRenderer", "mesh": "Box", "color": colour},
         kinematic(),
-        {"type": "BoxCollider"},
         {"type": "BoxCollider", "isTrigger": True, "size": [1.2, 1.6, 1.4]},
         {"type": "CBlock"},
     ]
