@@ -1,5 +1,6 @@
-// Stage pieces as template data: kinematic boxes on the grab layer with a grab trigger, a bumper,
-// the goal, and a block that moves by its own mover.
+// Stage pieces as template data: kinematic boxes on the grab layer that are their grab trigger alone
+// (the character passes through a block it does not hold, so a launch straight up from under one
+// carries past it), a solid bumper, the goal, and a block that moves by its own mover.
 #include "editor/StagePieces.h"
 
 namespace editor {
@@ -22,8 +23,7 @@ Json Box(const std::string& name, float x, float y, Json scale, Json color) {
                 {"position", Json::array({x, y, 0.0})},
                 {"scale", std::move(scale)},
                 {"components", Json::array({Json{{"type", "MeshRenderer"}, {"mesh", "Box"}, {"color", std::move(color)}},
-                                            Json{{"type", "Rigidbody"}, {"isKinematic", true}, {"useGravity", false}},
-                                            Json{{"type", "BoxCollider"}}})}};
+                                            Json{{"type", "Rigidbody"}, {"isKinematic", true}, {"useGravity", false}}})}};
 }
 
 Json Grabbable(Json box) {
@@ -71,6 +71,7 @@ Json MakePiece(PieceKind kind, const std::string& name, float x, float y) {
         case PieceKind::Bumper:
             return [&] {
                 Json b = Box(name, x, y, Json::array({3.0, 0.5, 1.0}), Json::array({0.92, 0.92, 0.95, 1}));
+                b["components"].push_back(Json{{"type", "BoxCollider"}});
                 b["components"].push_back(Json{{"type", "CBlockReflect"}});
                 return b;
             }();

@@ -41,6 +41,7 @@ void CParameter::StageDataLoad() {
         if (!stage) {
             endedByDamage = Resources::Present(path);
             if (endedByDamage) Debug::Log("The stage file " + path + ".json could not be read; the catalogue ends before it.");
+            else LogHiddenStages(n);
             break;
         }
         StageData data;
@@ -67,6 +68,16 @@ void CParameter::StageDataLoad() {
     if (save && save->m_SaveData && save->m_SaveData->m_StageNum != count &&
         !(endedByDamage && save->m_SaveData->m_StageNum > count))
         save->m_SaveData->StageInit(count);
+}
+
+void CParameter::LogHiddenStages(int missing) {
+    for (int later = missing + 1; later <= kMaxStages; ++later)
+        if (Resources::Present("Stage/Stage" + std::to_string(later))) {
+            Debug::Log("There is no stage file Stage/Stage" + std::to_string(missing) + ".json; the catalogue holds " +
+                       std::to_string(missing - 1) + " stages and leaves out Stage/Stage" + std::to_string(later) +
+                       ".json and any after it.");
+            return;
+        }
 }
 
 void CParameter::CreateStage(Transform* parent) {

@@ -55,6 +55,8 @@ public:
     }
 
 private:
+    // Logs when stage files after the missing one are there: the numbering has a gap that hides them.
+    static void LogHiddenStages(int missing);
     StageData* Current();
     const StageData* Current() const;
 };

@@ -1,10 +1,15 @@
-// Stage buttons: faces in turn, stars and locks from the catalogue, and a press that starts the stage.
+// Stage buttons: faces in turn, stars and locks from the catalogue, and a press that starts the stage;
+// the title's grid of sixty scrolled to its last stage.
 #include "front_end/CStageButtonCreater.h"
 #include "front_end/CStageSelectBlock.h"
+#include "front_end/CTitlePlayer.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/GameFixture.h"
+#include "platform/app/App.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/UiLayout.h"
 
 using namespace engine;
 
@@ -76,4 +81,63 @@ TEST_F(StageButtons, ALockedStageCannotBePressed) {
     EXPECT_EQ(catalogue->GetStageNo(), 0);
     Frames(1);
     EXPECT_TRUE(eng.LoadedScenes().empty() || eng.LoadedScenes().front()->name != "B_Game");
+}
+
+namespace {
+// The title scene over a catalogue of sixty stages, every one unlocked.
+class SixtyStageSelect : public test::GameFixture {
+protected:
+    SixtyStageSelect() {
+        systems.EnableUi();
+        App::SetCurrent(&app);
+        GameObject* gp = eng.CreateGameObject("GameParameter");
+        DontDestroyOnLoad(*gp);
+        catalogue = gp->AddComponent<CParameter>();
+        for (int n = 1; n <= 60; ++n) catalogue->m_StageList.push_back({Resources::Load("Stage/Stage1"), true, false, n % 4, true});
+        eng.LoadSceneNow("B_Title");
+        Frames(1);
+    }
+    ~SixtyStageSelect() override { App::SetCurrent(nullptr); }
+    void Tap(Vec2 at) {
+        input.FeedTouch(0, TouchPhase::Began, at);
+        Frames(1);
+        input.FeedTouch(0, TouchPhase::Ended, at);
+        Frames(1);
+    }
+    App app;
+    CParameter* catalogue;
+};
+}  // namespace
+
+TEST_F(SixtyStageSelect, TheGridScrolledToItsEndShowsTheLastStageAndStartsIt) {
+    GameObject::Find("TitleCharacter")->GetComponent<CTitlePlayer>()->ClickStageSelect();
+    Frames(2);
+    GameObject* view = GameObject::Find("Canvas/MenuArea/StageSelectMenu/ScrollView");
+    ASSERT_NE(view, nullptr);
+    ScrollRect* scroll = view->GetComponent<ScrollRect>();
+    Transform& content = scroll->content->transform();
+    ASSERT_EQ(content.childCount(), 60);
+    GameObject& first = content.GetChild(0)->gameObject();
+    GameObject& last = content.GetChild(59)->gameObject();
+    EXPECT_EQ(last.GetComponent<CStageSelectBlock>()->m_TextPro->text, "60");
+    ScreenRect viewRect, lastRect;
+    ASSERT_TRUE(UiLayout::RectOf(*view, viewRect));
+    ASSERT_TRUE(UiLayout::RectOf(last, lastRect));
+    EXPECT_LT(lastRect.max.y, viewRect.min.y) << "sixty stages do not fit: the last is below the view";
+    ASSERT_GT(scroll->MaxOffset(), 0.0f);
+
+    input.FeedScroll((viewRect.min + viewRect.max) * 0.5f, -1000.0f);  // the wheel turned far towards the user
+    Frames(2);
+    EXPECT_FLOAT_EQ(scroll->offset(), scroll->MaxOffset());
+    ASSERT_TRUE(UiLayout::RectOf(last, lastRect));
+    EXPECT_GE(lastRect.min.y, viewRect.min.y) << "the whole last button is in the view";
+    EXPECT_LE(lastRect.max.y, viewRect.max.y);
+    ScreenRect firstRect;
+    ASSERT_TRUE(UiLayout::RectOf(first, firstRect));
+    EXPECT_GT(firstRect.min.y, viewRect.max.y) << "the first row has left the view at the top";
+
+    Tap((lastRect.min + lastRect.max) * 0.5f);
+    EXPECT_EQ(catalogue->GetStageNo(), 59);
+    Frames(1);
+    EXPECT_EQ(eng.LoadedScenes().front()->name, "B_Game");
 }

@@ -16,13 +16,15 @@ protected:
         fs::create_directories(assets.path / "resources/Stage");
         fs::create_directories(assets.path / "templates");
         fs::copy_file(fs::path(FD_ASSET_DIR) / "templates/wall_tile.json", assets.path / "templates/wall_tile.json");
-        for (int n = 1; n <= 5; ++n)
-            std::ofstream(assets.path / ("resources/Stage/Stage" + std::to_string(n) + ".json"))
-                << R"({"name":"Stage)" << n << R"(","components":[{"type":"CMission"}],"children":[
-                      {"name":"wall","components":[{"type":"Wall","m_WallObject":"templates/wall_tile","x_count":2,"y_count":1}]},
-                      {"name":"floor"},{"name":"block1"}]})";
+        for (int n = 1; n <= 5; ++n) WriteStage(n);
         Assets::SetRoot(assets.str());
     }
+    void WriteStage(int n) const {
+        std::ofstream(StagePath(n)) << R"({"name":"Stage)" << n << R"(","components":[{"type":"CMission"}],"children":[
+                      {"name":"wall","components":[{"type":"Wall","m_WallObject":"templates/wall_tile","x_count":2,"y_count":1}]},
+                      {"name":"floor"},{"name":"block1"}]})";
+    }
+    std::filesystem::path StagePath(int n) const { return assets.path / ("resources/Stage/Stage" + std::to_string(n) + ".json"); }
     ~Catalogue() override { Assets::SetRoot(FD_ASSET_DIR); }
     test::TempDir assets;
 
@@ -116,6 +118,46 @@ TEST_F(Catalogue, WithoutARecordOnlyStageOneIsOpen) {
     EXPECT_EQ(p->GetAllStageNum(), 5);
     EXPECT_EQ(Column(*p, [](auto& d) { return d.bSelect; }), "10000");
     EXPECT_EQ(p->m_StageNo, 0);
+}
+
+TEST_F(Catalogue, SixtyStageFilesMakeSixtyStages) {
+    for (int n = 6; n <= 60; ++n) WriteStage(n);
+    std::vector<int32_t> stars(60, 3);
+    stars[59] = 0;
+    CParameter* p = Build(stars);
+    ASSERT_EQ(p->GetAllStageNum(), 60);
+    EXPECT_EQ(p->m_StageNo, 59);  // the first stage without stars, the last
+    for (int i = 0; i < 60; ++i) EXPECT_TRUE(p->GetStageData(i)->bSelect) << i;
+    EXPECT_EQ(p->GetStarNum(58), 3);
+    EXPECT_EQ(p->GetStarNum(59), 0);
+    p->NextState();
+    EXPECT_EQ(p->m_StageNo, 59);
+    EXPECT_EQ(CSaveData::Instance()->m_SaveData->m_StageNum, 60);
+}
+
+TEST_F(Catalogue, AGapInTheNumberingEndsTheCatalogueAndSaysWhatItHides) {
+    const auto gapLines = [] {
+        int n = 0;
+        for (const std::string& line : Debug::Lines()) n += line.starts_with("There is no stage file");
+        return n;
+    };
+    Debug::Clear();
+    EXPECT_EQ(Build(std::nullopt)->GetAllStageNum(), 5);
+    EXPECT_EQ(gapLines(), 0) << "the last stage file ends the catalogue without a word";
+
+    engine::DestroyImmediate(GameObject::Find("GameParameter"));
+    std::filesystem::remove(StagePath(3));
+    std::filesystem::remove(StagePath(4));
+    WriteStage(12);
+    Assets::SetRoot(assets.str());  // forget the cached templates
+    Debug::Clear();
+    EXPECT_EQ(Build(std::nullopt)->GetAllStageNum(), 2);
+    ASSERT_EQ(gapLines(), 1);
+    const std::vector<std::string>& lines = Debug::Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "There is no stage file Stage/Stage3.json; the catalogue holds 2 stages and leaves out "
+                        "Stage/Stage5.json and any after it."),
+              lines.end());
 }
 
 TEST_F(Catalogue, OperationsAtTheEdges) {

@@ -11,12 +11,7 @@ namespace test {
 
 class GameFixture : public EngineFixture {
 public:
-    // The number of stage templates the game ships ("Stage/Stage1", "Stage/Stage2", ...).
-    static int ShippedStages() {
-        int n = 0;
-        while (std::filesystem::exists(std::string(FD_ASSET_DIR) + "/resources/Stage/Stage" + std::to_string(n + 1) + ".json")) ++n;
-        return n;
-    }
+    static int ShippedStages() { return test::ShippedStages(); }
 
 protected:
     GameFixture() {

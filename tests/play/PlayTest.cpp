@@ -10,7 +10,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ShippedStages.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -91,17 +90,18 @@ TEST_P(StageSolution, ClearsWithTheRecordedJumpsAndThreeStars) {
     EXPECT_EQ(mission[0]["StarNum"], 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StageSolution, ::testing::ValuesIn(StagesListedIn("plays.json")),
+INSTANTIATE_TEST_SUITE_P(Stages, StageSolution, ::testing::Range(1, test::ShippedStages() + 1),
                          [](const ::testing::TestParamInfo<int>& p) { return "Stage" + std::to_string(p.param); });
 
-// The determinism golden: each solution's replay hash against the committed one. A proof of a new
-// stage joins it when the golden is re-recorded (tools/golden/rebless.sh records every proof).
+// The determinism golden: each solution's replay hash against the committed one.
 class StageGolden : public ::testing::TestWithParam<int> {};
 
 TEST_P(StageGolden, ReplaysToTheCommittedHash) {
     const int stage = GetParam();
     const std::string key = std::to_string(stage);
     const json golden = ReadJson(std::string(FD_PLAY_DIR) + "/golden_hashes.json");
+    ASSERT_TRUE(golden.contains(key)) << "no hash for stage " << stage << " in tests/play/golden_hashes.json; "
+                                      << "record them with: tools/golden/rebless.sh build/release";
     test::TempDir dir;
     const json entry = ReadJson(std::string(FD_PLAY_DIR) + "/plays.json")[key];
     const json dump = Play(dir, stage, StageFile(stage), entry["frames"].get<int>());
@@ -112,7 +112,7 @@ TEST_P(StageGolden, ReplaysToTheCommittedHash) {
         << "tuning), re-bless with: tools/golden/rebless.sh build/release";
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StageGolden, ::testing::ValuesIn(StagesListedIn("golden_hashes.json")),
+INSTANTIATE_TEST_SUITE_P(Stages, StageGolden, ::testing::Range(1, test::ShippedStages() + 1),
                          [](const ::testing::TestParamInfo<int>& p) { return "Stage" + std::to_string(p.param); });
 
 // Runs the game with extra options; answers its exit code and writes its output to out.txt.
@@ -196,6 +196,22 @@ TEST(ResultPlay, AFloorLandingThenATapRetriesTheSameStage) {
     int starts = 0;
     for (std::string line; std::getline(lines, line);) starts += line.starts_with("{\"event\":\"level_start\",\"values\":{\"stage_no\":1}");
     EXPECT_EQ(starts, 2);
+}
+
+// Hanging under the middle of stage 1's block, a launch straight up (the drag pulled straight down)
+// carries the whole character past the block instead of driving it into the block's underside.
+TEST(StraightUpPlay, ALaunchStraightUpFromUnderABlockCarriesPastIt) {
+    test::TempDir dir;
+    const json dump = Play(dir, 1, std::string(FD_PLAY_DIR) + "/StraightUpLaunch.json", 225);
+    ASSERT_TRUE(dump.is_object()) << "the run failed";
+    const json* block = FindObject(dump["objects"], "/StageObject/Stage1(Clone)/block1");
+    const json* hips = FindObject(dump["objects"], "/PuppetRoot/Puppet/Hips");
+    ASSERT_TRUE(block && hips);
+    EXPECT_EQ(Fields(dump, "/Player", "CPlayer")["m_Status"], 3);  // still in flight
+    EXPECT_EQ(Fields(dump, "/Player", "CPlayer")["m_OperationCount"], 2);
+    const double blockX = (*block)["position"][0].get<double>(), blockY = (*block)["position"][1].get<double>();
+    EXPECT_NEAR((*hips)["position"][0].get<double>(), blockX, 0.3);  // straight up, above the middle
+    EXPECT_GT((*hips)["position"][1].get<double>(), blockY + 3.0);
 }
 
 TEST(FailedPlay, AFlingOffTheStageFailsTheAttempt) {

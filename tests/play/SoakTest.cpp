@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ShippedStages.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -97,5 +96,5 @@ TEST_P(StageSoak, RandomPlaysStayFiniteInsideAndEnd) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StageSoak, ::testing::ValuesIn(StagesListedIn("plays.json")),
+INSTANTIATE_TEST_SUITE_P(Stages, StageSoak, ::testing::Range(1, test::ShippedStages() + 1),
                          [](const ::testing::TestParamInfo<int>& p) { return "Stage" + std::to_string(p.param); });

@@ -32,6 +32,14 @@ struct TempDir {
     }
 };
 
+// The number of stage files the game ships (resources/Stage/Stage1.json, Stage2.json, ... up to the
+// first gap), as the catalogue counts them.
+inline int ShippedStages() {
+    int n = 0;
+    while (std::filesystem::exists(std::string(FD_ASSET_DIR) + "/resources/Stage/Stage" + std::to_string(n + 1) + ".json")) ++n;
+    return n;
+}
+
 class EngineFixture : public ::testing::Test {
 protected:
     EngineFixture() {

@@ -154,6 +154,7 @@ void AddMenuSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold, co
     AddStageFace(book, "stage_face_2.png", {0.98f, 0.66f, 0.18f});
     AddStageFace(book, "stage_face_3.png", {0.93f, 0.36f, 0.45f});
     AddStageFace(book, "stage_face_4.png", {0.62f, 0.45f, 0.92f});
+    AddStageFace(book, "stage_face_5.png", {0.12f, 0.66f, 0.64f});
 }
 
 }  // namespace sprites
