@@ -7,9 +7,7 @@
 #include <fstream>
 
 #include "GameComponents.h"
-#include "editor/EditorSession.h"
-#include "game_flow/CParameter.h"
-#include "game_flow/SaveRecordStart.h"
+#include "harness/FirstScene.h"
 #include "harness/HarnessAudio.h"
 #include "harness/RunTrace.h"
 #include "harness/WindowLoop.h"
@@ -17,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
+#include "platform/data/Assets.h"
 #include "platform/data/StateDump.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
@@ -139,23 +138,9 @@ int RunGame(const HarnessOptions& given) {
     SceneRenderer* scene = gfx.renderer ? &systems.EnableRendering(*gfx.renderer) : nullptr;
     if (scene) scene->drawEveryFrame = !o.headless;
 
-    if (!engine.LoadSceneNow(o.scene)) {
-        std::fprintf(stderr, "flingdoll: no scene named %s\n", o.scene.c_str());
+    if (auto error = StartFirstScene(engine, o.scene, o.stage)) {
+        std::fprintf(stderr, "flingdoll: %s\n", error->c_str());
         return 2;
-    }
-    // Any start but the title's records progress as a start from the title does.
-    if (o.scene != "B_Title") StartSaveRecord(nullptr, std::nullopt);
-    if (o.stage > 0 && o.scene == "StageCreater") {
-        // The editor opens any stage, also one that is not made yet.
-        editor::EditorSession::Get().stage = o.stage;
-    } else if (o.stage > 0) {
-        // As stage select does: the catalogue's current stage, with its goal preview due.
-        CParameter* catalogue = CParameter::FindOrMake();
-        if (!catalogue || o.stage > catalogue->GetAllStageNum()) {
-            std::fprintf(stderr, "flingdoll: there is no stage %d\n", o.stage);
-            return 2;
-        }
-        catalogue->SetStageNo(o.stage - 1);
     }
 
     if (o.headless) {

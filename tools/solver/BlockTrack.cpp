@@ -1,17 +1,14 @@
-// Sampling block positions by plays that only skip the preview.
+// Sampling block positions by one play that only skips the preview.
 #include "BlockTrack.h"
 
 #include <cmath>
 
 void BlockTrack::Prefetch(int from, int to) {
-    std::vector<Play> plays;
     std::vector<int> frames;
     for (int f = from / kStep * kStep; f <= to + kStep; f += kStep)
-        if (!samples_.count(f)) {
-            plays.push_back({LaunchPlan{}, f});
-            frames.push_back(f);
-        }
-    const std::vector<Outcome> out = runner_.Run(plays);
+        if (!samples_.count(f)) frames.push_back(f);
+    if (frames.empty()) return;
+    const std::vector<Outcome> out = runner_.Track(LaunchPlan{}, frames);
     for (size_t i = 0; i < out.size(); ++i) samples_[frames[i]] = out[i].blocks;
 }
 

@@ -1,6 +1,6 @@
 // Where the stage's blocks are at any frame. Movers run on the game clock alone, whatever the
-// character does, so one play with no launch, stopped at a frame, shows them there; samples are
-// taken every few frames and kept.
+// character does, so one play with no launch shows them; samples are taken every few frames and
+// kept.
 #pragma once
 
 #include <map>

@@ -1,4 +1,4 @@
-// Aimed throws and the fan.
+// Aimed throws, their timing, and the fan.
 #include "Candidates.h"
 
 #include <algorithm>
@@ -21,14 +21,32 @@ void Add(std::vector<Launch>& out, int wait, float angle, float power) {
 
 std::vector<Launch> Candidates::From(const LaunchPlan& plan, const Outcome& at) {
     std::vector<Launch> raw;
-    // Waits catch movers where they should be, and a swinging body at the side it swings to.
-    const std::vector<int> waits = moving_ ? std::vector<int>{0, 30, 60} : std::vector<int>{0, 25};
-    if (moving_) {
-        const int due = plan.EndFrame() + (plan.launches.empty() ? LaunchPlan::kWindUpFrames : 0);
-        track_.Prefetch(due, due + waits.back() + LaunchPlan::kDragFrames + 100);
+    const int due = plan.EndFrame() + (plan.launches.empty() ? LaunchPlan::kWindUpFrames : 0);
+    if (moving_) track_.Prefetch(plan.EndFrame(), due + kMaxWait + LaunchPlan::kDragFrames + 100);
+    for (const StageBlock& b : at.blocks) {
+        if (Held(at, b.path)) continue;
+        if (!moving_) {
+            // Waits catch a swinging body at the side it swings to.
+            for (int w : {0, 25}) Aim(Throws(plan, at, b, w), w, raw);
+            continue;
+        }
+        // Every wait over the cycle, scored by its softest throw; the softest few are tried, apart.
+        std::vector<std::pair<float, int>> soft;  // (power, wait)
+        for (int w = 0; w <= kMaxWait; w += kWaitStep) {
+            const std::vector<Throw> throws = Throws(plan, at, b, w);
+            if (!throws.empty()) soft.push_back({throws.front().power, w});
+        }
+        std::sort(soft.begin(), soft.end());
+        std::vector<int> waits;
+        for (const auto& [power, w] : soft) {
+            if (static_cast<int>(waits.size()) >= kTimedWaits) break;
+            if (std::all_of(waits.begin(), waits.end(), [&](int o) { return std::abs(o - w) >= 3 * kWaitStep; })) waits.push_back(w);
+        }
+        if (std::find(waits.begin(), waits.end(), 0) == waits.end()) waits.push_back(0);
+        for (int w : waits) Aim(Throws(plan, at, b, w), w, raw);
     }
-    for (int w : waits) Aimed(plan, at, w, raw);
-    for (int w : waits) Fan(w, plan.launches.empty(), raw);
+    // The fan, for what aiming misses, and on still stages after the swing's wait too.
+    for (int w : moving_ ? std::vector<int>{0} : std::vector<int>{0, 25}) Fan(w, plan.launches.empty(), raw);
     // The same drag twice is the same play.
     std::set<std::tuple<int, int, int>> seen;
     std::vector<Launch> out;
@@ -37,36 +55,45 @@ std::vector<Launch> Candidates::From(const LaunchPlan& plan, const Outcome& at) 
     return out;
 }
 
-void Candidates::Aimed(const LaunchPlan& plan, const Outcome& at, int wait, std::vector<Launch>& out) {
-    const float leave = static_cast<float>(plan.EndFrame() + wait + LaunchPlan::kDragFrames +
-                                           (plan.launches.empty() ? LaunchPlan::kWindUpFrames : 0));
-    for (const StageBlock& b : at.blocks) {
-        if (Held(at, b.path)) continue;
-        struct Throw {
-            float t, angle, power;
-        };
-        std::vector<Throw> throws;
-        for (float t = 0.3f; t <= 1.61f; t += 0.1f) {
-            const glm::vec2 target = b.moving ? track_.At(b.path, leave + t * 60.0f) : b.position;
-            const glm::vec2 d = target - at.hands;
-            const glm::vec2 v(d.x / t, d.y / t + 0.5f * kGravity * t);
-            const float power = glm::length(v) / kBoost;
-            if (power <= kMaxPower && power >= 2.0f) throws.push_back({t, std::atan2(v.y, v.x) * kDegrees, power});
+std::vector<Candidates::Throw> Candidates::Throws(const LaunchPlan& plan, const Outcome& at, const StageBlock& target, int wait) {
+    const int ready = plan.EndFrame();
+    const float leave = static_cast<float>(ready + wait + LaunchPlan::kDragFrames + (plan.launches.empty() ? LaunchPlan::kWindUpFrames : 0));
+    // A moving hold carries the hands while the launch waits.
+    glm::vec2 hands = at.hands;
+    for (const StageBlock& b : at.blocks)
+        if (b.moving && Held(at, b.path)) {
+            hands += track_.At(b.path, leave) - track_.At(b.path, static_cast<float>(ready));
+            break;
         }
-        if (throws.empty()) continue;
-        // The softest throw, one flatter and one higher.
-        const auto soft = std::min_element(throws.begin(), throws.end(), [](auto& a, auto& c) { return a.power < c.power; });
-        std::vector<Throw> picked{*soft};
-        if (soft - throws.begin() >= 2) picked.push_back(*(soft - 2));
-        if (throws.end() - soft > 3) picked.push_back(*(soft + 3));
-        for (const Throw& th : picked) {
-            Add(out, wait, th.angle, th.power);
-            Add(out, wait, th.angle + 4, th.power);
-            Add(out, wait, th.angle - 4, th.power);
-            Add(out, wait, th.angle, th.power * 1.07f);
-            Add(out, wait, th.angle, th.power * 0.93f);
-        }
+    std::vector<Throw> throws;
+    for (float t = 0.3f; t <= 1.61f; t += 0.1f) {
+        const glm::vec2 aim = target.moving ? track_.At(target.path, leave + t * 60.0f) : target.position;
+        const glm::vec2 d = aim - hands;
+        const glm::vec2 v(d.x / t, d.y / t + 0.5f * kGravity * t);
+        const float power = glm::length(v) / kBoost;
+        if (power <= kMaxPower && power >= 2.0f) throws.push_back({t, std::atan2(v.y, v.x) * kDegrees, power});
     }
+    // Softest first, then by flight time.
+    std::stable_sort(throws.begin(), throws.end(), [](const Throw& a, const Throw& b) { return a.power < b.power; });
+    return throws;
+}
+
+void Candidates::Aim(const std::vector<Throw>& throws, int wait, std::vector<Launch>& out) const {
+    if (throws.empty()) return;
+    // The softest throw with small spreads around it, one flatter (shorter flight) and one higher.
+    const Throw& soft = throws.front();
+    Add(out, wait, soft.angle, soft.power);
+    Add(out, wait, soft.angle + 4, soft.power);
+    Add(out, wait, soft.angle - 4, soft.power);
+    Add(out, wait, soft.angle, soft.power * 1.07f);
+    Add(out, wait, soft.angle, soft.power * 0.93f);
+    const auto flatter = std::find_if(throws.begin(), throws.end(), [&](const Throw& t) { return t.t <= soft.t - 0.19f; });
+    const auto higher = std::find_if(throws.begin(), throws.end(), [&](const Throw& t) { return t.t >= soft.t + 0.29f; });
+    for (auto it : {flatter, higher})
+        if (it != throws.end()) {
+            Add(out, wait, it->angle, it->power);
+            Add(out, wait, it->angle, it->power * 1.05f);
+        }
 }
 
 void Candidates::Fan(int wait, bool fromGround, std::vector<Launch>& out) {

@@ -1,82 +1,122 @@
-// A pool of forked children, each one game run through the harness's RunGame.
+// The first snapshot is forked from the loaded game; requests go out `jobs` at a time.
 #include "GameRunner.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <map>
 
-#include "harness/Harness.h"
+#include "Snapshot.h"
 
 namespace fs = std::filesystem;
 
 GameRunner::GameRunner(int stage, int jobs, std::string workDir, std::string assetsDir)
-    : stage_(stage), jobs_(std::max(1, jobs)), workDir_(std::move(workDir)), assetsDir_(std::move(assetsDir)) {
+    : jobs_(std::max(1, jobs)), workDir_(std::move(workDir)) {
     fs::create_directories(workDir_);
-}
-
-GameRunner::~GameRunner() { fs::remove_all(workDir_); }
-
-pid_t GameRunner::Start(const Play& play, int slot) {
-    const std::string dir = workDir_ + "/" + std::to_string(slot);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::ofstream(dir + "/input.json") << play.plan.Script().dump();
-    HarnessOptions o;
-    o.headless = true;
-    o.scene = "B_Game";
-    o.stage = stage_;
-    o.frames = play.frames;
-    o.inputFile = dir + "/input.json";
-    o.dumpFile = dir + "/dump.json";
-    o.dataDir = dir + "/data";
-    o.assetsDir = assetsDir_;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        _exit(RunGame(o));
+    signal(SIGPIPE, SIG_IGN);  // a play that died answers nothing
+    game_ = std::make_unique<GameProcess>(stage, assetsDir, workDir_ + "/data");
+    if ((error_ = game_->error())) return;
+    int pipeFds[2];
+    const int listenFd = snapshot::Listen(snapshot::SocketPath(workDir_, kStart));
+    if (listenFd < 0 || pipe2(pipeFds, O_CLOEXEC) != 0) {
+        error_ = "cannot make the solver's sockets in " + workDir_;
+        return;
     }
-    return pid;
+    start_ = fork();
+    if (start_ == 0) {
+        close(pipeFds[1]);
+        signal(SIGCHLD, SIG_IGN);  // the plays end on their own
+        snapshot::Serve(*game_, listenFd, pipeFds[0], workDir_);
+    }
+    close(listenFd);
+    close(pipeFds[0]);
+    lifeline_ = pipeFds[1];
+    snapshotFrames_[kStart] = 0;
 }
 
-Outcome GameRunner::Collect(int slot) {
-    std::ifstream in(workDir_ + "/" + std::to_string(slot) + "/dump.json");
-    if (!in) return {};
-    return Outcome::FromDump(nlohmann::json::parse(in, nullptr, false));
+GameRunner::~GameRunner() {
+    for (auto it = snapshotFrames_.begin(); it != snapshotFrames_.end(); it = snapshotFrames_.begin()) Release(it->first);
+    if (lifeline_ >= 0) close(lifeline_);
+    if (start_ > 0) waitpid(start_, nullptr, 0);
+    std::error_code ec;
+    fs::remove_all(workDir_, ec);
+}
+
+void GameRunner::Release(int snapshot) {
+    snapshotFrames_.erase(snapshot);
+    const int fd = snapshot::Connect(snapshot::SocketPath(workDir_, snapshot));
+    if (fd < 0) return;
+    snapshot::WriteAll(fd, "{\"quit\":true}");
+    close(fd);
 }
 
 std::vector<Outcome> GameRunner::Run(const std::vector<Play>& plays) {
-    std::vector<Outcome> out(plays.size());
-    std::map<pid_t, std::pair<size_t, int>> running;  // child -> (play, slot)
-    std::vector<int> freeSlots;
-    for (int s = jobs_ - 1; s >= 0; --s) freeSlots.push_back(s);
+    std::vector<Request> requests;
+    for (const Play& p : plays) requests.push_back({p.script ? *p.script : p.plan.Script(), {p.frames}, p.from, p.keep, p.untilResult});
+    std::vector<Outcome> out;
+    for (std::vector<Outcome>& answer : Serve(requests)) out.push_back(answer.empty() ? Outcome{} : answer.back());
+    return out;
+}
+
+std::vector<Outcome> GameRunner::Track(const LaunchPlan& plan, const std::vector<int>& frames, int from) {
+    std::vector<Outcome> out = Serve({Request{plan.Script(), frames, from, -1, false}}).front();
+    out.resize(frames.size());
+    return out;
+}
+
+std::vector<std::vector<Outcome>> GameRunner::Serve(const std::vector<Request>& requests) {
+    std::vector<std::vector<Outcome>> out(requests.size());
+    struct Running {
+        size_t index;
+        int fd;
+        std::string answer;
+    };
+    std::vector<Running> running;
     size_t next = 0;
-    while (next < plays.size() || !running.empty()) {
-        while (next < plays.size() && !freeSlots.empty()) {
-            const int slot = freeSlots.back();
-            freeSlots.pop_back();
-            const pid_t child = Start(plays[next], slot);
-            if (child > 0) running[child] = {next, slot};
-            else freeSlots.push_back(slot);  // no process: the play stays invalid
-            ++playsRun_;
-            framesRun_ += plays[next].frames;
+    while (next < requests.size() || !running.empty()) {
+        while (next < requests.size() && static_cast<int>(running.size()) < jobs_) {
+            const Request& r = requests[next];
+            const auto from = snapshotFrames_.find(r.from);
+            const int fd = from == snapshotFrames_.end() || r.frames.empty() || r.frames.front() < from->second
+                               ? -1
+                               : snapshot::Connect(snapshot::SocketPath(workDir_, r.from));
+            if (fd >= 0) {
+                const nlohmann::json request = {{"script", r.script},
+                                                {"frames", r.frames},
+                                                {"keep", r.keep},
+                                                {"untilResult", r.untilResult}};
+                snapshot::WriteAll(fd, request.dump());
+                shutdown(fd, SHUT_WR);
+                running.push_back({next, fd, {}});
+                ++playsRun_;
+                framesRun_ += r.frames.back() - from->second;
+            }
             ++next;
         }
         if (running.empty()) continue;
-        int status = 0;
-        const pid_t done = wait(&status);
-        if (done < 0) break;
-        auto it = running.find(done);
-        if (it == running.end()) continue;
-        const auto [index, slot] = it->second;
-        running.erase(it);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) out[index] = Collect(slot);
-        freeSlots.push_back(slot);
+        std::vector<pollfd> fds;
+        for (const Running& r : running) fds.push_back({r.fd, POLLIN, 0});
+        if (poll(fds.data(), fds.size(), -1) < 0) continue;
+        for (size_t i = running.size(); i-- > 0;) {
+            if (!fds[i].revents) continue;
+            char buf[65536];
+            const ssize_t n = read(running[i].fd, buf, sizeof buf);
+            if (n > 0) {
+                running[i].answer.append(buf, static_cast<size_t>(n));
+                continue;
+            }
+            const Request& r = requests[running[i].index];
+            const nlohmann::json answer = nlohmann::json::parse(running[i].answer, nullptr, false);
+            if (answer.is_array())
+                for (const auto& o : answer) out[running[i].index].push_back(Outcome::FromJson(o));
+            if (r.keep >= 0 && out[running[i].index].size() == r.frames.size()) snapshotFrames_[r.keep] = r.frames.back();
+            close(running[i].fd);
+            running.erase(running.begin() + static_cast<long>(i));
+        }
     }
     return out;
 }

@@ -62,3 +62,28 @@ Outcome Outcome::FromDump(const json& dump) {
     if (!out.result) out.resultStatus = -1;
     return out;
 }
+
+json Outcome::ToJson() const {
+    json blockList = json::array();
+    for (const StageBlock& b : blocks) blockList.push_back({b.path, b.position.x, b.position.y, b.goal, b.moving});
+    return {{"valid", valid},   {"frame", frame}, {"result", result}, {"resultStatus", resultStatus}, {"playerStatus", playerStatus},
+            {"operations", operations}, {"held", held}, {"hands", {hands.x, hands.y}}, {"hips", {hips.x, hips.y}},
+            {"blocks", blockList}};
+}
+
+Outcome Outcome::FromJson(const json& j) {
+    Outcome out;
+    if (!j.is_object() || !j.value("valid", false)) return out;
+    out.valid = true;
+    out.frame = j["frame"].get<int>();
+    out.result = j["result"].get<bool>();
+    out.resultStatus = j["resultStatus"].get<int>();
+    out.playerStatus = j["playerStatus"].get<int>();
+    out.operations = j["operations"].get<int>();
+    out.held = j["held"].get<std::vector<std::string>>();
+    out.hands = {j["hands"][0].get<float>(), j["hands"][1].get<float>()};
+    out.hips = {j["hips"][0].get<float>(), j["hips"][1].get<float>()};
+    for (const json& b : j["blocks"])
+        out.blocks.push_back({b[0].get<std::string>(), {b[1].get<float>(), b[2].get<float>()}, b[3].get<bool>(), b[4].get<bool>()});
+    return out;
+}

@@ -15,7 +15,8 @@ struct StageBlock {
 };
 
 struct Outcome {
-    bool valid = false;  // the run finished and wrote a dump
+    bool valid = false;  // the play ran
+    int frame = 0;       // the frame the state is of
     bool result = false;     // "B_Result" is loaded
     int resultStatus = -1;   // 0 success, 1 failed (only with `result`)
     int playerStatus = -1;   // CPlayer::EnStatus: 4 Grab
@@ -30,4 +31,7 @@ struct Outcome {
     std::string HoldKey() const;
 
     static Outcome FromDump(const nlohmann::json& dump);
+    // Between the processes of the solver.
+    nlohmann::json ToJson() const;
+    static Outcome FromJson(const nlohmann::json& j);
 };

@@ -1,95 +1,135 @@
-// Depth by depth: run all candidates, stop at the first wins, keep new holds for the next depth.
+// Depth by depth: run the candidates of the beam, stop at the first wins, keep the best new holds.
 #include "StageSearch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <map>
+#include <set>
 
 #include <glm/geometric.hpp>
 
 #include "BlockTrack.h"
 #include "Candidates.h"
 
-namespace {
-struct Node {
+struct StageSearch::Node {
     LaunchPlan plan;
     Outcome at;
+    int snapshot = GameRunner::kStart;  // the game paused at plan.EndFrame()
+    int parent = GameRunner::kStart;    // the snapshot its last launch was played from
+    float score = 0;                    // lower is better
 };
 
-// How near the goal the held blocks are, for choosing among many states.
+namespace {
+// How near the goal the hands are.
 float GoalDistance(const Outcome& at) {
     glm::vec2 goal(0.0f);
     for (const StageBlock& b : at.blocks)
         if (b.goal) goal = b.position;
     return glm::length(goal - at.hands);
 }
+
+// States that hold the same blocks with the hands in the same place are one state.
+std::string StateKey(const Outcome& at) {
+    return at.HoldKey() + std::to_string(std::lround(at.hands.x * 2)) + "," + std::to_string(std::lround(at.hands.y * 2));
+}
 }  // namespace
 
-int StageSearch::FirstWinFrame(const LaunchPlan& plan, int upTo) {
-    int lo = plan.ReleaseFrame(plan.launches.size() - 1), hi = upTo;  // lo has not won yet, hi has
-    while (hi - lo > 1) {
-        const int mid = (lo + hi) / 2;
-        (runner_.Run(Play{plan, mid}).Won() ? hi : lo) = mid;
-    }
-    return hi;
-}
-
 std::optional<Solution> StageSearch::Solve() {
-    Node root{LaunchPlan{}, runner_.Run(Play{LaunchPlan{}, LaunchPlan::kFirstReady})};
+    Node root;
+    root.snapshot = runner_.NewSnapshot();
+    root.at = runner_.Run(Play{LaunchPlan{}, LaunchPlan::kFirstReady, GameRunner::kStart, root.snapshot, false, {}});
     if (!root.at.valid) return std::nullopt;
     const bool moving = std::any_of(root.at.blocks.begin(), root.at.blocks.end(), [](auto& b) { return b.moving; });
     BlockTrack track(runner_);
     Candidates candidates(track, moving);
-    std::vector<Node> frontier{root};
-    // States kept per set of held blocks, over all depths: a hold reached again later may swing
-    // differently or meet its movers elsewhere, so it gets a few chances.
-    std::map<std::string, int> kept{{root.at.HoldKey(), limits_.keepPerHold}};
-    for (int depth = 1; depth <= limits_.maxJumps && !frontier.empty(); ++depth) {
-        // State by state, nearest the goal first; the depth ends early at the first state with wins.
-        std::vector<Play> plays;
-        std::vector<Outcome> out;
-        std::vector<std::string> from;  // per play: what its state held
-        std::optional<size_t> best;
-        int bestFrame = 0;
-        for (const Node& n : frontier) {
-            const size_t first = plays.size();
+    std::optional<Solution> found;
+    for (int width : limits_.widths) {
+        std::fprintf(stderr, "  beam of %d\n", width);
+        if ((found = Beam(root, width, candidates))) break;
+    }
+    runner_.Release(root.snapshot);
+    return found;
+}
+
+std::optional<Solution> StageSearch::Beam(const Node& root, int width, Candidates& candidates) {
+    std::vector<Node> beam{root};
+    std::set<std::string> holdsBefore{root.at.HoldKey()};  // held by a beam state of an earlier depth
+    const auto release = [&](const std::vector<Node>& nodes) {
+        for (const Node& n : nodes)
+            if (n.snapshot != root.snapshot) runner_.Release(n.snapshot);
+    };
+    for (int depth = 1; depth <= limits_.maxJumps && !beam.empty(); ++depth) {
+        // Every candidate of every state, best state first; plays made before are taken as they came
+        // out. The depth ends at the first state with wins: of them, the one that is over soonest.
+        std::vector<Node> tried;
+        const Node* best = nullptr;
+        size_t played = 0;
+        for (const Node& n : beam) {
+            const size_t first = tried.size();
+            std::vector<Play> plays;
+            std::vector<size_t> toPlay;
             for (const Launch& l : candidates.From(n.plan, n.at)) {
-                LaunchPlan p = n.plan.With(l);
-                plays.push_back({p, p.EndFrame()});
-                from.push_back(n.at.HoldKey());
+                Node c{n.plan.With(l), {}, GameRunner::kStart, n.snapshot};
+                if (auto it = played_.find(c.plan.Describe()); it != played_.end()) c.at = it->second;
+                else {
+                    toPlay.push_back(tried.size());
+                    plays.push_back({c.plan, c.plan.EndFrame(), n.snapshot, -1, true, {}});
+                }
+                tried.push_back(std::move(c));
             }
-            std::vector<Outcome> batch = runner_.Run(std::vector<Play>(plays.begin() + first, plays.end()));
-            out.insert(out.end(), batch.begin(), batch.end());
-            // Of the wins, the few that were due soonest are timed to the frame.
-            std::vector<size_t> wins;
-            for (size_t i = first; i < out.size(); ++i)
-                if (out[i].Won()) wins.push_back(i);
-            std::stable_sort(wins.begin(), wins.end(), [&](size_t a, size_t b) { return plays[a].frames < plays[b].frames; });
-            if (wins.size() > 3) wins.resize(3);
-            for (size_t i : wins)
-                if (const int f = FirstWinFrame(plays[i].plan, plays[i].frames); !best || f < bestFrame) best = i, bestFrame = f;
+            const std::vector<Outcome> out = runner_.Run(plays);
+            for (size_t i = 0; i < out.size(); ++i) played_[tried[toPlay[i]].plan.Describe()] = tried[toPlay[i]].at = out[i];
+            played += plays.size();
+            for (size_t i = first; i < tried.size(); ++i)
+                if (tried[i].at.Won() && (!best || tried[i].at.frame < best->at.frame)) best = &tried[i];
             if (best) break;
         }
-        std::fprintf(stderr, "  depth %d: %zu states, %zu plays", depth, frontier.size(), plays.size());
+        std::fprintf(stderr, "  depth %d: %zu states, %zu candidates, %zu played", depth, beam.size(), tried.size(), played);
         if (best) {
             std::fprintf(stderr, ", won\n");
-            constexpr int kMargin = 10;  // frames past the win, for the result scene to load
-            return Solution{plays[*best].plan, bestFrame + kMargin, out[*best].operations};
+            Solution s{best->plan, best->at.frame + Solution::kMargin, best->at.operations};
+            release(beam);
+            return s;
         }
-        // New holds, nearest the goal first.
+        // New holds, one state per place, best first; a hold the beam had before counts as farther.
+        std::map<std::string, Node> unique;
+        std::map<int, std::string> parentHold;
+        for (const Node& n : beam) parentHold[n.snapshot] = n.at.HoldKey();
+        for (Node& c : tried) {
+            if (!c.at.Holding() || c.at.HoldKey() == parentHold[c.parent]) continue;
+            c.score = GoalDistance(c.at) + (holdsBefore.count(c.at.HoldKey()) ? 3.0f : 0.0f);
+            auto [it, inserted] = unique.emplace(StateKey(c.at), c);
+            if (!inserted && c.score < it->second.score) it->second = c;
+        }
+        // The beam: the best state of each hold in turn, then the second best of each, and so on.
+        std::map<std::string, std::vector<Node>> byHold;
+        for (auto& [key, n] : unique) byHold[n.at.HoldKey()].push_back(n);
+        std::vector<std::vector<Node>*> holds;
+        for (auto& [key, nodes] : byHold) {
+            std::sort(nodes.begin(), nodes.end(), [](const Node& a, const Node& b) { return a.score < b.score; });
+            holds.push_back(&nodes);
+        }
+        std::sort(holds.begin(), holds.end(), [](auto* a, auto* b) { return a->front().score < b->front().score; });
         std::vector<Node> next;
-        size_t holds = 0;
-        for (size_t i = 0; i < out.size(); ++i) {
-            if (!out[i].Holding() || out[i].HoldKey() == from[i]) continue;
-            int& count = kept[out[i].HoldKey()];
-            holds += count == 0;
-            if (count++ < limits_.keepPerHold) next.push_back({plays[i].plan, out[i]});
+        for (size_t rank = 0; static_cast<int>(next.size()) < width; ++rank) {
+            bool any = false;
+            for (auto* h : holds)
+                if (rank < h->size() && static_cast<int>(next.size()) < width) next.push_back((*h)[rank]), any = true;
+            if (!any) break;
         }
-        std::stable_sort(next.begin(), next.end(), [](const Node& a, const Node& b) { return GoalDistance(a.at) < GoalDistance(b.at); });
-        if (static_cast<int>(next.size()) > limits_.maxFrontier) next.resize(limits_.maxFrontier);
-        std::fprintf(stderr, ", %zu new holds\n", holds);
-        for (const Node& n : next) std::fprintf(stderr, "    %s -> %s\n", n.plan.Describe().c_str(), n.at.HoldKey().c_str());
-        frontier = std::move(next);
+        std::fprintf(stderr, ", %zu new holds\n", byHold.size());
+        // The chosen states are played once more from their parents and kept paused there.
+        std::vector<Play> keep;
+        for (Node& n : next) {
+            n.snapshot = runner_.NewSnapshot();
+            keep.push_back({n.plan, n.plan.EndFrame(), n.parent, n.snapshot, false, {}});
+            std::fprintf(stderr, "    %s -> %s\n", n.plan.Describe().c_str(), n.at.HoldKey().c_str());
+        }
+        runner_.Run(keep);
+        for (const Node& n : next) holdsBefore.insert(n.at.HoldKey());
+        release(beam);
+        beam = std::move(next);
     }
+    release(beam);
     return std::nullopt;
 }

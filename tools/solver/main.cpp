@@ -1,17 +1,25 @@
 // fd_stage_solver: finds a launch sequence that clears a stage by playing the real game headless,
-// and writes it as a harness input file (and its frame and jump counts into the plays table).
+// and writes it as a harness input file; its frames, jumps, difficulty and solve time go into the
+// plays table.
 //   fd_stage_solver --stage N --out tests/play/StageN.json [--table tests/play/plays.json]
-//                   [--stage-file assets/resources/Stage/StageN.json] [--jobs 8] [--max-jumps 8] [--assets DIR]
-//   (--stage-file: sets the stage's star thresholds from the jumps found)
+//                   [--stage-file assets/resources/Stage/StageN.json] [--jobs 8] [--max-jumps 8]
+//                   [--beam 4] [--tries 50] [--assets DIR]
+//   (--stage-file: sets the stage's star thresholds from the jumps found; --beam: the first beam
+//    width, widened to three times it when that finds no clear; --tries 0: no difficulty)
+//   fd_stage_solver --stage N --grade tests/play/StageN.json [--table FILE]
+//                   (the difficulty of a proof made before, into the table beside its other values)
 //   fd_stage_solver --stage N --probe "wait,angle,power;..."   (prints the state after the last launch)
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "Difficulty.h"
 #include "GameRunner.h"
 #include "StageSearch.h"
 
@@ -42,31 +50,54 @@ LaunchPlan ParsePlan(const std::string& text) {
 // Plays a plan and prints the state every few frames after its last release.
 void Probe(GameRunner& runner, const LaunchPlan& plan) {
     const int from = plan.launches.empty() ? 0 : plan.ReleaseFrame(plan.launches.size() - 1);
-    std::vector<Play> plays;
-    for (int f = from; f <= plan.EndFrame(); f += 10) plays.push_back({plan, f});
-    const std::vector<Outcome> out = runner.Run(plays);
+    std::vector<int> frames;
+    for (int f = from; f <= plan.EndFrame(); f += 10) frames.push_back(f);
+    const std::vector<Outcome> out = runner.Track(plan, frames);
     for (size_t i = 0; i < out.size(); ++i) {
         const Outcome& o = out[i];
-        std::printf("frame %4d: status %d%s jumps %d hands (%.2f, %.2f) hips (%.2f, %.2f) holds %s\n", plays[i].frames, o.playerStatus,
+        std::printf("frame %4d: status %d%s jumps %d hands (%.2f, %.2f) hips (%.2f, %.2f) holds %s\n", frames[i], o.playerStatus,
                     o.result ? (o.resultStatus == 0 ? " WON" : " FAILED") : "", o.operations, o.hands.x, o.hands.y, o.hips.x,
                     o.hips.y, o.HoldKey().c_str());
     }
 }
 
-void UpdateTable(const std::string& path, int stage, const Solution& s) {
-    nlohmann::json table = nlohmann::json::object();
-    if (std::ifstream in(path); in) table = nlohmann::json::parse(in, nullptr, false);
-    if (!table.is_object()) table = nlohmann::json::object();
-    table[std::to_string(stage)] = {{"frames", s.frames}, {"jumps", s.jumps}};
-    // Numeric order of the stages.
-    nlohmann::ordered_json sorted = nlohmann::ordered_json::object();
-    for (int n = 1; n <= 999; ++n)
-        if (table.contains(std::to_string(n))) sorted[std::to_string(n)] = table[std::to_string(n)];
+struct TableEntry {
+    int frames = 0, jumps = 0;
+    std::optional<double> difficulty;    // share of slipped tries that clear
+    std::optional<double> solveSeconds;  // the search's wall time
+    int cores = 0;                       // plays run at once while it searched
+};
+
+nlohmann::ordered_json ReadTable(const std::string& path) {
+    nlohmann::ordered_json table;
+    if (std::ifstream in(path); in) table = nlohmann::ordered_json::parse(in, nullptr, false);
+    return table.is_object() ? table : nlohmann::ordered_json::object();
+}
+
+// One stage a line, in numeric order; values not given stay as they were.
+void UpdateTable(const std::string& path, int stage, const TableEntry& e) {
+    nlohmann::ordered_json table = ReadTable(path);
+    nlohmann::ordered_json& entry = table[std::to_string(stage)];
+    if (!entry.is_object()) entry = nlohmann::ordered_json::object();
+    if (e.jumps > 0) {
+        entry["frames"] = e.frames;
+        entry["jumps"] = e.jumps;
+    }
+    const auto round = [](double v, double per) { return std::round(v * per) / per; };
+    if (e.difficulty) entry["difficulty"] = round(*e.difficulty, 100);
+    if (e.solveSeconds) {
+        entry["solveSeconds"] = round(*e.solveSeconds, 10);
+        entry["cores"] = e.cores;
+    }
     std::string text = "{\n";
-    size_t i = 0;
-    for (auto& [k, v] : sorted.items()) text += " \"" + k + "\": " + v.dump() + (++i < sorted.size() ? ",\n" : "\n");
+    int written = 0, count = 0;
+    for (int n = 1; n <= 999; ++n) count += table.contains(std::to_string(n));
+    for (int n = 1; n <= 999; ++n)
+        if (table.contains(std::to_string(n)))
+            text += " \"" + std::to_string(n) + "\": " + table[std::to_string(n)].dump() + (++written < count ? ",\n" : "\n");
     std::ofstream(path) << text << "}\n";
 }
+
 // Grades the stage by the solution: three stars at its jumps, two at one more, cleared at two more.
 bool SetThresholds(const std::string& path, int jumps) {
     nlohmann::ordered_json stage;
@@ -86,17 +117,20 @@ bool SetThresholds(const std::string& path, int jumps) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int stage = 0, jobs = 8;
-    std::string out, table, probe, stageFile, assets;
+    int stage = 0, jobs = 8, tries = Difficulty::kTries;
+    std::string out, table, probe, stageFile, assets, grade;
     SearchLimits limits;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string k = argv[i], v = argv[i + 1];
         if (k == "--stage") stage = std::stoi(v);
         else if (k == "--out") out = v;
         else if (k == "--table") table = v;
-        else if (k == "--jobs") jobs = std::stoi(v);
+        else if (k == "--jobs") jobs = std::max(1, std::stoi(v));
         else if (k == "--max-jumps") limits.maxJumps = std::stoi(v);
+        else if (k == "--beam") limits.widths = {std::max(1, std::stoi(v)), 3 * std::max(1, std::stoi(v))};
+        else if (k == "--tries") tries = std::stoi(v);
         else if (k == "--probe") probe = v;
+        else if (k == "--grade") grade = v;
         else if (k == "--stage-file") stageFile = v;
         else if (k == "--assets") assets = v;
         else {
@@ -104,29 +138,49 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (stage > 0 && !probe.empty()) {
-        GameRunner runner(stage, jobs, WorkDir(), assets);
-        Probe(runner, ParsePlan(probe));
-        return 0;
-    }
-    if (stage <= 0 || out.empty()) {
-        std::fprintf(stderr, "usage: fd_stage_solver --stage N --out FILE [--table FILE] [--stage-file FILE] [--jobs J] [--max-jumps M]\n");
+    if (stage <= 0 || (out.empty() && probe.empty() && grade.empty())) {
+        std::fprintf(stderr,
+                     "usage: fd_stage_solver --stage N --out FILE [--table FILE] [--stage-file FILE] [--jobs J] [--max-jumps M] [--beam W] [--tries T]\n"
+                     "       fd_stage_solver --stage N --grade PROOF [--table FILE]\n");
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
+    const auto since = [](auto from) { return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count(); };
     GameRunner runner(stage, jobs, WorkDir(), assets);
+    if (runner.error()) return std::fprintf(stderr, "fd_stage_solver: %s\n", runner.error()->c_str()), 1;
+    if (!probe.empty()) {
+        Probe(runner, ParsePlan(probe));
+        return 0;
+    }
+    if (!grade.empty()) {
+        std::ifstream in(grade);
+        const nlohmann::ordered_json script = nlohmann::ordered_json::parse(in, nullptr, false);
+        if (!script.is_array() || script.empty())
+            return std::fprintf(stderr, "fd_stage_solver: %s is not an input script\n", grade.c_str()), 1;
+        Play play{{}, script.back().value("frame", 0) + LaunchPlan::kSettleFrames, GameRunner::kStart, -1, true, {}};
+        play.script = script;
+        const Outcome won = runner.Run(play);
+        if (!won.Won()) return std::fprintf(stderr, "fd_stage_solver: %s does not clear stage %d\n", grade.c_str(), stage), 1;
+        const double d = Difficulty::Of(runner, script, won.frame + Solution::kMargin, tries);
+        if (!table.empty()) UpdateTable(table, stage, {0, 0, d, std::nullopt, 0});
+        std::printf("stage %d: %d jumps, %d frames, difficulty %.2f (%d tries, %.1f s)\n", stage, won.operations,
+                    won.frame + Solution::kMargin, d, tries, since(start));
+        return 0;
+    }
     std::fprintf(stderr, "stage %d\n", stage);
     const std::optional<Solution> s = StageSearch(runner, limits).Solve();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = since(start);
     if (!s) {
         std::printf("stage %d: no clear found within %d jumps (%ld plays, %.1f s)\n", stage, limits.maxJumps, runner.playsRun(), seconds);
         return 1;
     }
+    const long plays = runner.playsRun(), frames = runner.framesRun();
+    const double difficulty = Difficulty::Of(runner, s->plan.Script(), s->frames, tries);
     std::ofstream(out) << ScriptText(s->plan.Script());
-    if (!table.empty()) UpdateTable(table, stage, *s);
+    if (!table.empty()) UpdateTable(table, stage, {s->frames, s->jumps, tries > 0 ? std::optional(difficulty) : std::nullopt, seconds, jobs});
     if (!stageFile.empty() && !SetThresholds(stageFile, s->jumps))
         std::fprintf(stderr, "fd_stage_solver: no mission to grade in %s\n", stageFile.c_str());
-    std::printf("stage %d: %d jumps, %d frames, %s (%ld plays, %ld frames played, %.1f s)\n", stage, s->jumps, s->frames,
-                s->plan.Describe().c_str(), runner.playsRun(), runner.framesRun(), seconds);
+    std::printf("stage %d: %d jumps, %d frames, %s (%ld plays, %ld frames played, %.1f s on %d cores); difficulty %.2f (%d tries)\n",
+                stage, s->jumps, s->frames, s->plan.Describe().c_str(), plays, frames, seconds, jobs, difficulty, tries);
     return 0;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Writes docs/stages.md: per stage the launches and length of its shipped proof (tests/play/plays.json)
-# and the mission thresholds and pieces of its stage file.
+# Writes docs/stages.md: per stage the launches, length and difficulty of its shipped proof and the
+# solver's time (tests/play/plays.json), and the mission thresholds and pieces of its stage file.
 #   tools/stages/stage_table.sh            rewrites docs/stages.md
 #   tools/stages/stage_table.sh --check    fails when docs/stages.md is not what the data gives
 set -euo pipefail
@@ -13,15 +13,20 @@ table() {
   echo
   echo "Made by \`tools/stages/stage_table.sh\` from the stage files and the shipped proofs"
   echo "(\`tests/play/StageN.json\`, their frames and launches in \`tests/play/plays.json\`, 60 frames a second)."
+  echo "Difficulty: the share of 50 tries of the proof that still clear when each launch's drag end point"
+  echo "slips by up to 8 pixels (seeded): 1 forgives, near 0 only the exact drags clear. Solve time: the"
+  echo "stage solver's search for its fewest-launch clear (\`tools/solver/solve_all.sh\`), in wall seconds."
   echo
-  echo "| Stage | Launches of the proof | Proof length (s) | Three stars at | Two stars at | Cleared at | Grab blocks | Movers | Bumpers |"
-  echo "|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
+  echo "| Stage | Launches of the proof | Proof length (s) | Three stars at | Two stars at | Cleared at | Grab blocks | Movers | Bumpers | Difficulty | Solve time (s) |"
+  echo "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
   local n=1 total_frames=0 total_launches=0
   while [ -f "$root/assets/resources/Stage/Stage$n.json" ]; do
     local file="$root/assets/resources/Stage/Stage$n.json"
-    local launches frames
+    local launches frames difficulty solve
     launches=$(jq -r --arg n "$n" '.[$n].jumps // "-"' "$plays")
     frames=$(jq -r --arg n "$n" '.[$n].frames // 0' "$plays")
+    difficulty=$(jq -r --arg n "$n" '.[$n].difficulty // "-" | if type == "number" then (. * 100 | round / 100 | tostring) else . end' "$plays")
+    solve=$(jq -r --arg n "$n" '.[$n].solveSeconds // "-"' "$plays")
     # Pieces at any depth: a mover may carry blocks on its children.
     read -r star3 star2 star1 blocks movers bumpers < <(jq -r '
       def tree: ., (.children[]? | tree);
@@ -33,13 +38,17 @@ table() {
           ([tree | select(has("CBlockReflect"))] | length) ] | @tsv' "$file")
     local seconds
     seconds=$(awk -v f="$frames" 'BEGIN { printf "%.1f", f / 60 }')
-    echo "| $n | $launches | $seconds | $star3 | $star2 | $star1 | $blocks | $movers | $bumpers |"
+    echo "| $n | $launches | $seconds | $star3 | $star2 | $star1 | $blocks | $movers | $bumpers | $difficulty | $solve |"
     total_frames=$((total_frames + frames))
     [ "$launches" != "-" ] && total_launches=$((total_launches + launches))
     n=$((n + 1))
   done
   echo
   echo "All $((n - 1)) stages: $total_launches launches, $(awk -v f="$total_frames" 'BEGIN { printf "%.1f", f / 60 }') s of play in the proofs."
+  local cores
+  cores=$(jq -r '[.[] | .cores // empty] | unique | map(tostring) | join(", ")' "$plays")
+  [ -n "$cores" ] && echo "Solve times measured with $cores plays at once (\`--jobs\`, one core each), on a shared machine."
+  return 0
 }
 
 if [ "${1:-}" = "--check" ]; then
