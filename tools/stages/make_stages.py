@@ -248,18 +248,19 @@ def sliding_steps(s):
 
 @layout(24)
 def bumper_corridor(s):
-    # A crossing of walled rooms: each room's hold hangs under a bumper roof, tall posts between.
+    # A crossing under a bumper roof, over posts, with a shelf over each hold.
+    s.bumper(15.0, 15.0, 40.0)
     s.block(-1.0, 6.0)
-    s.bumper(-1.0, 9.5, 4.0)
-    s.post(4.0, 6.0, 11.0)
-    s.lift(9.0, 9.0, -1.5, 1.5, 1.8)
-    s.bumper(9.0, 14.0, 4.0)
-    s.post(14.0, 7.0, 13.0)
-    s.slide(19.5, 7.0, -1.5, 1.5, 2.0)
-    s.bumper(19.5, 10.5, 5.0)
-    s.post(25.0, 6.0, 11.0)
-    s.goal(30.0, 9.0)
-    s.bumper(22.0, 18.0, 30.0)
+    s.post(4.0, 5.0, 9.0)
+    s.lift(9.0, 8.0, -1.5, 1.5, 1.8)
+    s.bumper(9.0, 12.0, 3.0)
+    s.post(14.0, 5.5, 10.0)
+    s.slide(19.5, 8.5, -1.5, 1.5, 2.0)
+    s.bumper(19.5, 12.0, 3.0)
+    s.post(25.0, 5.0, 9.0)
+    s.block(29.0, 8.0)
+    s.post(32.5, 5.5, 10.0)
+    s.goal(36.0, 8.0)
 
 
 @layout(25)
@@ -285,16 +286,18 @@ def turning_rail(s):
 
 @layout(27)
 def timing_gate(s):
-    # The goal sits in a box of bumpers; its only way in is a slot that a lift passes.
+    # The goal sits in a box of bumpers whose only way in is a slot on its left, level with a slider
+    # that passes in front of it.
     s.block(-5.0, 5.0)
-    s.block(4.0, 10.0)
-    s.lift(-4.0, 15.0, -2.5, 2.5, 2.0)
-    s.bumper(3.0, 20.5, 6.0)
-    s.post(6.0, 24.0, 7.0)
-    s.post(0.0, 26.0, 5.0)
-    s.bumper(3.0, 27.5, 6.0)
-    s.goal(3.5, 23.0)
-    s.slide(-3.0, 22.0, -2.0, 2.0, 1.6)
+    s.block(4.0, 11.0)
+    s.lift(-4.0, 19.0, -2.5, 2.5, 2.0)
+    s.block(5.5, 22.0)
+    s.bumper(3.0, 28.5, 6.0)
+    s.post(6.0, 32.0, 7.0)
+    s.post(0.0, 34.0, 5.0)
+    s.bumper(3.0, 35.5, 6.0)
+    s.goal(3.5, 31.0)
+    s.slide(-3.5, 30.0, -2.0, 2.0, 1.6)
 
 
 @layout(28)
@@ -321,13 +324,15 @@ def mover_chain(s):
 
 @layout(30)
 def hub_tower(s):
-    # A climb past three turning hubs.
+    # A climb past three turning hubs, each under a bumper shelf.
     s.block(-5.0, 5.0)
     s.hub(3.0, 11.0, 3, 2.4, 1.0)
-    s.hub(-3.5, 19.0, 3, 2.4, 1.2, "Right", 60.0)
-    s.hub(3.0, 27.0, 2, 2.4, 1.4)
-    s.bumper(-2.0, 33.0, 6.0, 10.0)
-    s.goal(-5.0, 36.0)
+    s.bumper(4.0, 15.5, 5.0, 10.0)
+    s.hub(-3.5, 20.0, 3, 2.4, 1.2, "Right", 60.0)
+    s.bumper(-4.0, 24.5, 5.0, -10.0)
+    s.hub(3.0, 29.0, 2, 2.4, 1.4)
+    s.bumper(-2.0, 35.0, 6.0, 10.0)
+    s.goal(-5.0, 38.0)
 
 
 @layout(31)
@@ -336,12 +341,15 @@ def twin_wheels(s):
     s.block(-5.0, 5.0)
     s.wheel(-2.0, 12.0, 2.2, 3.6, 0.0)
     s.wheel(4.0, 12.0, 2.2, 3.6, 180.0)
-    s.bumper(-6.0, 17.0, 4.0, 20.0)
-    s.wheel(-3.0, 23.0, 2.2, 4.4, 90.0)
-    s.wheel(3.0, 23.0, 2.2, 4.4, 270.0)
-    s.bumper(0.0, 28.0, 6.0)
-    s.block(6.5, 31.0)
-    s.goal(-4.0, 37.0)
+    s.bumper(1.0, 17.5, 4.0)
+    s.bumper(-6.5, 18.0, 3.0, 20.0)
+    s.wheel(-3.0, 24.0, 2.2, 4.4, 90.0)
+    s.wheel(3.0, 24.0, 2.2, 4.4, 270.0)
+    s.bumper(0.0, 29.5, 4.0)
+    s.block(6.5, 32.0)
+    s.block(-6.5, 34.0)
+    s.bumper(0.0, 38.0, 6.0)
+    s.goal(4.0, 42.0)
 
 
 @layout(32)
@@ -360,36 +368,47 @@ def posts_and_slots(s):
 
 @layout(33)
 def rails_on_a_turntable(s):
-    # Rails on turning parents at two heights, with a fixed rest between.
+    # Rails on turning parents at two heights, with a fixed rest between and a shelf over each.
     s.block(-5.0, 5.0)
     s.rail(3.0, 12.0, 0.0, -2.0, 2.0, 1.6, turn=1.2)
+    s.bumper(3.0, 16.5, 4.0)
     s.block(-5.0, 20.0)
+    s.bumper(-5.0, 23.5, 4.0)
     s.rail(2.0, 28.0, 45.0, -2.5, 2.5, 2.0, turn=0.9, direction="Right")
     s.bumper(-3.0, 32.0, 5.0, 15.0)
-    s.goal(-4.0, 36.0)
+    s.block(6.0, 36.0)
+    s.bumper(5.0, 40.0, 4.0)
+    s.goal(-4.0, 43.0)
 
 
 @layout(34)
 def chimney(s):
-    # A narrow shaft of bumper walls: a climb hold to hold.
-    for y in (10.0, 20.0, 30.0, 40.0):
+    # A narrow shaft of bumper walls with ledges from either side: a climb hold to hold.
+    for y in (10.0, 20.0, 30.0, 40.0, 50.0):
         s.post(-6.0, y, 10.0)
         s.post(5.0, y, 10.0)
     s.block(-3.0, 5.0)
+    s.bumper(-3.5, 9.0, 4.5, -10.0)
     s.lift(2.0, 12.0, -1.5, 1.5, 1.8)
+    s.bumper(2.5, 16.0, 4.5, 10.0)
     s.block(-3.5, 20.0)
+    s.bumper(-3.5, 24.0, 4.5, -10.0)
     s.slide(0.0, 28.0, -2.5, 2.5, 2.0)
+    s.bumper(2.5, 32.0, 4.5, 10.0)
     s.block(-3.0, 36.0)
-    s.goal(1.5, 44.0)
+    s.bumper(-3.5, 40.0, 4.5, -10.0)
+    s.lift(2.0, 44.0, -1.5, 1.5, 1.8)
+    s.goal(-2.5, 52.0)
 
 
 @layout(35)
 def easy_loop(s):
-    # A breather: one wheel between two fixed holds.
+    # A breather: one wheel between fixed holds.
     s.block(-5.0, 6.0)
-    s.wheel(2.0, 12.0, 2.0, 5.0, 0.0)
-    s.block(-4.0, 20.0)
-    s.goal(3.0, 28.0)
+    s.wheel(2.0, 13.0, 2.0, 5.0, 0.0)
+    s.block(-4.0, 21.0)
+    s.block(5.0, 27.0)
+    s.goal(-2.0, 36.0)
 
 
 @layout(36)
