@@ -59,7 +59,7 @@ void SolverVerdict::Start(int stage, const std::string& assetsFolder) {
     const std::string proof = (work / "proof.json").string();
     // Arguments go to the solver as they are, never through a shell.
     std::vector<std::string> args = {solver, "--stage", std::to_string(stage), "--out", proof, "--assets", assetsFolder,
-                                     "--jobs", "2", "--max-jumps", "6"};
+                                     "--jobs", "2", "--max-jumps", "6", "--tries", "0"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -3,16 +3,14 @@
 # from the ground can rise (16 x 1.05 units a second: 14.4 units), the one block between is in
 # reach of the ground and the goal in reach of the block, so it takes exactly two. The solver must
 # find two, write its values into the plays table, and its proof must clear when the game plays
-# it afresh (the solver's paused and forked plays are the game's own).
+# it afresh (the solver's paused and forked plays are the game's own); grading the proof again
+# must give the same difficulty.
 #   solver_fixture_test.sh SOLVER GAME FIXTURE_STAGE ASSETS_DIR
 set -euo pipefail
 solver=$1 game=$2 fixture=$3 assets=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# A copy of the game's assets (links out of the folder are refused) with the fixture as its only stage.
-cp -r "$assets" "$work/assets"
-rm -f "$work"/assets/resources/Stage/Stage*.json
-cp "$fixture" "$work/assets/resources/Stage/Stage1.json"
+"$(dirname "$0")/../../tools/solver/stage_assets.sh" "$assets" "$fixture" "$work"
 
 "$solver" --stage 1 --out "$work/proof.json" --table "$work/plays.json" --assets "$work/assets" \
   --jobs 2 --max-jumps 3 --beam 2 --tries 10 | tee "$work/solver.txt"
@@ -27,4 +25,10 @@ jq -e '(.scenes | index("B_Result")) and
        ([.. | objects | select(.type? == "CGameManager") | .fields.m_ResultStatus] == [0]) and
        ([.. | objects | select(.type? == "CPlayer") | .fields.m_OperationCount] == [2])' "$work/dump.json" >/dev/null \
   || { echo "FAIL: the proof does not clear the stage in two launches when the game plays it"; exit 1; }
-echo "solver fixture: two launches found, and the proof clears in the game"
+# Grading the proof again gives its difficulty again: the slips are seeded.
+solved=$(jq '."1".difficulty' "$work/plays.json")
+for try in 1 2; do
+  "$solver" --stage 1 --grade "$work/proof.json" --table "$work/plays.json" --assets "$work/assets" --jobs 2 --tries 10 >/dev/null
+  [ "$(jq '."1".difficulty' "$work/plays.json")" = "$solved" ] || { echo "FAIL: grading again gave another difficulty"; exit 1; }
+done
+echo "solver fixture: two launches found, the proof clears in the game, its difficulty $solved again when graded"

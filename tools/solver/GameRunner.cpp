@@ -73,6 +73,7 @@ std::vector<std::vector<Outcome>> GameRunner::Serve(const std::vector<Request>& 
     struct Running {
         size_t index;
         int fd;
+        int fromFrame;
         std::string answer;
     };
     std::vector<Running> running;
@@ -91,9 +92,8 @@ std::vector<std::vector<Outcome>> GameRunner::Serve(const std::vector<Request>& 
                                                 {"untilResult", r.untilResult}};
                 snapshot::WriteAll(fd, request.dump());
                 shutdown(fd, SHUT_WR);
-                running.push_back({next, fd, {}});
+                running.push_back({next, fd, from->second, {}});
                 ++playsRun_;
-                framesRun_ += r.frames.back() - from->second;
             }
             ++next;
         }
@@ -113,6 +113,7 @@ std::vector<std::vector<Outcome>> GameRunner::Serve(const std::vector<Request>& 
             const nlohmann::json answer = nlohmann::json::parse(running[i].answer, nullptr, false);
             if (answer.is_array())
                 for (const auto& o : answer) out[running[i].index].push_back(Outcome::FromJson(o));
+            if (!out[running[i].index].empty()) framesRun_ += out[running[i].index].back().frame - running[i].fromFrame;
             if (r.keep >= 0 && out[running[i].index].size() == r.frames.size()) snapshotFrames_[r.keep] = r.frames.back();
             close(running[i].fd);
             running.erase(running.begin() + static_cast<long>(i));

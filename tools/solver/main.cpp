@@ -180,7 +180,9 @@ int main(int argc, char** argv) {
     if (!table.empty()) UpdateTable(table, stage, {s->frames, s->jumps, tries > 0 ? std::optional(difficulty) : std::nullopt, seconds, jobs});
     if (!stageFile.empty() && !SetThresholds(stageFile, s->jumps))
         std::fprintf(stderr, "fd_stage_solver: no mission to grade in %s\n", stageFile.c_str());
-    std::printf("stage %d: %d jumps, %d frames, %s (%ld plays, %ld frames played, %.1f s on %d cores); difficulty %.2f (%d tries)\n",
-                stage, s->jumps, s->frames, s->plan.Describe().c_str(), plays, frames, seconds, jobs, difficulty, tries);
+    std::printf("stage %d: %d jumps, %d frames, %s (%ld plays, %ld frames played, %.1f s on %d cores)", stage, s->jumps, s->frames,
+                s->plan.Describe().c_str(), plays, frames, seconds, jobs);
+    if (tries > 0) std::printf("; difficulty %.2f (%d tries)", difficulty, tries);
+    std::printf("\n");
     return 0;
 }

@@ -25,8 +25,8 @@ table() {
     local launches frames difficulty solve
     launches=$(jq -r --arg n "$n" '.[$n].jumps // "-"' "$plays")
     frames=$(jq -r --arg n "$n" '.[$n].frames // 0' "$plays")
-    difficulty=$(jq -r --arg n "$n" '.[$n].difficulty // "-" | if type == "number" then (. * 100 | round / 100 | tostring) else . end' "$plays")
-    solve=$(jq -r --arg n "$n" '.[$n].solveSeconds // "-"' "$plays")
+    difficulty=$(jq -r --arg n "$n" '.[$n].difficulty // "-"' "$plays" | awk '$1 == "-" { print; next } { printf "%.2f\n", $1 }')
+    solve=$(jq -r --arg n "$n" '.[$n].solveSeconds // "-"' "$plays" | awk '$1 == "-" { print; next } { printf "%.1f\n", $1 }')
     # Pieces at any depth: a mover may carry blocks on its children.
     read -r star3 star2 star1 blocks movers bumpers < <(jq -r '
       def tree: ., (.children[]? | tree);

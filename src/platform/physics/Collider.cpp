@@ -10,7 +10,9 @@
 
 namespace engine {
 
-RigidBody* Collider::attachedRigidbody() const { return gameObject().GetComponent<RigidBody>(); }
+RigidBody* Collider::attachedRigidbody() const {
+    return attachedRigidbody_.Get([this] { return gameObject().GetComponent<RigidBody>(); });
+}
 
 void Collider::OnEnable() {
     PhysicsSystem* ps = PhysicsSystem::Current();

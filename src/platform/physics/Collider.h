@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/HierarchyVersion.h"
 #include "platform/data/FieldList.h"
 #include "platform/physics/BodyDesc.h"
 #include "platform/physics/PhysicsIds.h"
@@ -37,6 +38,7 @@ protected:
 
 private:
     friend class PhysicsSystem;
+    HierarchyCached<RigidBody*> attachedRigidbody_;
     BodyId body_;
     Vec3 lastPosition_{0.0f};  // the pose last written to or read from the body
     Quat lastRotation_{1, 0, 0, 0};

@@ -60,15 +60,16 @@ ConfigurableJoint::Built ConfigurableJoint::Wanted() const {
 
 void ConfigurableJoint::Apply() {
     PhysicsSystem* ps = PhysicsSystem::Current();
-    RigidBody* own = gameObject().GetComponent<RigidBody>();
-    const BodyId a = BodyOf(own);
-    if (!ps || !a) return;
+    if (!ps) return;
     PhysicsWorld& w = ps->World();
     const Built want = Wanted();
-    const BodyId b = BodyOf(want.connected);
+    // A joint goes with either of its bodies: while it stands and its shape settings hold, only
+    // the drives need writing.
     if (joint_ && (!(want == built_) || !w.IsValid(joint_))) Release();
     if (!joint_) {
-        if (want.connected && !b) return;  // the connected body is not simulated (yet)
+        const BodyId a = BodyOf(gameObject().GetComponent<RigidBody>());
+        const BodyId b = BodyOf(want.connected);
+        if (!a || (want.connected && !b)) return;  // a body is not simulated (yet)
         JointDesc d;
         d.a = a;
         d.b = b;

@@ -38,7 +38,7 @@ public:
     float angularYLimit = 0.0f, angularZLimit = 0.0f;         // degrees, symmetric
     JointDriveSettings xDrive, yDrive, zDrive, angularXDrive, angularYZDrive;
     Quat targetRotation{1, 0, 0, 0};  // of this body relative to the joint's rest
-    int32_t solverIterations = 0;     // <= 0: the world's count
+    int32_t solverIterations = 0;     // <= 0: its bodies' or the world's count
 
     JointId joint() const { return joint_; }
 

@@ -29,6 +29,14 @@ struct JointDrive {
     float maxForce = std::numeric_limits<float>::infinity();  // N or N*m, spring and damper together
 };
 
+// How the solver treats a joint's rows: how many iterations, and what share of the joint's error
+// it corrects per step.
+struct JointSolverSettings {
+    int iterations = 0;  // <= 0 = the world's count
+    float erp = -1.0f;   // 0..1; < 0 = the world's
+    bool operator==(const JointSolverSettings&) const = default;
+};
+
 struct JointDesc {
     BodyId a;
     BodyId b;  // none = the world, which then takes A's place: the axes, offsets and angles are
@@ -39,7 +47,7 @@ struct JointDesc {
     std::array<JointAxis, 3> angular{};
     std::array<JointDrive, 3> linearDrive{};
     std::array<JointDrive, 3> angularDrive{};
-    int solverIterations = 0;                  // <= 0 = the world's count
+    int solverIterations = 0;                  // <= 0 = its bodies' or the world's count
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/physics/BodyDesc.h"
+#include "platform/physics/JointDesc.h"
 #include "platform/physics/PhysicsIds.h"
 
 class btCollisionShape;
@@ -67,6 +68,7 @@ public:
     bool hasMoveTarget = false;       // kinematic: moves to moveTarget during the next step
     btTransform moveTarget;
     std::vector<JointId> joints;      // every joint that uses this body
+    JointSolverSettings jointSettings;  // for those of its joints without their own
 
 private:
     BodyId id_;

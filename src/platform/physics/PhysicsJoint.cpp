@@ -16,11 +16,27 @@ namespace {
 constexpr int kMiddleAxis = 4;                 // angular y: the middle Euler axis
 constexpr float kHalfPi = 1.57079632679f;
 
+// The constraint, able to go back to the world's error correction once given its own.
+class TunableConstraint final : public btGeneric6DofSpring2Constraint {
+public:
+    using btGeneric6DofSpring2Constraint::btGeneric6DofSpring2Constraint;
+    void SetErp(float erp) {
+        for (int axis = 0; axis < 6; ++axis) {
+            if (erp >= 0.0f) {
+                setParam(BT_CONSTRAINT_STOP_ERP, erp, axis);  // limits and locked axes
+                setParam(BT_CONSTRAINT_ERP, erp, axis);       // motors
+            } else {
+                m_flags &= ~((BT_6DOF_FLAGS_ERP_STOP2 | BT_6DOF_FLAGS_ERP_MOTO2) << (axis * BT_6DOF_FLAGS_AXIS_SHIFT2));
+            }
+        }
+    }
+};
+
 }  // namespace
 
 PhysicsJoint::PhysicsJoint(const JointDesc& desc, btRigidBody& a, btRigidBody& b, const btTransform& frameA,
                            const btTransform& frameB)
-    : constraint_(std::make_unique<btGeneric6DofSpring2Constraint>(a, b, frameA, frameB, RO_XYZ)),
+    : constraint_(std::make_unique<TunableConstraint>(a, b, frameA, frameB, RO_XYZ)),
       a_(desc.a),
       b_(desc.b) {
     for (int i = 0; i < 3; ++i) {
@@ -86,8 +102,25 @@ glm::vec3 PhysicsJoint::Offset() {
 }
 
 void PhysicsJoint::SetSolverIterations(int count) {
+    if (std::max(0, count) == ownIterations_) return;
+    ownIterations_ = std::max(0, count);
+    WriteSolverSettings();
+}
+
+void PhysicsJoint::SetInheritedSettings(const JointSolverSettings& settings) {
+    inherited_ = settings;
+    WriteSolverSettings();
+}
+
+JointSolverSettings PhysicsJoint::Settings() const {
+    return {ownIterations_ > 0 ? ownIterations_ : std::max(0, inherited_.iterations), inherited_.erp < 0.0f ? -1.0f : inherited_.erp};
+}
+
+void PhysicsJoint::WriteSolverSettings() {
+    const JointSolverSettings s = Settings();
     // 0 would switch the joint's rows off; -1 means the world's count.
-    constraint_->setOverrideNumSolverIterations(count > 0 ? count : -1);
+    constraint_->setOverrideNumSolverIterations(s.iterations > 0 ? s.iterations : -1);
+    static_cast<TunableConstraint&>(*constraint_).SetErp(s.erp);
 }
 
 void PhysicsJoint::ApplyForceCaps() {

@@ -36,7 +36,11 @@ public:
     static glm::vec3 EulerOf(const glm::quat& relative);
     glm::vec3 Angles();
     glm::vec3 Offset();  // m, B's anchor from A's in A's joint frame
+    // The joint's own iteration count (<= 0: none), and the settings it takes from its bodies;
+    // its own count goes first, then theirs, then the world's.
     void SetSolverIterations(int count);
+    void SetInheritedSettings(const JointSolverSettings& settings);
+    JointSolverSettings Settings() const;  // unset values are the world's
 
     bool HasForceCap() const { return capped_; }
     // Scales each capped drive so its spring and damper stay within its max force this tick.
@@ -44,12 +48,15 @@ public:
 
 private:
     void WriteDrive(int axis, float scale);
+    void WriteSolverSettings();
 
     std::unique_ptr<btGeneric6DofSpring2Constraint> constraint_;
     BodyId a_;
     BodyId b_;
     std::array<JointDrive, 6> drives_{};
     bool capped_ = false;
+    int ownIterations_ = 0;
+    JointSolverSettings inherited_;
 };
 
 }  // namespace engine

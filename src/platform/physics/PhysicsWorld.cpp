@@ -128,7 +128,6 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity) { world_->setGravity(ToB
 glm::vec3 PhysicsWorld::Gravity() const { return ToGlm(world_->getGravity()); }
 void PhysicsWorld::SetSolverIterations(int count) { world_->getSolverInfo().m_numIterations = std::max(1, count); }
 int PhysicsWorld::SolverIterations() const { return world_->getSolverInfo().m_numIterations; }
-void PhysicsWorld::SetJointErp(float erp) { world_->getSolverInfo().m_erp = std::clamp(erp, 0.0f, 1.0f); }
 float PhysicsWorld::JointErp() const { return world_->getSolverInfo().m_erp; }
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
@@ -396,6 +395,7 @@ JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
                    : std::make_unique<PhysicsJoint>(desc, btTypedConstraint::getFixedBody(), a->Rigid(), anchor, frameInA);
     const bool capped = joint->HasForceCap();
     PhysicsJoint& made = *joint;
+    InheritSettings(made);
     const JointId id = joints_.Insert(std::move(joint));
     if (!DeferredWhileStepping([this, id] {
             if (PhysicsJoint* j = joints_.Find(id)) AddJointToWorld(*j);
@@ -465,6 +465,33 @@ glm::vec3 PhysicsWorld::GetJointOffset(JointId id) const {
 
 void PhysicsWorld::SetJointSolverIterations(JointId id, int count) {
     if (PhysicsJoint* joint = joints_.Find(id)) joint->SetSolverIterations(count);
+}
+
+void PhysicsWorld::SetBodyJointSettings(BodyId id, const JointSolverSettings& settings) {
+    PhysicsBody* body = bodies_.Find(id);
+    const JointSolverSettings clamped{settings.iterations, std::min(settings.erp, 1.0f)};
+    if (!body || body->jointSettings == clamped) return;
+    body->jointSettings = clamped;
+    for (JointId joint : body->joints) InheritSettings(*joints_.Find(joint));
+}
+
+void PhysicsWorld::InheritSettings(PhysicsJoint& joint) {
+    JointSolverSettings inherited;
+    for (BodyId id : {joint.A(), joint.B()})
+        if (const PhysicsBody* body = bodies_.Find(id)) {
+            inherited.iterations = std::max(inherited.iterations, body->jointSettings.iterations);
+            if (inherited.erp < 0.0f) inherited.erp = body->jointSettings.erp;
+        }
+    joint.SetInheritedSettings(inherited);
+}
+
+JointSolverSettings PhysicsWorld::GetJointSettings(JointId id) const {
+    const PhysicsJoint* joint = joints_.Find(id);
+    if (!joint) return {};
+    JointSolverSettings s = joint->Settings();
+    if (s.iterations <= 0) s.iterations = SolverIterations();
+    if (s.erp < 0.0f) s.erp = JointErp();
+    return s;
 }
 
 std::optional<RayHit> PhysicsWorld::Raycast(const glm::vec3& from, const glm::vec3& to, uint32_t layerMask,

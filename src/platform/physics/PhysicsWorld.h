@@ -61,8 +61,7 @@ public:
     glm::vec3 Gravity() const;
     void SetSolverIterations(int count);  // clamped to at least 1; 10 at first
     int SolverIterations() const;
-    void SetJointErp(float erp);  // 0..1, share of a joint's error corrected per step; 0.2 at first
-    float JointErp() const;
+    float JointErp() const;  // 0..1, share of a joint's error corrected per step: 0.2
     // Runs inside the step before the solver, with kinematic bodies already moving. It may set
     // velocities, drives and targets. Bodies and joints made there have their handles at once but
     // join the simulation after the step; destroys and mass or kinematic changes wait till then too.
@@ -124,7 +123,14 @@ public:
     void SetJointTargetRotation(JointId joint, const glm::quat& relative);
     glm::vec3 GetJointAngles(JointId joint) const;                           // rad, XYZ Euler
     glm::vec3 GetJointOffset(JointId joint) const;                           // m
-    void SetJointSolverIterations(JointId joint, int count);  // <= 0 = the world's
+    void SetJointSolverIterations(JointId joint, int count);  // <= 0 = its bodies' or the world's
+    // Settings for every joint on the body that has no count of its own, now and later: a
+    // character's joints and whatever holds on to its bodies are solved alike, and the rest of the
+    // world is left as it is. A joint between two such bodies takes the larger count and the first
+    // body's ERP.
+    void SetBodyJointSettings(BodyId body, const JointSolverSettings& settings);
+    // What the joint's rows are solved with: its own count, else its bodies', else the world's.
+    JointSolverSettings GetJointSettings(JointId joint) const;
 
     // The closest hit on the given layers (bit per layer).
     std::optional<RayHit> Raycast(const glm::vec3& from, const glm::vec3& to, uint32_t layerMask = ~0u,
@@ -141,6 +147,7 @@ private:
     void ClearPairContacts(PhysicsBody& a, PhysicsBody& b);
     void UnignoreAll(PhysicsBody& body);
     void AddJointToWorld(PhysicsJoint& joint);
+    void InheritSettings(PhysicsJoint& joint);
     // Runs the change now, or after the step when one is under way.
     template <class Change>
     bool DeferredWhileStepping(Change&& change);

@@ -18,9 +18,11 @@ PhysicsWorld* WorldOf(const RigidBody& rb, BodyId& body) {
 }  // namespace
 
 Collider* RigidBody::shapeCollider() const {
-    for (auto* c : gameObject().GetComponents<Collider>())
-        if (c->enabled()) return c;
-    return nullptr;
+    return shapeCollider_.Get([this]() -> Collider* {
+        for (auto& component : gameObject().components())
+            if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->enabled()) return c;
+        return nullptr;
+    });
 }
 
 void RigidBody::Awake() {

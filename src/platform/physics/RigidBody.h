@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/HierarchyVersion.h"
 #include "platform/data/FieldList.h"
 
 namespace engine {
@@ -64,6 +65,7 @@ public:
     }
 
 private:
+    HierarchyCached<Collider*> shapeCollider_;
     float mass_ = 1.0f;
     bool isKinematic_ = false;
     bool useGravity_ = true;

@@ -12,7 +12,7 @@ Muscle::Muscle(int parent, int child, const AnatomicalJoint& anatomy, const Rigi
       axes_(glm::normalize(axesInParent)),
       axesInChild_(glm::normalize(glm::conjugate(childInParent.rotation) * axesInParent)) {}
 
-void Muscle::Connect(PhysicsWorld& world, BodyId parent, BodyId child, int solverIterations) {
+void Muscle::Connect(PhysicsWorld& world, BodyId parent, BodyId child) {
     const RigidPose parentPose{world.GetPosition(parent), world.GetRotation(parent)};
     const Quat own = world.GetRotation(child);
     const RigidPose rest = parentPose * childInParent_;
@@ -27,7 +27,6 @@ void Muscle::Connect(PhysicsWorld& world, BodyId parent, BodyId child, int solve
     // The joint's Euler angles turn the other way round from right-handed turns about its axes.
     for (int i = 0; i < 3; ++i)
         desc.angular[i] = {JointMotion::Limited, glm::radians(-anatomy_.upper[i]), glm::radians(-anatomy_.lower[i])};
-    desc.solverIterations = solverIterations;
     joint_ = world.CreateJoint(desc);
     world.SetRotation(child, own);
 }

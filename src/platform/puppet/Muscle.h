@@ -25,7 +25,7 @@ public:
     // Makes the joint. The child is put at its rest placement against the parent for the moment,
     // so the joint's angles count from the rest pose whatever pose the bodies are in, and then back
     // to its own rotation at the parent's anchor.
-    void Connect(PhysicsWorld& world, BodyId parent, BodyId child, int solverIterations);
+    void Connect(PhysicsWorld& world, BodyId parent, BodyId child);
     void Release(PhysicsWorld& world);
     void Forget() { joint_ = {}; }  // the world is gone
 

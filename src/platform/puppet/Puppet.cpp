@@ -9,10 +9,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/HumanoidSkeleton.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/HierarchyVersion.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/ConfigurableJoint.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/RigidBody.h"
 
@@ -24,7 +22,7 @@ constexpr float kPinGain = 400.0f;      // s^-2: the pins' spring at pin weight 
 constexpr float kReviveSeconds = 0.75f; // muscles and pins come back over this
 constexpr float kDeadDamping = 10.0f;   // s^-1: the dead joints' friction per unit of inertia...
 constexpr float kDeadMaxTorque = 5.0f;  // rad/s^2: ...braking at most this hard
-constexpr float kJointErp = 0.5f;       // the world's joint error correction
+constexpr float kJointErp = 0.5f;       // share of a joint's error corrected per step
 constexpr float kInfinite = std::numeric_limits<float>::infinity();
 
 bool Moved(const RigidPose& a, const RigidPose& b) {
@@ -139,8 +137,9 @@ bool Puppet::Connect(PhysicsWorld& world) {
         limb.collider = c;
         limb.id = c->body();
     }
-    world.SetJointErp(kJointErp);
+    const JointSolverSettings settings = JointSettings();
     for (Limb& limb : limbs_) {
+        world.SetBodyJointSettings(limb.id, settings);
         limb.transform->gameObject().layer = layer;
         world.SetLayer(limb.id, layer);
     }
@@ -151,21 +150,21 @@ bool Puppet::Connect(PhysicsWorld& world) {
             world.IgnoreCollision(limbs_[i].id, limbs_[j].id, true);
             ignored_.push_back({limbs_[i].id, limbs_[j].id});
         }
-    const int iterations = std::max(1, solverIterationCount);
-    for (Muscle& m : muscles_) m.Connect(world, limbs_[m.parent()].id, limbs_[m.child()].id, iterations);
-    appliedIterations_ = iterations;
+    for (Muscle& m : muscles_) m.Connect(world, limbs_[m.parent()].id, limbs_[m.child()].id);
+    applied_ = settings;
     connected_ = true;
     return true;
 }
 
 void Puppet::Release() {
     connected_ = false;
-    limbJointsFound_ = false;
     PhysicsSystem* ps = PhysicsSystem::Current();
     for (Muscle& m : muscles_) ps ? m.Release(ps->World()) : m.Forget();
-    if (ps)
+    if (ps) {
+        for (const Limb& limb : limbs_) ps->World().SetBodyJointSettings(limb.id, {});
         for (auto& pair : ignored_)
             if (ps->World().IsValid(pair[0]) && ps->World().IsValid(pair[1])) ps->World().IgnoreCollision(pair[0], pair[1], false);
+    }
     ignored_.clear();
 }
 
@@ -325,22 +324,15 @@ Vec3 Puppet::KeepMomentum() {
     return counterSpin;
 }
 
+JointSolverSettings Puppet::JointSettings() const { return {std::max(1, solverIterationCount), kJointErp}; }
+
 void Puppet::ApplyIterations(PhysicsWorld& world) {
-    const int iterations = std::max(1, solverIterationCount);
-    if (iterations != appliedIterations_) {
-        for (const Muscle& m : muscles_) world.SetJointSolverIterations(m.joint(), iterations);
-        appliedIterations_ = iterations;
-    }
-    // Grab joints are the game's ConfigurableJoints on the bodies; the step applies their setting.
-    if (!limbJointsFound_ || limbJointsVersion_ != HierarchyVersion::Now()) {
-        limbJoints_.clear();
-        for (const Limb& limb : limbs_)
-            for (auto& c : limb.transform->gameObject().components())
-                if (auto* j = dynamic_cast<ConfigurableJoint*>(c.get())) limbJoints_.push_back(j);
-        limbJointsVersion_ = HierarchyVersion::Now();
-        limbJointsFound_ = true;
-    }
-    for (ConfigurableJoint* j : limbJoints_) j->solverIterations = iterations;
+    // Given to the bodies, the settings reach every joint on them: the puppet's own and the grab
+    // joints the game adds, so the whole loop is solved alike.
+    const JointSolverSettings settings = JointSettings();
+    if (settings == applied_) return;
+    for (const Limb& limb : limbs_) world.SetBodyJointSettings(limb.id, settings);
+    applied_ = settings;
 }
 
 }  // namespace engine

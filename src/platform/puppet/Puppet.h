@@ -20,10 +20,11 @@
 //   - the other bodies get a velocity change towards their bone's position (a stable, mass-free
 //     spring of 400/s^2 * pinWeight, critically damped). Held by a kinematic root the pins also
 //     carry the bodies' weight; on a free puppet they keep its momentum and angular momentum;
-//   - solverIterationCount (at least 1) goes to every puppet joint and to every ConfigurableJoint
-//     on the bodies (grab joints), so the whole loop is solved alike.
+//   - solverIterationCount (at least 1) and an ERP of 0.5 (less stretch when hanging) go to every
+//     joint on the bodies that has no count of its own: the puppet's joints and the game's grab
+//     joints, so the whole loop is solved alike. The world's settings stay as they are.
 // Dead: no muscles and pins, a weak friction in every joint. Alive again: both ramp back up over
-// 0.75 s. While the puppet exists the world's joint ERP is 0.5 (less stretch when hanging).
+// 0.75 s.
 // Switched off, the puppet stops driving but its joints stay; its object switched off takes the
 // bodies and joints away, and they are joined again in the pose they come back in.
 #pragma once
@@ -35,6 +36,7 @@
 #include "platform/anim/HumanBone.h"
 #include "platform/core/Component.h"
 #include "platform/data/FieldList.h"
+#include "platform/physics/JointDesc.h"
 #include "platform/physics/PhysicsIds.h"
 #include "platform/puppet/Muscle.h"
 #include "platform/puppet/RigidPose.h"
@@ -44,7 +46,6 @@ namespace engine {
 
 class Animator;
 class Collider;
-class ConfigurableJoint;
 class PhysicsWorld;
 class RigidBody;
 
@@ -117,6 +118,7 @@ private:
     void DriveMuscles(PhysicsWorld& world, float dt, float strength);
     void Pin(PhysicsWorld& world, float dt, float strength);
     Vec3 KeepMomentum();  // the spin taken off every body, rad/s
+    JointSolverSettings JointSettings() const;
     void ApplyIterations(PhysicsWorld& world);
     float Inertia(const Limb& limb, const Vec3& axis) const;
 
@@ -128,12 +130,7 @@ private:
     std::vector<Vec3> pinChange_;  // m/s, per body, this step
     float alive_ = 1.0f;
     bool connected_ = false;
-    int appliedIterations_ = 0;
-    // The ConfigurableJoints on the bodies' objects (the game's grab joints), found again only when
-    // the scenes have changed.
-    std::vector<ConfigurableJoint*> limbJoints_;
-    uint64_t limbJointsVersion_ = 0;
-    bool limbJointsFound_ = false;
+    JointSolverSettings applied_;  // to the bodies' joints
 };
 
 }  // namespace engine

@@ -245,6 +245,68 @@ TEST_F(PhysicsFixture, MoreJointIterationsHoldTighter) {
     EXPECT_LT(errorWith(40), 0.5f * errorWith(0));
 }
 
+// Solver settings given to bodies reach their joints; the world's own settings stay.
+struct SettingsCase {
+    const char* name;
+    int own;                   // the joint's own count
+    JointSolverSettings onA;   // the first body's
+    JointSolverSettings onB;   // the second body's
+    bool settingsFirst;        // given before the joint is made
+    bool undone;               // the bodies' settings taken away again
+    JointSolverSettings expected;
+};
+
+class JointSettingsTest : public PhysicsTableFixture<SettingsCase> {};
+
+TEST_P(JointSettingsTest, BodiesSettingsReachTheirJointsOnly) {
+    const SettingsCase& c = GetParam();
+    world.SetGravity(glm::vec3(0.0f));
+    const BodyId a = CreateBox({0, 0, 0}, 0.0f), b = CreateBox({1, 0, 0}, 1.0f);
+    const BodyId c1 = CreateBox({5, 0, 0}, 0.0f), c2 = CreateBox({6, 0, 0}, 1.0f);  // another pair
+    auto give = [&] {
+        world.SetBodyJointSettings(a, c.onA);
+        world.SetBodyJointSettings(b, c.onB);
+    };
+    if (c.settingsFirst) give();
+    JointDesc desc;  // every axis locked
+    desc.a = a;
+    desc.b = b;
+    desc.anchor = {0.5f, 0, 0};
+    desc.solverIterations = c.own;
+    const JointId joint = world.CreateJoint(desc);
+    desc.a = c1;
+    desc.b = c2;
+    desc.solverIterations = 0;
+    const JointId other = world.CreateJoint(desc);
+    if (!c.settingsFirst) give();
+    if (c.undone) {
+        world.SetBodyJointSettings(a, {});
+        world.SetBodyJointSettings(b, {});
+    }
+
+    EXPECT_EQ(world.GetJointSettings(joint), c.expected);
+    EXPECT_EQ(world.GetJointSettings(other), (JointSolverSettings{10, 0.2f}));
+    EXPECT_EQ(world.SolverIterations(), 10);
+    EXPECT_FLOAT_EQ(world.JointErp(), 0.2f);
+    // The ERP is what Bullet corrects with: a 10 cm gap closes by that share in one step.
+    for (const auto& [moved, from] : {std::pair{b, glm::vec3(1, 0, 0)}, std::pair{c2, glm::vec3(6, 0, 0)}})
+        world.SetPosition(moved, from + glm::vec3(0, 0.1f, 0));
+    world.Step();
+    EXPECT_NEAR(glm::length(world.GetJointOffset(joint)), 0.1f * (1.0f - c.expected.erp), 0.003f);
+    EXPECT_NEAR(glm::length(world.GetJointOffset(other)), 0.1f * (1.0f - 0.2f), 0.003f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, JointSettingsTest,
+    ::testing::Values(SettingsCase{"TheWorldsByDefault", 0, {}, {}, false, false, {10, 0.2f}},
+                      SettingsCase{"FromTheFirstBody", 0, {30, 0.5f}, {}, false, false, {30, 0.5f}},
+                      SettingsCase{"FromTheSecondBody", 0, {}, {30, 0.5f}, false, false, {30, 0.5f}},
+                      SettingsCase{"GivenBeforeTheJoint", 0, {64, 0.5f}, {}, true, false, {64, 0.5f}},
+                      SettingsCase{"BothTheLargerCountTheFirstErp", 0, {12, 0.5f}, {64, 0.9f}, false, false, {64, 0.5f}},
+                      SettingsCase{"ItsOwnCountFirst", 7, {30, 0.5f}, {}, false, false, {7, 0.5f}},
+                      SettingsCase{"TakenAwayBackToTheWorlds", 0, {30, 0.5f}, {30, 0.5f}, false, true, {10, 0.2f}}),
+    CaseName());
+
 // Two bodies, the first static: the second's rotation relative to it is the joint's.
 class DriveTest : public PhysicsFixture {
 protected:

@@ -240,7 +240,7 @@ TEST_P(IterationSequence, EveryCountRunsAndStaysBounded) {
         std::printf("[ figures  ] %s at %d: widest joint gap %.1f cm, top speed %.1f m/s\n", hanging ? "hanging" : "flying", count,
                     100 * phase.stretch, phase.speed);
         if (grab) {
-            EXPECT_EQ(grab->solverIterations, std::max(1, count));
+            EXPECT_EQ(World().GetJointSettings(grab->joint()).iterations, std::max(1, count));
         }
         w.finite = w.finite && phase.finite;
         w.speed = std::max(w.speed, phase.speed);
