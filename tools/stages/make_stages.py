@@ -204,16 +204,14 @@ class Stage:
 LAYOUTS = {}
 
 
-def layout(number):
-    def register(fn):
-        LAYOUTS[number] = fn
-        return fn
-    return register
+def layout(fn):
+    LAYOUTS[fn.__name__] = fn
+    return fn
 
 
-# --- Stages 21 to 40 -------------------------------------------------------------------------------
+# --- The layouts; ORDER at the end numbers them -------------------------------------------------------
 
-@layout(21)
+@layout
 def lift_ladder(s):
     # A climb on three lifts, each on the other side.
     s.block(-5.0, 5.0)
@@ -223,7 +221,7 @@ def lift_ladder(s):
     s.goal(-3.0, 35.0)
 
 
-@layout(22)
+@layout
 def circling_pair(s):
     # Two wheels side by side turning half a lap apart: one is always low when the other is high.
     s.block(-5.0, 5.0)
@@ -235,7 +233,7 @@ def circling_pair(s):
     s.goal(2.0, 32.0)
 
 
-@layout(23)
+@layout
 def sliding_steps(s):
     # A crossing to the right over a chain of sliders.
     s.block(0.0, 5.0)
@@ -246,7 +244,7 @@ def sliding_steps(s):
     s.goal(31.0, 8.0)
 
 
-@layout(24)
+@layout
 def bumper_corridor(s):
     # A crossing under a bumper roof, over posts, with a shelf over each hold.
     s.bumper(15.0, 15.0, 40.0)
@@ -263,7 +261,7 @@ def bumper_corridor(s):
     s.goal(36.0, 8.0)
 
 
-@layout(25)
+@layout
 def resting_ledges(s):
     # A breather: big fixed steps up, nothing moves.
     s.block(-5.0, 6.0)
@@ -273,7 +271,7 @@ def resting_ledges(s):
     s.goal(-2.0, 31.0)
 
 
-@layout(26)
+@layout
 def turning_rail(s):
     # A rail that spins on its middle while its block runs along it.
     s.block(-5.0, 5.0)
@@ -284,7 +282,7 @@ def turning_rail(s):
     s.goal(5.0, 33.0)
 
 
-@layout(27)
+@layout
 def timing_gate(s):
     # The goal sits in a box of bumpers whose only way in is a slot on its left, level with a slider
     # that passes in front of it.
@@ -300,7 +298,7 @@ def timing_gate(s):
     s.slide(-3.5, 30.0, -2.0, 2.0, 1.6)
 
 
-@layout(28)
+@layout
 def quiet_climb(s):
     # A breather: fixed holds and one slow lift.
     s.block(-6.0, 5.0)
@@ -310,7 +308,7 @@ def quiet_climb(s):
     s.goal(0.0, 28.0)
 
 
-@layout(29)
+@layout
 def mover_chain(s):
     # A long diagonal chain of movers, each of another kind, climbing to the right.
     s.lift(1.0, 6.0, -1.0, 1.5, 1.6)
@@ -322,20 +320,22 @@ def mover_chain(s):
     s.goal(30.0, 40.0)
 
 
-@layout(30)
+@layout
 def hub_tower(s):
-    # A climb past three turning hubs, each under a bumper shelf.
+    # A climb past four turning hubs, each under a bumper shelf.
     s.block(-5.0, 5.0)
     s.hub(3.0, 11.0, 3, 2.4, 1.0)
     s.bumper(4.0, 15.5, 5.0, 10.0)
     s.hub(-3.5, 20.0, 3, 2.4, 1.2, "Right", 60.0)
     s.bumper(-4.0, 24.5, 5.0, -10.0)
     s.hub(3.0, 29.0, 2, 2.4, 1.4)
-    s.bumper(-2.0, 35.0, 6.0, 10.0)
-    s.goal(-5.0, 38.0)
+    s.bumper(3.0, 33.5, 5.0, 10.0)
+    s.hub(-3.0, 38.0, 3, 2.4, 1.1, "Right", 30.0)
+    s.bumper(-1.0, 43.0, 6.0, 10.0)
+    s.goal(-5.0, 46.0)
 
 
-@layout(31)
+@layout
 def twin_wheels(s):
     # Two circling pairs, one above the other, with bumpers between them.
     s.block(-5.0, 5.0)
@@ -352,7 +352,7 @@ def twin_wheels(s):
     s.goal(4.0, 42.0)
 
 
-@layout(32)
+@layout
 def posts_and_slots(s):
     # A climb between posts: each level's hold is behind a post, reached round its end.
     s.block(-5.0, 5.0)
@@ -366,7 +366,7 @@ def posts_and_slots(s):
     s.goal(4.0, 44.0)
 
 
-@layout(33)
+@layout
 def rails_on_a_turntable(s):
     # Rails on turning parents at two heights, with a fixed rest between and a shelf over each.
     s.block(-5.0, 5.0)
@@ -381,27 +381,25 @@ def rails_on_a_turntable(s):
     s.goal(-4.0, 43.0)
 
 
-@layout(34)
+@layout
 def chimney(s):
-    # A narrow shaft of bumper walls with ledges from either side: a climb hold to hold.
-    for y in (10.0, 20.0, 30.0, 40.0, 50.0):
-        s.post(-6.0, y, 10.0)
-        s.post(5.0, y, 10.0)
-    s.block(-3.0, 5.0)
-    s.bumper(-3.5, 9.0, 4.5, -10.0)
-    s.lift(2.0, 12.0, -1.5, 1.5, 1.8)
-    s.bumper(2.5, 16.0, 4.5, 10.0)
+    # A narrow shaft of bumper walls with short ledges from either side: a climb hold to hold.
+    for y in (10.0, 20.0, 30.0, 40.0):
+        s.post(-7.0, y, 10.0)
+        s.post(6.0, y, 10.0)
+    s.block(-3.5, 5.0)
+    s.lift(2.5, 12.0, -1.5, 1.5, 1.8)
+    s.bumper(-5.0, 15.0, 3.0, -10.0)
     s.block(-3.5, 20.0)
-    s.bumper(-3.5, 24.0, 4.5, -10.0)
-    s.slide(0.0, 28.0, -2.5, 2.5, 2.0)
-    s.bumper(2.5, 32.0, 4.5, 10.0)
-    s.block(-3.0, 36.0)
-    s.bumper(-3.5, 40.0, 4.5, -10.0)
-    s.lift(2.0, 44.0, -1.5, 1.5, 1.8)
-    s.goal(-2.5, 52.0)
+    s.bumper(4.5, 23.0, 3.0, 10.0)
+    s.slide(0.5, 28.0, -2.5, 2.5, 2.0)
+    s.bumper(-5.0, 31.0, 3.0, -10.0)
+    s.block(-3.5, 36.0)
+    s.bumper(4.5, 39.0, 3.0, 10.0)
+    s.goal(2.5, 44.0)
 
 
-@layout(35)
+@layout
 def easy_loop(s):
     # A breather: one wheel between fixed holds.
     s.block(-5.0, 6.0)
@@ -411,7 +409,7 @@ def easy_loop(s):
     s.goal(-2.0, 36.0)
 
 
-@layout(36)
+@layout
 def three_gates(s):
     # Floors of bumpers, each with a gap that a slider crosses.
     s.block(-5.0, 5.0)
@@ -429,7 +427,7 @@ def three_gates(s):
     s.goal(4.0, 44.0)
 
 
-@layout(37)
+@layout
 def orbit_crossing(s):
     # A climb to the right that mixes a wheel, a turning rail and a hub.
     s.block(-5.0, 5.0)
@@ -441,7 +439,7 @@ def orbit_crossing(s):
     s.goal(19.0, 36.0)
 
 
-@layout(38)
+@layout
 def high_tower(s):
     # A tall climb of every kind of piece.
     s.block(-5.0, 5.0)
@@ -455,7 +453,7 @@ def high_tower(s):
     s.goal(-3.0, 52.0)
 
 
-@layout(39)
+@layout
 def long_corridor(s):
     # A long climb to the left under slanted bumpers, with movers on every level.
     s.block(0.0, 5.0)
@@ -469,8 +467,8 @@ def long_corridor(s):
     s.goal(-26.0, 44.0)
 
 
-@layout(40)
-def finale(s):
+@layout
+def shaft_and_rails(s):
     # Up a shaft of wheels and hubs, then right along turning rails to the goal.
     s.block(-5.0, 5.0)
     s.wheel(2.0, 12.0, 2.2, 4.0, 0.0)
@@ -483,6 +481,32 @@ def finale(s):
     s.post(19.0, 38.0, 8.0)
     s.goal(22.0, 46.0)
 
+# Stage numbers from 21 on, by the launches their proofs take (three, four, five) with an easier one
+# now and then.
+ORDER = [
+    "lift_ladder",           # 21
+    "circling_pair",         # 22
+    "sliding_steps",         # 23
+    "timing_gate",           # 24
+    "twin_wheels",           # 25
+    "resting_ledges",        # 26
+    "bumper_corridor",       # 27
+    "rails_on_a_turntable",  # 28
+    "posts_and_slots",       # 29
+    "quiet_climb",           # 30
+    "orbit_crossing",        # 31
+    "mover_chain",           # 32
+    "high_tower",            # 33
+    "turning_rail",          # 34
+    "shaft_and_rails",       # 35
+    "hub_tower",             # 36
+    "easy_loop",             # 37
+    "chimney",               # 38
+    "three_gates",           # 39
+    "long_corridor",         # 40
+]
+FIRST = 21
+
 
 def jumps_of_proofs():
     try:
@@ -493,11 +517,12 @@ def jumps_of_proofs():
 
 
 def main(argv):
-    wanted = [int(a) for a in argv] or sorted(LAYOUTS)
+    numbered = {FIRST + i: LAYOUTS[name] for i, name in enumerate(ORDER)}
+    wanted = [int(a) for a in argv] or sorted(numbered)
     proofs = jumps_of_proofs()
     for n in wanted:
         s = Stage(n)
-        LAYOUTS[n](s)
+        numbered[n](s)
         data = s.build(proofs.get(n, 5))
         with open(os.path.join(STAGE_DIR, f"Stage{n}.json"), "w") as f:
             f.write(json.dumps(data, indent=1) + "\n")
