@@ -51,13 +51,15 @@ constexpr const char* kEdit = R"([
 TEST(StageEditorEndToEnd, PlaceTestPlaySaveAndPlayAgain) {
     EditorRun run;
     int code = 0;
-    const std::string saved = (run.dir.path / "assets/resources/Stage/Stage21.json").string();
+    // The stage after the shipped ones, not made yet.
+    const std::string number = std::to_string(test::GameFixture::ShippedStages() + 1), name = "Stage" + number;
+    const std::string saved = (run.dir.path / ("assets/resources/Stage/" + name + ".json")).string();
 
     // Editing a stage not made yet, then test-playing it: the game scene with the edited stage.
-    nlohmann::json dump = run.Run("--scene StageCreater --stage 21 --frames 150", std::string(kEdit) + "]", &code);
+    nlohmann::json dump = run.Run("--scene StageCreater --stage " + number + " --frames 150", std::string(kEdit) + "]", &code);
     ASSERT_EQ(code, 0);
     EXPECT_EQ(dump["scenes"], nlohmann::json::array({"B_Game"}));
-    const auto* played = FindObject(dump["objects"], "/StageObject/Stage21(Clone)/block2");
+    const auto* played = FindObject(dump["objects"], "/StageObject/" + name + "(Clone)/block2");
     ASSERT_TRUE(played) << "the placed block is in the test play";
     EXPECT_NEAR(played->at("position")[0].get<double>(), 0.0, 1e-3);
     EXPECT_NEAR(played->at("position")[1].get<double>(), 4.0, 1e-3);
@@ -65,22 +67,22 @@ TEST(StageEditorEndToEnd, PlaceTestPlaySaveAndPlayAgain) {
     ASSERT_TRUE(fs::exists(saved));
     std::ifstream file(saved);
     const nlohmann::json stage = nlohmann::json::parse(file);
-    EXPECT_EQ(stage["name"], "Stage21");
+    EXPECT_EQ(stage["name"], name);
     EXPECT_EQ(stage["children"].back()["name"], "block2");
     EXPECT_EQ(stage["children"].back()["position"], nlohmann::json::parse("[0.0, 4.0, 0.0]"));
 
     // Escape returns to the editor with the stage as it was being edited.
-    dump = run.Run("--scene StageCreater --stage 21 --frames 180",
+    dump = run.Run("--scene StageCreater --stage " + number + " --frames 180",
                    std::string(kEdit) + R"(, {"frame": 150, "type": "key", "key": "Escape"}])", &code);
     ASSERT_EQ(code, 0);
     EXPECT_EQ(dump["scenes"], nlohmann::json::array({"StageCreater"}));
-    EXPECT_TRUE(FindObject(dump["objects"], "/StageObject/Stage21(Clone)/block2"));
+    EXPECT_TRUE(FindObject(dump["objects"], "/StageObject/" + name + "(Clone)/block2"));
 
-    // After a restart the saved stage is the catalogue's twenty-first and plays.
-    dump = run.Run("--scene B_Game --stage 21 --frames 30", "[]", &code);
+    // After a restart the saved stage is the catalogue's last and plays.
+    dump = run.Run("--scene B_Game --stage " + number + " --frames 30", "[]", &code);
     ASSERT_EQ(code, 0);
-    EXPECT_TRUE(FindObject(dump["objects"], "/StageObject/Stage21(Clone)/block2"));
-    EXPECT_TRUE(FindObject(dump["objects"], "/StageObject/Stage21(Clone)/goal1"));
+    EXPECT_TRUE(FindObject(dump["objects"], "/StageObject/" + name + "(Clone)/block2"));
+    EXPECT_TRUE(FindObject(dump["objects"], "/StageObject/" + name + "(Clone)/goal1"));
 }
 
 // A stage past the one after the last would leave a gap in the catalogue: the editor opens it but
