@@ -225,8 +225,8 @@ def lift_ladder(s):
 def circling_pair(s):
     # Two wheels side by side turning half a lap apart: one is always low when the other is high.
     s.block(-5.0, 5.0)
-    s.wheel(-2.0, 12.0, 2.5, 4.0, 0.0)
-    s.wheel(4.0, 12.0, 2.5, 4.0, 180.0)
+    s.wheel(-2.5, 12.0, 2.5, 4.0, 0.0)
+    s.wheel(4.5, 12.0, 2.5, 4.0, 180.0)
     s.bumper(1.0, 18.5, 6.0)
     s.block(6.5, 21.0)
     s.block(-6.0, 24.0)
@@ -339,12 +339,12 @@ def hub_tower(s):
 def twin_wheels(s):
     # Two circling pairs, one above the other, with bumpers between them.
     s.block(-5.0, 5.0)
-    s.wheel(-2.0, 12.0, 2.2, 3.6, 0.0)
-    s.wheel(4.0, 12.0, 2.2, 3.6, 180.0)
+    s.wheel(-2.3, 12.0, 2.2, 3.6, 0.0)
+    s.wheel(4.3, 12.0, 2.2, 3.6, 180.0)
     s.bumper(1.0, 17.5, 4.0)
     s.bumper(-6.5, 18.0, 3.0, 20.0)
-    s.wheel(-3.0, 24.0, 2.2, 4.4, 90.0)
-    s.wheel(3.0, 24.0, 2.2, 4.4, 270.0)
+    s.wheel(-3.3, 24.0, 2.2, 4.4, 90.0)
+    s.wheel(3.3, 24.0, 2.2, 4.4, 270.0)
     s.bumper(0.0, 29.5, 4.0)
     s.block(6.5, 32.0)
     s.block(-6.5, 34.0)
