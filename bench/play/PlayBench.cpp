@@ -1,7 +1,10 @@
 // The stage solutions played through the harness's RunGame, headless, one stage per benchmark and
-// all twenty in one: "sim_s" is the simulated time of one play, "x_realtime" simulated seconds per
-// wall second.
+// all of them in one: "sim_s" is the simulated time of one play, "x_realtime" simulated seconds per
+// wall second, "x_realtime_cpu" per second of the process's CPU time (the steadier figure on a
+// loaded machine: the wall time also holds waits for the save and analytics writes), "aim_x" what
+// they are meant to reach.
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -42,10 +45,29 @@ void Play(const StagePlay& p) {
     engine::Debug::Clear();
 }
 
-void Report(benchmark::State& state, int frames) {
+constexpr double kAimTimesRealTime = 200.0;
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Runs the plays once per iteration and reports the counters above.
+template <class PlayAll>
+void Measure(benchmark::State& state, int frames, PlayAll playAll) {
+    double cpu = 0.0;
+    for (auto _ : state) {
+        const double start = ProcessCpuSeconds();
+        playAll();
+        cpu += ProcessCpuSeconds() - start;
+    }
     const double sim = frames / 60.0;
+    const double simTotal = sim * static_cast<double>(state.iterations());
     state.counters["sim_s"] = sim;
-    state.counters["x_realtime"] = benchmark::Counter(sim * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["x_realtime"] = benchmark::Counter(simTotal, benchmark::Counter::kIsRate);
+    state.counters["x_realtime_cpu"] = cpu > 0.0 ? simTotal / cpu : 0.0;
+    state.counters["aim_x"] = kAimTimesRealTime;
 }
 }  // namespace
 
@@ -56,8 +78,7 @@ static void BM_PlayStage(benchmark::State& state) {
         state.SkipWithError("no solution for this stage in plays.json");
         return;
     }
-    for (auto _ : state) Play(*it);
-    Report(state, it->frames);
+    Measure(state, it->frames, [&] { Play(*it); });
 }
 BENCHMARK(BM_PlayStage)->DenseRange(1, 20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -65,9 +86,9 @@ static void BM_PlayAllStages(benchmark::State& state) {
     const std::vector<StagePlay> plays = Plays();
     int frames = 0;
     for (const StagePlay& p : plays) frames += p.frames;
-    for (auto _ : state)
+    Measure(state, frames, [&] {
         for (const StagePlay& p : plays) Play(p);
-    Report(state, frames);
+    });
 }
 BENCHMARK(BM_PlayAllStages)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -33,7 +33,7 @@ public:
         for (int column = 0; column < 6; ++column)
             for (int row = 0; row < 4; ++row) Block({-6.0f + 2.4f * column, 2.5f + 2.2f * row, 0.0f}, {0.8f, 0.5f, 1.0f});
         GameObject* character = engine_.CreateGameObject("Character");
-        character->transform().localPosition = {-0.5f, 0.2f, 0.0f};
+        character->transform().SetLocalPosition({-0.5f, 0.2f, 0.0f});
         built_ = PuppetBuilder::Build(*character);
         engine_.Frame(kStep);
         Body(HumanBone::Hips).SetKinematic(false);
@@ -51,7 +51,7 @@ public:
     GameObject* Block(const Vec3& at, const Vec3& size, bool kinematic = false) {
         GameObject* go = engine_.CreateGameObject("Block");
         go->SetActive(false);
-        go->transform().localPosition = at;
+        go->transform().SetLocalPosition(at);
         if (kinematic) go->AddComponent<RigidBody>()->SetKinematic(true);
         go->AddComponent<BoxCollider>()->size = size;
         go->SetActive(true);

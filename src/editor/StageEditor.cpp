@@ -202,8 +202,8 @@ void StageEditor::Update() {
             dragY_ = ny;
             dragMoved_ = true;
             if (GameObject* piece = ViewOf(s.selected)) {
-                Vec3 p = piece->transform().localPosition;
-                piece->transform().localPosition = Vec3(nx, ny, p.z);
+                Vec3 p = piece->transform().localPosition();
+                piece->transform().SetLocalPosition(Vec3(nx, ny, p.z));
             }
         }
     }

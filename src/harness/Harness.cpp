@@ -89,7 +89,8 @@ int RunGame(const HarnessOptions& given) {
         return 2;
     }
     RegisterAllComponents();
-    Assets::SetRoot(o.assetsDir.empty() ? FD_ASSET_DIR : o.assetsDir);
+    // Plays in one process keep what they read of the same assets folder.
+    if (const std::string assets = o.assetsDir.empty() ? FD_ASSET_DIR : o.assetsDir; Assets::Root() != assets) Assets::SetRoot(assets);
     if (o.seed) Random::InitState(*o.seed);
     Screen::SetSize(o.screenWidth, o.screenHeight);
     App app([](const std::string& line) { Debug::Log(line); });

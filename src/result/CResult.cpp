@@ -175,8 +175,8 @@ void CResult::ShowStar() {
         if (Image* star = m_StarUIList[m_StarIdx].Get()) {
             star->SetEnabled(true);
             Transform* t = &star->transform();
-            t->localScale = Vec3(4.0f);
-            Tweens::To<Vec3>(*star, [t] { return t->localScale; }, [t](Vec3 v) { t->localScale = v; }, Vec3(3.0f), 0.2f)
+            t->SetLocalScale(Vec3(4.0f));
+            Tweens::To<Vec3>(*star, [t] { return t->localScale(); }, [t](Vec3 v) { t->SetLocalScale(v); }, Vec3(3.0f), 0.2f)
                 .OnComplete(Step(&CResult::CreateGetStarEffect));
         }
     ++m_StarIdx;
@@ -248,7 +248,7 @@ std::function<void()> CResult::Step(void (CResult::*step)()) {
 void CResult::ScaleBanner(float to, void (CResult::*then)()) {
     if (!m_ResultImage) return;
     Transform* t = &m_ResultImage->transform();
-    Tweens::To<Vec3>(*m_ResultImage, [t] { return t->localScale; }, [t](Vec3 v) { t->localScale = v; }, Vec3(to, to, 1.0f),
+    Tweens::To<Vec3>(*m_ResultImage, [t] { return t->localScale(); }, [t](Vec3 v) { t->SetLocalScale(v); }, Vec3(to, to, 1.0f),
                      m_TextScaleSpeed)
         .OnComplete(Step(then));
 }
@@ -268,7 +268,7 @@ void CResult::TextRotateEnd() { SwingBanner(); }
 void CResult::ScaleNextButton(float to, float seconds, void (CResult::*then)()) {
     if (!m_NextButton) return;
     Transform* t = &m_NextButton->transform();
-    Tweens::To<Vec3>(*m_NextButton, [t] { return t->localScale; }, [t](Vec3 v) { t->localScale = v; }, Vec3(to), seconds)
+    Tweens::To<Vec3>(*m_NextButton, [t] { return t->localScale(); }, [t](Vec3 v) { t->SetLocalScale(v); }, Vec3(to), seconds)
         .OnComplete(Step(then));
 }
 

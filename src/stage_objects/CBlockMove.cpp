@@ -17,12 +17,12 @@ float CBlockMove::Coordinate() const {
     switch (m_MoveType) {
         case EnMoveType::Vertical: return transform().position().y;
         case EnMoveType::Horizontal: return transform().position().x;
-        default: return transform().localPosition.x;
+        default: return transform().localPosition().x;
     }
 }
 
 Vec3 CBlockMove::WithCoordinate(float c) const {
-    Vec3 p = m_MoveType == EnMoveType::Move_WithRotation ? transform().localPosition : transform().position();
+    Vec3 p = m_MoveType == EnMoveType::Move_WithRotation ? transform().localPosition() : transform().position();
     (m_MoveType == EnMoveType::Vertical ? p.y : p.x) = c;
     return p;
 }
@@ -31,9 +31,9 @@ void CBlockMove::TravelTo(float c, void (CBlockMove::*onComplete)()) {
     Transform* t = &transform();
     Ref<CBlockMove> self(this);
     const bool local = m_MoveType == EnMoveType::Move_WithRotation;
-    Tweens::To<Vec3>(*this, [t, local] { return local ? t->localPosition : t->position(); },
+    Tweens::To<Vec3>(*this, [t, local] { return local ? t->localPosition() : t->position(); },
                      [t, local](Vec3 p) {
-                         if (local) t->localPosition = p;
+                         if (local) t->SetLocalPosition(p);
                          else t->SetPosition(p);
                      },
                      WithCoordinate(c), m_MoveSpeed)
@@ -57,7 +57,7 @@ void CBlockMove::Init() {
         const float c = Coordinate();
         m_StraightMax += c;
         m_StraightMin += c;
-        if (m_MoveType == EnMoveType::Move_WithRotation) transform().localPosition = WithCoordinate(m_StraightMin);
+        if (m_MoveType == EnMoveType::Move_WithRotation) transform().SetLocalPosition(WithCoordinate(m_StraightMin));
         else transform().SetPosition(WithCoordinate(m_StraightMin));
         m_DefaultPos = transform().position();
         TravelTo(m_StraightMax, &CBlockMove::MoveUpEnd);

@@ -195,7 +195,7 @@ TEST_F(Catalogue, CreateStagePlacesWallAndFloorAndTintsTheWall) {
 
 TEST_F(Catalogue, WallTilesComeRowByRowOnce) {
     GameObject* go = eng.CreateGameObject("wall");
-    go->transform().localPosition = {0, 9.5f, 2.1f};
+    go->transform().SetLocalPosition({0, 9.5f, 2.1f});
     Wall* w = go->AddComponent<Wall>();
     w->m_WallObject = Template::Load("templates/wall_tile");
     w->x_count = 3;

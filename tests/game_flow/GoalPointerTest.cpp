@@ -85,7 +85,7 @@ TEST_F(GoalPointer, PinnedToTheEdgeNearestTheGoal) {
         EXPECT_NEAR(arrowAt.x, at.x, 0.01f);
         EXPECT_NEAR(arrowAt.y, at.y, 0.01f);
         EXPECT_NEAR(std::abs(CGoalUI::ArrowAngle(c.goalFromPlayer) - c.angle), 0.0f, 0.01f);
-        const Vec3 arrowUp = pointer->m_Arrow->transform().localRotation * Vec3(0, 1, 0);
+        const Vec3 arrowUp = pointer->m_Arrow->transform().localRotation() * Vec3(0, 1, 0);
         EXPECT_NEAR(glm::dot(arrowUp, glm::normalize(c.goalFromPlayer)), 1.0f, 1e-3f);
     }
 }

@@ -16,7 +16,7 @@ protected:
         go->SetActive(false);
         go->layer = 8;
         go->transform().SetPosition(at);
-        go->transform().localScale = Vec3(0.4f);
+        go->transform().SetLocalScale(Vec3(0.4f));
         go->AddComponent<RigidBody>()->SetKinematic(true);
         go->AddComponent<BoxCollider>()->size = Vec3(0.2f);
         auto* trigger = go->AddComponent<BoxCollider>();

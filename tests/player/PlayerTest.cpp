@@ -17,7 +17,7 @@ protected:
         GameObject* go = eng.CreateGameObject("testblock");
         go->SetActive(false);
         go->layer = 8;
-        go->transform().localPosition = at;
+        go->transform().SetLocalPosition(at);
         go->AddComponent<RigidBody>()->SetKinematic(true);
         auto* c = go->AddComponent<BoxCollider>();
         go->SetActive(true);

@@ -151,14 +151,14 @@ TEST_F(Result, StarsAppearOneByOneAndEachMakesItsEffect) {
         EXPECT_NEAR(frames / 60.0f, interval, 2.0f / 60.0f);
         Image* img = r->m_StarUIList[star].Get();
         EXPECT_TRUE(img->enabled());
-        EXPECT_NEAR(img->transform().localScale.x, 4.0f, 0.3f);
+        EXPECT_NEAR(img->transform().localScale().x, 4.0f, 0.3f);
         if (star < 2) {
             EXPECT_FALSE(r->m_StarUIList[star + 1]->enabled());
         }
         EXPECT_EQ(effects(), star);
         Frames(13);  // 0.2 s of shrinking, and the frame after
         frames = 13;
-        EXPECT_FLOAT_EQ(img->transform().localScale.x, 3.0f);
+        EXPECT_FLOAT_EQ(img->transform().localScale().x, 3.0f);
         EXPECT_EQ(effects(), star + 1);
     }
     Frames(60);

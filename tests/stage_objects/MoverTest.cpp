@@ -11,7 +11,7 @@ protected:
     CBlockMove* Mover(CBlockMove::EnMoveType type, Vec3 at, float speed) {
         GameObject* go = eng.CreateGameObject("mover");
         go->SetActive(false);
-        go->transform().localPosition = at;
+        go->transform().SetLocalPosition(at);
         auto* m = go->AddComponent<CBlockMove>();
         m->m_MoveType = type;
         m->m_MoveSpeed = speed;
@@ -43,7 +43,7 @@ TEST_F(Movers, ABlockOnAHorizontalParentUsesTheParentsNearEnd) {
     m->m_StraightMin = -2;
     m->m_StraightMax = 2;
     GameObject* block = eng.CreateGameObject("block", &m->transform());
-    block->transform().localPosition = {0, 1, 0};
+    block->transform().SetLocalPosition({0, 1, 0});
     auto* b = block->AddComponent<CBlock>();
     m->gameObject().SetActive(true);
     Frames(1, 0.02f);

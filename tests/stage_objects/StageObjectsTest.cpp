@@ -15,11 +15,11 @@ TEST_F(StageObjects, ResetPositionPutsBackAtTheDistance) {
     } cases[] = {{5, 4.9f, false}, {5, 5.0f, true}, {5, 7, true}, {0, 0.01f, true}, {0, 0, true}};
     for (const Case& c : cases) {
         GameObject* go = eng.CreateGameObject("thing");
-        go->transform().localPosition = {1, 2, 3};
+        go->transform().SetLocalPosition({1, 2, 3});
         auto* r = go->AddComponent<ResetPosition>();
         r->distanceToReset = c.limit;
         Frames(1);
-        go->transform().localPosition = Vec3(1, 2, 3) + Vec3(c.moved, 0, 0);
+        go->transform().SetLocalPosition(Vec3(1, 2, 3) + Vec3(c.moved, 0, 0));
         Frames(1);
         EXPECT_EQ(go->transform().position() == Vec3(1, 2, 3), c.reset || c.moved == 0) << c.limit << " " << c.moved;
     }

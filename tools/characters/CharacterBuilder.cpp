@@ -18,8 +18,8 @@ GameObject* Child(Transform& parent, const std::string& name) { return Engine::C
 
 void Mesh(Transform& parent, const std::string& name, PrimitiveShape shape, Vec3 position, Vec3 scale, Vec3 euler, Color color) {
     GameObject* go = Child(parent, name);
-    go->transform().localPosition = position;
-    go->transform().localScale = scale;
+    go->transform().SetLocalPosition(position);
+    go->transform().SetLocalScale(scale);
     go->transform().SetLocalEulerAngles(euler);
     auto* m = go->AddComponent<MeshRenderer>();
     m->mesh = shape;

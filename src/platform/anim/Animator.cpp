@@ -85,9 +85,9 @@ void Animator::AdvancePose(float dt) {
 
 void Animator::WritePose() {
     for (int i = 0; i < kHumanBoneCount; ++i)
-        if (Transform* bone = skeleton_.bone(static_cast<HumanBone>(i))) bone->localRotation = rest_[i].localRotation * Blended(i);
+        if (Transform* bone = skeleton_.bone(static_cast<HumanBone>(i))) bone->SetLocalRotation(rest_[i].localRotation * Blended(i));
     const int hips = static_cast<int>(HumanBone::Hips);
-    if (Transform* bone = skeleton_.bone(HumanBone::Hips)) bone->localPosition = rest_[hips].localPosition + BlendedOffset();
+    if (Transform* bone = skeleton_.bone(HumanBone::Hips)) bone->SetLocalPosition(rest_[hips].localPosition + BlendedOffset());
 }
 
 void Animator::CallIKHooks() {

@@ -55,8 +55,8 @@ HumanoidSkeleton HumanoidSkeleton::Build(Transform& root, const HumanoidProporti
         Transform* under = parent ? s.bone(*parent) : &root;
         GameObject* go = Engine::Exists() ? Engine::Current().CreateGameObject(HumanBoneName(bone), under)
                                           : under->CreateChild(HumanBoneName(bone));
-        go->transform().localPosition = rest[i].localPosition;
-        go->transform().localRotation = rest[i].localRotation;
+        go->transform().SetLocalPosition(rest[i].localPosition);
+        go->transform().SetLocalRotation(rest[i].localRotation);
         s.bones_[i] = &go->transform();
     }
     return s;
@@ -69,15 +69,15 @@ bool HumanoidSkeleton::complete() const {
 SkeletonPose HumanoidSkeleton::CaptureLocal() const {
     SkeletonPose pose;
     for (int i = 0; i < kHumanBoneCount; ++i)
-        if (Transform* t = bones_[i].Get()) pose[i] = {t->localPosition, t->localRotation};
+        if (Transform* t = bones_[i].Get()) pose[i] = {t->localPosition(), t->localRotation()};
     return pose;
 }
 
 void HumanoidSkeleton::ApplyLocal(const SkeletonPose& pose) const {
     for (int i = 0; i < kHumanBoneCount; ++i)
         if (Transform* t = bones_[i].Get()) {
-            t->localPosition = pose[i].localPosition;
-            t->localRotation = pose[i].localRotation;
+            t->SetLocalPosition(pose[i].localPosition);
+            t->SetLocalRotation(pose[i].localRotation);
         }
 }
 

@@ -109,11 +109,11 @@ void IKSolver::TwoBone(Transform& upper, Transform& lower, const Transform& end,
     const TwoBoneTurn turn = SolveTwoBone(upper.position(), lower.position(), end.position(), target, bendHint);
     // Solved local rotations: the upper turn carries the lower bone's parent along.
     const Quat upperParent = ParentRotation(upper), lowerParent = ParentRotation(lower);
-    const Quat upperLocal = glm::inverse(upperParent) * turn.upper * upperParent * upper.localRotation;
+    const Quat upperLocal = glm::inverse(upperParent) * turn.upper * upperParent * upper.localRotation();
     const Quat lowerLocal = glm::inverse(lowerParent) * glm::inverse(turn.upper) * turn.lower * turn.upper * lowerParent *
-                            lower.localRotation;
-    upper.localRotation = Slerp(upper.localRotation, upperLocal, weight);
-    lower.localRotation = Slerp(lower.localRotation, lowerLocal, weight);
+                            lower.localRotation();
+    upper.SetLocalRotation(Slerp(upper.localRotation(), upperLocal, weight));
+    lower.SetLocalRotation(Slerp(lower.localRotation(), lowerLocal, weight));
 }
 
 void IKSolver::LookAt(Transform& head, const Vec3& forwardLocal, const Vec3& target, float weight, float limitDegrees) {

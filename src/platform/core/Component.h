@@ -1,7 +1,9 @@
 // Components: the per-object callbacks the frame loop calls, and Behaviour with its enabled flag.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -12,6 +14,21 @@ class GameObject;
 class Transform;
 class Collider;
 struct Collision;
+
+// The per-frame hooks, as bits: the frame calls each only on components whose class defines it.
+enum FrameHook : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kEveryFrameHook = 7 };
+
+class Component;
+// The hooks that T (or a class between it and Component) defines rather than inherits empty.
+template <class T>
+constexpr uint8_t FrameHooksOf() {
+    using Hook = void (Component::*)();
+    uint8_t hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Hook>) hooks |= kFixedUpdateHook;
+    if constexpr (!std::is_same_v<decltype(&T::Update), Hook>) hooks |= kUpdateHook;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Hook>) hooks |= kLateUpdateHook;
+    return hooks;
+}
 
 class Component : public Object {
 public:
@@ -55,6 +72,7 @@ private:
     bool started_ = false;
     bool destroying_ = false;  // its OnDestroy has begun
     bool enabledNotified_ = false;  // OnEnable ran and OnDisable has not
+    uint8_t frameHooks_ = kEveryFrameHook;  // known when added by type (AddComponent)
 };
 
 class Behaviour : public Component {

@@ -50,7 +50,7 @@ void Engine::Frame(float dt) {
     while (fixedAccumulator_ + 1e-9 >= fixedDt && steps < kMaxFixedStepsPerFrame) {
         Time::inFixed_ = true;
         Time::deltaTime_ = Time::fixedDeltaTime();
-        CallOnAll(&Component::FixedUpdate);
+        CallOnAll(kFixedUpdateHook);
         for (auto* s : systems_) s->PhysicsStep();
         routines_.ResumeFixed();
         Time::inFixed_ = false;
@@ -62,11 +62,11 @@ void Engine::Frame(float dt) {
     Time::deltaTime_ = Time::frameDelta_ = dt;
     Time::time_ += dt;
     RunStarts();
-    CallOnAll(&Component::Update);
+    CallOnAll(kUpdateHook);
     routines_.ResumeFrame();
     for (auto* s : systems_) s->AfterUpdate();
 
-    CallOnAll(&Component::LateUpdate);
+    CallOnAll(kLateUpdateHook);
     for (auto* s : systems_) s->AfterLateUpdate();
 
     for (auto* s : systems_) s->Render();
@@ -88,8 +88,14 @@ void Engine::ForEachObject(const std::function<void(GameObject&)>& fn) const {
 
 const Engine::LiveList& Engine::Live() const {
     if (!live_ || liveVersion_ != HierarchyVersion::Now()) {
-        auto fresh = std::make_shared<std::vector<Ref<Component>>>();
-        CollectLive(*fresh);
+        auto fresh = std::make_shared<LiveComponents>();
+        CollectLive(fresh->all);
+        for (const Ref<Component>& ref : fresh->all) {
+            const uint8_t hooks = ref.Get()->frameHooks_;
+            if (hooks & kFixedUpdateHook) fresh->fixedUpdate.push_back(ref);
+            if (hooks & kUpdateHook) fresh->update.push_back(ref);
+            if (hooks & kLateUpdateHook) fresh->lateUpdate.push_back(ref);
+        }
         live_ = std::move(fresh);
         liveVersion_ = HierarchyVersion::Now();
     }
@@ -150,19 +156,29 @@ void Engine::CollectLive(std::vector<Ref<Component>>& out) const {
 }
 
 void Engine::RunStarts() {
+    // Waking, enabling and activating all change the scenes' version.
+    if (startedVersion_ == HierarchyVersion::Now()) return;
+    const uint64_t before = HierarchyVersion::Now();
     const LiveList pending = Live();  // held: a Start may change the scenes
-    for (auto& ref : *pending) {
+    for (auto& ref : pending->all) {
         Component* c = ref.Get();
         if (!c || c->started_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
         c->Start();
     }
+    if (HierarchyVersion::Now() == before) startedVersion_ = before;
 }
 
-void Engine::CallOnAll(void (Component::*hook)()) {
+void Engine::CallOnAll(FrameHook which) {
     const LiveList live = Live();  // held: a hook may change the scenes
     const uint64_t built = HierarchyVersion::Now();
-    for (auto& ref : *live) {
+    void (Component::*hook)() = which == kFixedUpdateHook ? &Component::FixedUpdate
+                                : which == kUpdateHook    ? &Component::Update
+                                                          : &Component::LateUpdate;
+    const std::vector<Ref<Component>>& list = which == kFixedUpdateHook ? live->fixedUpdate
+                                              : which == kUpdateHook    ? live->update
+                                                                        : live->lateUpdate;
+    for (auto& ref : list) {
         Component* c = ref.Get();
         if (!c || !c->started_) continue;
         // While nothing has changed, everything listed is still active and enabled.
@@ -301,6 +317,7 @@ std::unique_ptr<GameObject> Engine::Detach(GameObject& object) {
     };
     if (Transform* parent = object.transform_->parent_) {
         object.transform_->parent_ = nullptr;
+        object.transform_->MarkWorldStale();
         return take(parent->children_);
     }
     return object.scene_ ? take(object.scene_->roots_) : nullptr;

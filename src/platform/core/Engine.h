@@ -97,10 +97,15 @@ private:
     void Activate(GameObject& root);
     void Deactivate(GameObject& root);
     void RunStarts();
-    void CallOnAll(void (Component::*hook)());
-    // The enabled components of live, active objects in walk order, kept while the scenes do not
-    // change; a holder keeps its list through changes.
-    using LiveList = std::shared_ptr<const std::vector<Ref<Component>>>;
+    void CallOnAll(FrameHook hook);
+    // The enabled components of live, active objects in walk order, all of them and those whose
+    // class defines each frame hook; kept while the scenes do not change; a holder keeps its lists
+    // through changes.
+    struct LiveComponents {
+        std::vector<Ref<Component>> all;
+        std::vector<Ref<Component>> fixedUpdate, update, lateUpdate;
+    };
+    using LiveList = std::shared_ptr<const LiveComponents>;
     const LiveList& Live() const;
     void CollectLive(std::vector<Ref<Component>>& out) const;
     template <class Enter, class Visit>
@@ -136,6 +141,8 @@ private:
     std::vector<EngineSystem*> systems_;
     mutable LiveList live_;
     mutable uint64_t liveVersion_ = 0;
+    // The scenes' version when a pass found nothing left to start: nothing can be until they change.
+    uint64_t startedVersion_ = UINT64_MAX;
     mutable std::vector<GameObject*> active_objects_;
     mutable uint64_t activeVersion_ = 0;
     mutable bool activeValid_ = false;

@@ -35,6 +35,7 @@ public:
     T* AddComponent() {
         auto owned = std::make_unique<T>();
         T* c = owned.get();
+        c->frameHooks_ = FrameHooksOf<T>();
         Attach(std::move(owned));
         return c;
     }

@@ -51,31 +51,80 @@ GameObject* Transform::CreateChild(std::string childName) {
     return go;
 }
 
-Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
-
-void Transform::SetPosition(const Vec3& world) {
-    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+void Transform::SetLocalPosition(const Vec3& local) {
+    localPosition_ = local;
+    MarkWorldStale();
+}
+void Transform::SetLocalRotation(const Quat& local) {
+    localRotation_ = local;
+    MarkWorldStale();
+}
+void Transform::SetLocalScale(const Vec3& local) {
+    localScale_ = local;
+    MarkWorldStale();
 }
 
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
-
-void Transform::SetRotation(const Quat& world) {
-    localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
+void Transform::MarkWorldStale() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (auto& c : children_) c->transform_->MarkWorldStale();
 }
 
-Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+void Transform::RefreshWorld() const {
+    const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1.0f), localScale_);
+    if (parent_) {
+        if (parent_->worldStale_) parent_->RefreshWorld();
+        world_ = parent_->world_ * local;
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = parent_->worldScale_ * localScale_;
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldStale_ = false;
+    inverseStale_ = true;
+}
 
 Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = glm::translate(Mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) * glm::scale(Mat4(1.0f), localScale);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (worldStale_) RefreshWorld();
+    return world_;
+}
+
+const Mat4& Transform::WorldInverse() const {
+    if (worldStale_) RefreshWorld();
+    if (inverseStale_) {
+        worldInverse_ = glm::inverse(world_);
+        inverseStale_ = false;
+    }
+    return worldInverse_;
+}
+
+Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Transform::SetPosition(const Vec3& world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
+
+Quat Transform::rotation() const {
+    if (worldStale_) RefreshWorld();
+    return worldRotation_;
+}
+
+void Transform::SetRotation(const Quat& world) {
+    SetLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world);
+}
+
+Vec3 Transform::lossyScale() const {
+    if (worldStale_) RefreshWorld();
+    return worldScale_;
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
-    return Vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+    if (worldStale_) RefreshWorld();
+    return Vec3(world_ * glm::vec4(local, 1.0f));
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-    return Vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(world, 1.0f));
+    return Vec3(WorldInverse() * glm::vec4(world, 1.0f));
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -98,6 +147,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     HierarchyVersion::Changed();
 
     parent_ = newParent;
+    MarkWorldStale();
     Scene* scene = newParent ? newParent->gameObject().scene_ : go.scene_;
     std::function<void(GameObject&)> setScene = [&](GameObject& g) {
         g.scene_ = scene;
@@ -110,7 +160,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         const Vec3 parentScale = newParent ? newParent->lossyScale() : Vec3(1.0f);
-        localScale = worldScale / parentScale;
+        SetLocalScale(worldScale / parentScale);
     }
     if (Engine::Exists()) Engine::Current().OnActiveChanged(go, wasActive);
 }

@@ -1,4 +1,6 @@
-// Placement of a GameObject and its place in the hierarchy (the parent owns its children).
+// Placement of a GameObject and its place in the hierarchy (the parent owns its children). The world
+// matrix, rotation and scale are kept until the local placement of this object or of one above it
+// changes.
 #pragma once
 
 #include <memory>
@@ -12,9 +14,12 @@ namespace engine {
 class Transform : public Component {
 public:
     // Local placement, relative to the parent.
-    Vec3 localPosition{0.0f};
-    Quat localRotation{1, 0, 0, 0};
-    Vec3 localScale{1.0f};
+    const Vec3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vec3& local);
+    const Quat& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quat& local);
+    const Vec3& localScale() const { return localScale_; }
+    void SetLocalScale(const Vec3& local);
 
     Transform* parent() const { return parent_; }
     int childCount() const { return static_cast<int>(children_.size()); }
@@ -30,8 +35,8 @@ public:
     void SetRotation(const Quat& world);
     Vec3 eulerAngles() const { return EulerFromQuat(rotation()); }
     void SetEulerAngles(const Vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
-    Vec3 localEulerAngles() const { return EulerFromQuat(localRotation); }
-    void SetLocalEulerAngles(const Vec3& degrees) { localRotation = QuatFromEuler(degrees); }
+    Vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
+    void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
     Vec3 lossyScale() const;
     Mat4 localToWorldMatrix() const;
     Vec3 TransformPoint(const Vec3& local) const;
@@ -48,8 +53,25 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class Engine;
+    // The world values below go stale: this object's and those of everything under it.
+    void MarkWorldStale();
+    void RefreshWorld() const;
+    const Mat4& WorldInverse() const;
+
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
+    Vec3 localPosition_{0.0f};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1.0f};
+
+    // Stale world values imply stale ones below: a refresh starts from the parent, and marking
+    // stops at an object already stale.
+    mutable bool worldStale_ = true;
+    mutable bool inverseStale_ = true;
+    mutable Mat4 world_{1.0f};
+    mutable Mat4 worldInverse_{1.0f};
+    mutable Quat worldRotation_{1, 0, 0, 0};
+    mutable Vec3 worldScale_{1.0f};
 };
 
 }  // namespace engine

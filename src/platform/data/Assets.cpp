@@ -20,23 +20,22 @@ std::map<std::string, std::shared_ptr<const A>>& Cache() {
     static std::map<std::string, std::shared_ptr<const A>> cache;
     return cache;
 }
-std::string StripExtension(const std::string& path, const std::string& ext) {
-    return path.ends_with(ext) ? path.substr(0, path.size() - ext.size()) : path;
+// What Resolve answered for an asset path: the file, or why it was refused.
+struct Resolution {
+    std::optional<std::string> file;
+    std::string why;
+};
+std::map<std::string, Resolution>& Resolutions() {
+    static std::map<std::string, Resolution> resolved;
+    return resolved;
 }
-}  // namespace
-
-void Assets::SetRoot(const std::string& folder) {
-    RootFolder() = folder;
-    Cache<Template>().clear();
-    Cache<Sprite>().clear();
+std::optional<std::filesystem::path>& CanonicalRoot() {
+    static std::optional<std::filesystem::path> root;
+    return root;
 }
-const std::string& Assets::Root() { return RootFolder(); }
-std::optional<std::string> Assets::Resolve(const std::string& assetPath, std::string* why) {
+Resolution ResolveUncached(const std::string& assetPath) {
     namespace fs = std::filesystem;
-    const auto refuse = [&](const std::string& reason) -> std::optional<std::string> {
-        if (why) *why = "asset path '" + assetPath + "' refused: " + reason;
-        return std::nullopt;
-    };
+    const auto refuse = [&](const std::string& reason) { return Resolution{std::nullopt, "asset path '" + assetPath + "' refused: " + reason}; };
     if (assetPath.empty()) return refuse("empty");
     if (assetPath.find('\0') != std::string::npos) return refuse("a NUL character");
     const fs::path relative(assetPath);
@@ -46,12 +45,40 @@ std::optional<std::string> Assets::Resolve(const std::string& assetPath, std::st
     const std::string full = RootFolder() + "/" + assetPath;
     // Symbolic links must not lead out of the assets folder either.
     std::error_code error;
-    const fs::path root = fs::weakly_canonical(RootFolder(), error);
-    const fs::path target = error ? fs::path() : fs::weakly_canonical(full, error);
+    if (!CanonicalRoot()) {
+        const fs::path root = fs::weakly_canonical(RootFolder(), error);
+        if (error) return refuse(error.message());
+        CanonicalRoot() = root;
+    }
+    const fs::path& root = *CanonicalRoot();
+    const fs::path target = fs::weakly_canonical(full, error);
     if (error) return refuse(error.message());
     const auto [rootEnd, _] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
     if (rootEnd != root.end()) return refuse("it leads outside the assets folder");
-    return full;
+    return {full, ""};
+}
+std::string StripExtension(const std::string& path, const std::string& ext) {
+    return path.ends_with(ext) ? path.substr(0, path.size() - ext.size()) : path;
+}
+}  // namespace
+
+void Assets::SetRoot(const std::string& folder) {
+    RootFolder() = folder;
+    Cache<Template>().clear();
+    Cache<Sprite>().clear();
+    Cache<Json>().clear();
+    Resolutions().clear();
+    CanonicalRoot().reset();
+}
+const std::string& Assets::Root() { return RootFolder(); }
+
+// The answers are kept until the root changes: the assets do not change while the game runs.
+std::optional<std::string> Assets::Resolve(const std::string& assetPath, std::string* why) {
+    auto& resolved = Resolutions();
+    auto it = resolved.find(assetPath);
+    if (it == resolved.end()) it = resolved.emplace(assetPath, ResolveUncached(assetPath)).first;
+    if (why && !it->second.file) *why = it->second.why;
+    return it->second.file;
 }
 
 bool AssetPathIsSafe(const std::string& assetPath, std::string& why) { return Assets::Resolve(assetPath, &why).has_value(); }
@@ -72,6 +99,19 @@ std::optional<Json> Assets::ReadJson(const std::string& assetPath, bool* missing
     }
     if (!j) Debug::LogWarning(assetPath + error.substr(file->size()));  // the message, named by the asset path
     return j;
+}
+
+std::shared_ptr<const Json> Assets::ReadJsonKept(const std::string& assetPath, bool* missing) {
+    auto& cache = Cache<Json>();
+    if (auto it = cache.find(assetPath); it != cache.end()) {
+        if (missing) *missing = false;
+        return it->second;
+    }
+    std::optional<Json> j = ReadJson(assetPath, missing);
+    if (!j) return nullptr;
+    auto kept = std::make_shared<const Json>(std::move(*j));
+    cache[assetPath] = kept;
+    return kept;
 }
 
 std::shared_ptr<const Template> Template::Load(const std::string& path) {

@@ -10,7 +10,8 @@
 namespace engine {
 
 struct Assets {
-    // The assets folder; every asset path is relative to it.
+    // The assets folder; every asset path is relative to it. Setting it (again) forgets every
+    // asset read and every path resolved.
     static void SetRoot(const std::string& folder);
     static const std::string& Root();
     // The file of an asset path, or none (with *why set) when the path would leave the assets folder:
@@ -19,6 +20,9 @@ struct Assets {
     // Reads an asset's JSON through the one reader; none with a warning naming the file when it is
     // refused or broken, none quietly when it is absent (and *missing set).
     static std::optional<Json> ReadJson(const std::string& assetPath, bool* missing = nullptr);
+    // The same, read once and kept until the root changes; null where ReadJson gives none (a
+    // broken file is read and reported again at the next call).
+    static std::shared_ptr<const Json> ReadJsonKept(const std::string& assetPath, bool* missing = nullptr);
 };
 
 // An object tree kept as data; instanced by the scene loader. Path "resources/Stage/Stage1".

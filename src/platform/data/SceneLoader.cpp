@@ -40,11 +40,13 @@ void BuildObject(GameObject& go, const Json& j, const std::string& path, LoadCon
     ReadMember(j, "active", active, ctx);
     go.SetActive(active);
     Transform& t = go.transform();
-    ReadMember(j, "position", t.localPosition, ctx);
-    Vec3 euler(0.0f);
+    Vec3 position = t.localPosition(), euler(0.0f), scale = t.localScale();
+    ReadMember(j, "position", position, ctx);
     ReadMember(j, "rotation", euler, ctx);
-    t.localRotation = QuatFromEuler(euler);
-    ReadMember(j, "scale", t.localScale, ctx);
+    ReadMember(j, "scale", scale, ctx);
+    t.SetLocalPosition(position);
+    t.SetLocalRotation(QuatFromEuler(euler));
+    t.SetLocalScale(scale);
 
     if (auto comps = j.find("components"); comps != j.end()) {
         if (!comps->is_array()) ctx.Warn("components", "wrong type (expected an array) for object member");
@@ -104,16 +106,16 @@ void ResolveFixups(LoadContext& ctx) {
 
 // None when there is no file or its path is refused; an empty object (after the reader's warning)
 // when it does not read.
-std::optional<Json> ReadSceneFile(const std::string& assetPath) {
+std::shared_ptr<const Json> ReadSceneFile(const std::string& assetPath) {
     std::string refused;
     if (!Assets::Resolve(assetPath, &refused)) {
         Debug::LogWarning(refused);
-        return std::nullopt;
+        return nullptr;
     }
     bool missing = false;
-    std::optional<Json> j = Assets::ReadJson(assetPath, &missing);
-    if (missing) return std::nullopt;
-    return j ? std::move(*j) : Json::object();
+    std::shared_ptr<const Json> j = Assets::ReadJsonKept(assetPath, &missing);
+    if (missing) return nullptr;
+    return j ? j : std::make_shared<const Json>(Json::object());
 }
 
 int BuildSceneFile(Scene& scene, const Json& j, const std::string& file) {

@@ -12,9 +12,9 @@ Json TemplateWriter::Object(const GameObject& go) {
     if (go.layer != 0) o["layer"] = go.layer;
     if (!go.activeSelf()) o["active"] = false;
     const Transform& t = go.transform();
-    if (t.localPosition != Vec3(0.0f)) o["position"] = Codec<Vec3>::Write(t.localPosition);
-    if (std::abs(std::abs(t.localRotation.w) - 1.0f) > 1e-6f) o["rotation"] = Codec<Quat>::Write(t.localRotation);
-    if (t.localScale != Vec3(1.0f)) o["scale"] = Codec<Vec3>::Write(t.localScale);
+    if (t.localPosition() != Vec3(0.0f)) o["position"] = Codec<Vec3>::Write(t.localPosition());
+    if (std::abs(std::abs(t.localRotation().w) - 1.0f) > 1e-6f) o["rotation"] = Codec<Quat>::Write(t.localRotation());
+    if (t.localScale() != Vec3(1.0f)) o["scale"] = Codec<Vec3>::Write(t.localScale());
     Json comps = Json::array();
     for (auto& c : go.components()) {
         const ComponentType* type = ComponentRegistry::Find(*c);

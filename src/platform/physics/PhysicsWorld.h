@@ -136,6 +136,9 @@ public:
     std::optional<RayHit> Raycast(const glm::vec3& from, const glm::vec3& to, uint32_t layerMask = ~0u,
                                   bool hitTriggers = false) const;
 
+    // The Bullet world itself, to read (benchmarks copy it to compare against Bullet alone).
+    const btDiscreteDynamicsWorld& Bullet() const { return *world_; }
+
 private:
     static void OnPreTick(btDynamicsWorld* world, float dt);
     void FinishKinematicMoves();

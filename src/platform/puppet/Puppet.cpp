@@ -96,7 +96,7 @@ RigidPose Puppet::BoneRest(HumanBone bone, const Animator* animator) const {
     const Transform& root = m_Target->transform();
     RigidPose pose;
     for (const Transform* at = bones_[static_cast<int>(bone)].Get(); at && at != &root; at = at->parent()) {
-        RigidPose local{at->localPosition, at->localRotation};
+        RigidPose local{at->localPosition(), at->localRotation()};
         if (animator && animator->skeleton().root())
             for (int b = 0; b < kHumanBoneCount; ++b)
                 if (animator->skeleton().bone(static_cast<HumanBone>(b)) == at)

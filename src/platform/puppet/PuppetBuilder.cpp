@@ -133,8 +133,8 @@ BuiltPuppet PuppetBuilder::Build(GameObject& characterRoot, const HumanoidPropor
         const auto parent = HumanBoneParent(bone);
         GameObject* go = NewChild(parent ? bodies[static_cast<int>(*parent)]->transform() : built.puppetObject->transform(),
                                   HumanBoneName(bone));
-        go->transform().localPosition = rest[i].localPosition;
-        go->transform().localRotation = rest[i].localRotation;
+        go->transform().SetLocalPosition(rest[i].localPosition);
+        go->transform().SetLocalRotation(rest[i].localRotation);
         go->tag = options.tag;
         go->layer = options.layer;
         SetUpBody(*go->AddComponent<RigidBody>(), bone, options);

@@ -24,7 +24,7 @@ struct RigidPose {
     static RigidPose Below(const Transform& t, const Transform& ancestor) {
         RigidPose pose;
         for (const Transform* at = &t; at && at != &ancestor; at = at->parent())
-            pose = RigidPose{at->localPosition, at->localRotation} * pose;
+            pose = RigidPose{at->localPosition(), at->localRotation()} * pose;
         return pose;
     }
 };

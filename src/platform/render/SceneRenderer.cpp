@@ -156,10 +156,10 @@ void SceneRenderer::DrawUiObject(GameObject& go, const ScreenRect& clip) {
         const auto* rt = go.GetComponent<RectTransform>();
         const Vec2 pivotFraction = rt ? rt->pivot : Vec2(0.5f);
         q.pivot = rect.min + (rect.max - rect.min) * pivotFraction;
-        const Vec3 scale = go.transform().localScale;
+        const Vec3 scale = go.transform().localScale();
         q.size = (rect.max - rect.min) * Vec2(scale.x, scale.y);
         q.position = q.pivot - q.size * pivotFraction;
-        const Vec3 xAxis = go.transform().localRotation * Vec3(1, 0, 0);
+        const Vec3 xAxis = go.transform().localRotation() * Vec3(1, 0, 0);
         q.rotation = glm::degrees(std::atan2(xAxis.y, xAxis.x));
         q.texture = img->pixels ? PixelsTexture(img->pixels) : img->sprite ? TextureOf(img->sprite->path) : nullptr;
         q.tint = V(img->color);

@@ -36,8 +36,8 @@ protected:
     Character MakeCharacter(const engine::Vec3& at = engine::Vec3(0.0f), float yawDegrees = 0.0f) {
         Character c;
         c.root = eng.CreateGameObject("Character");
-        c.root->transform().localPosition = at;
-        c.root->transform().localRotation = engine::QuatFromEuler({0, yawDegrees, 0});
+        c.root->transform().SetLocalPosition(at);
+        c.root->transform().SetLocalRotation(engine::QuatFromEuler({0, yawDegrees, 0}));
         c.skeleton = engine::HumanoidSkeleton::Build(c.root->transform());
         c.animator = c.root->AddComponent<engine::Animator>();
         return c;

@@ -43,34 +43,34 @@ TEST_F(AnimatorFrame, ParametersCrossFadeThePoseOverTheFadeTime) {
     Frames(2, dt);
     EXPECT_EQ(c.animator->currentPose(), "Ready");
     for (int b = 0; b < kHumanBoneCount; ++b)
-        EXPECT_LT(test::AngleBetween(c.bone(HumanBone(b)).localRotation, Posed(c, HumanBone(b), "Ready")), 0.01f) << b;
+        EXPECT_LT(test::AngleBetween(c.bone(HumanBone(b)).localRotation(), Posed(c, HumanBone(b), "Ready")), 0.01f) << b;
 
     c.animator->SetBool("Pull", true);
     Frames(5, dt);
     EXPECT_EQ(c.animator->currentPose(), "Pull");
     EXPECT_NEAR(c.animator->fadeProgress(), 0.5f, 1e-4f);
     for (int b = 0; b < kHumanBoneCount; ++b)
-        EXPECT_LT(test::AngleBetween(c.bone(HumanBone(b)).localRotation, Blend(c, HumanBone(b), "Ready", "Pull", 0.5f)), 0.01f) << b;
-    const Quat knee = c.bone(HumanBone::LeftLowerLeg).localRotation;
+        EXPECT_LT(test::AngleBetween(c.bone(HumanBone(b)).localRotation(), Blend(c, HumanBone(b), "Ready", "Pull", 0.5f)), 0.01f) << b;
+    const Quat knee = c.bone(HumanBone::LeftLowerLeg).localRotation();
     const float kneeTravel = test::AngleBetween(Posed(c, HumanBone::LeftLowerLeg, "Ready"), Posed(c, HumanBone::LeftLowerLeg, "Pull"));
     EXPECT_NEAR(test::AngleBetween(knee, Posed(c, HumanBone::LeftLowerLeg, "Ready")), kneeTravel / 2, 0.01f);
     const float hipsDrop = c.animator->poses()->pose(c.animator->poses()->Find("Pull")).hipsOffset.y;
-    EXPECT_NEAR(c.bone(HumanBone::Hips).localPosition.y, c.animator->restPose()[0].localPosition.y + hipsDrop / 2, 1e-4f);
+    EXPECT_NEAR(c.bone(HumanBone::Hips).localPosition().y, c.animator->restPose()[0].localPosition.y + hipsDrop / 2, 1e-4f);
 
     Frames(5, dt);
     EXPECT_FLOAT_EQ(c.animator->fadeProgress(), 1.0f);
-    EXPECT_LT(test::AngleBetween(c.bone(HumanBone::LeftLowerLeg).localRotation, Posed(c, HumanBone::LeftLowerLeg, "Pull")), 0.01f);
+    EXPECT_LT(test::AngleBetween(c.bone(HumanBone::LeftLowerLeg).localRotation(), Posed(c, HumanBone::LeftLowerLeg, "Pull")), 0.01f);
 
     // Changing course part way fades on from where the bones are, without a jump.
     c.animator->SetBool("Release", true);
     Frames(3, dt);
-    const Quat arm = c.bone(HumanBone::RightUpperArm).localRotation;
+    const Quat arm = c.bone(HumanBone::RightUpperArm).localRotation();
     c.animator->SetBool("Release", false);
     Frames(1, dt);
     const float travel = test::AngleBetween(Posed(c, HumanBone::RightUpperArm, "Pull"), Posed(c, HumanBone::RightUpperArm, "Release"));
-    EXPECT_LT(test::AngleBetween(arm, c.bone(HumanBone::RightUpperArm).localRotation), 0.05f * travel);
+    EXPECT_LT(test::AngleBetween(arm, c.bone(HumanBone::RightUpperArm).localRotation()), 0.05f * travel);
     Frames(10, dt);
-    EXPECT_LT(test::AngleBetween(c.bone(HumanBone::RightUpperArm).localRotation, Posed(c, HumanBone::RightUpperArm, "Pull")), 0.01f);
+    EXPECT_LT(test::AngleBetween(c.bone(HumanBone::RightUpperArm).localRotation(), Posed(c, HumanBone::RightUpperArm, "Pull")), 0.01f);
 }
 
 TEST_F(AnimatorFrame, DisabledAnimatorLeavesTheBonesAloneAndCallsNoIK) {
@@ -82,20 +82,20 @@ TEST_F(AnimatorFrame, DisabledAnimatorLeavesTheBonesAloneAndCallsNoIK) {
     c.animator->SetEnabled(false);
     Transform& arm = c.bone(HumanBone::LeftUpperArm);
     const Quat held = QuatFromEuler({5, 10, 15});
-    arm.localRotation = held;
-    c.bone(HumanBone::Hips).localPosition = {0.3f, 0.4f, 0.5f};
+    arm.SetLocalRotation(held);
+    c.bone(HumanBone::Hips).SetLocalPosition({0.3f, 0.4f, 0.5f});
     c.animator->SetBool("Spread", true);
     c.animator->SetIKPosition(AvatarIKGoal::LeftHand, {5, 5, 5});
     c.animator->SetIKPositionWeight(AvatarIKGoal::LeftHand, 1);
     Frames(5);
-    EXPECT_EQ(arm.localRotation, held);
-    EXPECT_EQ(c.bone(HumanBone::Hips).localPosition, Vec3(0.3f, 0.4f, 0.5f));
+    EXPECT_EQ(arm.localRotation(), held);
+    EXPECT_EQ(c.bone(HumanBone::Hips).localPosition(), Vec3(0.3f, 0.4f, 0.5f));
     EXPECT_EQ(probe->frames.size(), 2u);
 
     c.animator->SetEnabled(true);
     Frames(1);
     EXPECT_EQ(probe->frames.size(), 3u);
-    EXPECT_GT(test::AngleBetween(arm.localRotation, held), 1.0f);
+    EXPECT_GT(test::AngleBetween(arm.localRotation(), held), 1.0f);
 }
 
 TEST_F(AnimatorFrame, OnAnimatorIKComesOncePerFrameAfterThePoseAndItsGoalsApplyThatFrame) {
@@ -105,7 +105,7 @@ TEST_F(AnimatorFrame, OnAnimatorIKComesOncePerFrameAfterThePoseAndItsGoalsApplyT
     auto* probe = c.root->AddComponent<IKProbe>();
     std::vector<Quat> seen;
     probe->onIK = [&] {
-        seen.push_back(c.bone(HumanBone::LeftLowerArm).localRotation);
+        seen.push_back(c.bone(HumanBone::LeftLowerArm).localRotation());
         c.animator->SetIKPosition(AvatarIKGoal::LeftHand, target);
         c.animator->SetIKPositionWeight(AvatarIKGoal::LeftHand, 1);
     };
@@ -128,7 +128,7 @@ TEST_F(AnimatorFrame, OnAnimatorIKComesOncePerFrameAfterThePoseAndItsGoalsApplyT
     c.animator->SetIKPositionWeight(AvatarIKGoal::LeftHand, 0);
     Frames(1);
     EXPECT_GT(glm::distance(c.bone(HumanBone::LeftHand).position(), target), 0.1f);
-    EXPECT_LT(test::AngleBetween(c.bone(HumanBone::LeftLowerArm).localRotation, Posed(c, HumanBone::LeftLowerArm, "Ready")), 0.01f);
+    EXPECT_LT(test::AngleBetween(c.bone(HumanBone::LeftLowerArm).localRotation(), Posed(c, HumanBone::LeftLowerArm, "Ready")), 0.01f);
 }
 
 TEST_F(AnimatorFrame, LimbsBendTheirOwnWayWhateverTheCharactersTurn) {
@@ -232,8 +232,8 @@ TEST_F(AnimatorFrame, TemplateCharacterTakesItsRestPoseFromTheData) {
 
     Frames(1);
     const Character c{go, animator->skeleton(), animator};
-    EXPECT_LT(test::AngleBetween(c.bone(HumanBone::LeftUpperArm).localRotation, Posed(c, HumanBone::LeftUpperArm, "Ready")), 0.01f);
-    EXPECT_GT(test::AngleBetween(c.bone(HumanBone::LeftUpperArm).localRotation, armRest), 10.0f);
+    EXPECT_LT(test::AngleBetween(c.bone(HumanBone::LeftUpperArm).localRotation(), Posed(c, HumanBone::LeftUpperArm, "Ready")), 0.01f);
+    EXPECT_GT(test::AngleBetween(c.bone(HumanBone::LeftUpperArm).localRotation(), armRest), 10.0f);
 }
 
 TEST_F(AnimatorFrame, MissingBonesAreNamedOnceAndTheRestStillAnimates) {
@@ -248,7 +248,7 @@ TEST_F(AnimatorFrame, MissingBonesAreNamedOnceAndTheRestStillAnimates) {
     animator->SetBool("Spread", true);
     Frames(3);
     EXPECT_EQ(Warnings(), 1);
-    EXPECT_GT(test::AngleBetween(animator->skeleton().bone(HumanBone::LeftUpperArm)->localRotation, Quat(1, 0, 0, 0)), 10.0f);
+    EXPECT_GT(test::AngleBetween(animator->skeleton().bone(HumanBone::LeftUpperArm)->localRotation(), Quat(1, 0, 0, 0)), 10.0f);
 }
 
 }  // namespace

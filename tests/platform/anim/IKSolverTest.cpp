@@ -20,21 +20,21 @@ struct Limb {
     Transform *upper, *lower, *end;
     float l1, l2;
     Limb(float upperLength, float lowerLength, float bendDegrees = 0) : l1(upperLength), l2(lowerLength) {
-        base.transform().localPosition = {1, 2, 3};
-        base.transform().localRotation = QuatFromEuler({10, 20, 30});
+        base.transform().SetLocalPosition({1, 2, 3});
+        base.transform().SetLocalRotation(QuatFromEuler({10, 20, 30}));
         upper = &base.transform().CreateChild("Upper")->transform();
-        upper->localPosition = {0.1f, 0, 0};
+        upper->SetLocalPosition({0.1f, 0, 0});
         lower = &upper->CreateChild("Lower")->transform();
-        lower->localPosition = {l1, 0, 0};
-        lower->localRotation = QuatFromEuler({0, bendDegrees, 0});
+        lower->SetLocalPosition({l1, 0, 0});
+        lower->SetLocalRotation(QuatFromEuler({0, bendDegrees, 0}));
         end = &lower->CreateChild("End")->transform();
-        end->localPosition = {l2, 0, 0};
+        end->SetLocalPosition({l2, 0, 0});
     }
     void Solve(const Vec3& target, const Vec3& hint, float weight = 1.0f) {
         IKSolver::TwoBone(*upper, *lower, *end, target, hint, weight);
     }
     bool AllFinite() const {
-        return test::Finite(upper->localRotation) && test::Finite(lower->localRotation) && Finite(end->position()) &&
+        return test::Finite(upper->localRotation()) && test::Finite(lower->localRotation()) && Finite(end->position()) &&
                Finite(lower->position());
     }
 };
@@ -86,7 +86,7 @@ TEST(TwoBoneIK, MiddleJointBendsTowardsTheHintAboutOneHingeAxis) {
             const Vec3 side = across(limb.lower->position() - a);
             EXPECT_GT(glm::dot(glm::normalize(side), glm::normalize(across(hint))), 0.999f);
             // The lower bone turns about an axis across itself (its +x): a hinge, no twist.
-            const Quat q = limb.lower->localRotation;
+            const Quat q = limb.lower->localRotation();
             const Vec3 axis(q.x, q.y, q.z);
             EXPECT_LT(std::abs(glm::dot(glm::normalize(axis), Vec3(1, 0, 0))), 1e-3f);
         }
@@ -104,15 +104,15 @@ TEST(TwoBoneIK, WeightBlendsFromTheAnimatedPoseToTheSolvedOne) {
         SCOPED_TRACE(c.weight);
         Limb limb(0.3f, 0.25f, 30);
         const Vec3 target = limb.upper->position() + offset;
-        const Quat upper0 = limb.upper->localRotation, lower0 = limb.lower->localRotation;
+        const Quat upper0 = limb.upper->localRotation(), lower0 = limb.lower->localRotation();
         const float before = glm::distance(limb.end->position(), target);
         limb.Solve(target, hint, c.weight);
         const float share = 1.0f - glm::distance(limb.end->position(), target) / before;
         EXPECT_GE(share, c.minShare - 1e-3f);
         EXPECT_LE(share, c.maxShare + 1e-3f);
         if (c.maxShare == 0) {
-            EXPECT_EQ(limb.upper->localRotation, upper0);
-            EXPECT_EQ(limb.lower->localRotation, lower0);
+            EXPECT_EQ(limb.upper->localRotation(), upper0);
+            EXPECT_EQ(limb.lower->localRotation(), lower0);
         }
     }
 }
@@ -171,9 +171,9 @@ TEST(LookAt, TurnsTheHeadTowardsThePointByNoMoreThanTheLimit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameObject body("Body");
-        body.transform().localRotation = QuatFromEuler({0, 25, 0});
+        body.transform().SetLocalRotation(QuatFromEuler({0, 25, 0}));
         Transform& head = body.transform().CreateChild("Head")->transform();
-        head.localPosition = {0, 1.5f, 0};
+        head.SetLocalPosition({0, 1.5f, 0});
         const Vec3 forwardLocal(0, 0, -1);
         const Vec3 forward0 = head.rotation() * forwardLocal;
         const Vec3 toTarget = body.transform().rotation() * (QuatFromEuler({c.pitch, c.yaw, 0}) * forwardLocal);
@@ -186,11 +186,11 @@ TEST(LookAt, TurnsTheHeadTowardsThePointByNoMoreThanTheLimit) {
                         glm::degrees(std::acos(glm::dot(forward0, toTarget))) - c.turn, 0.05f)
                 << "the turn goes towards the target";
         }
-        EXPECT_NEAR(glm::length(head.localRotation), 1.0f, 1e-5f);
+        EXPECT_NEAR(glm::length(head.localRotation()), 1.0f, 1e-5f);
     }
     GameObject lone("Head");
     IKSolver::LookAt(lone.transform(), {0, 0, -1}, lone.transform().position(), 1, 70);
-    EXPECT_EQ(lone.transform().localRotation, Quat(1, 0, 0, 0)) << "a target on the head turns nothing";
+    EXPECT_EQ(lone.transform().localRotation(), Quat(1, 0, 0, 0)) << "a target on the head turns nothing";
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(Skeleton, RestPoseIsATPoseFacingMinusZWithTheLeftSideAtMinusX) {
         else EXPECT_GT(x * side.sign, 0.0f);
         EXPECT_FLOAT_EQ(at(side.bone).z, 0.0f);
     }
-    for (int i = 0; i < kHumanBoneCount; ++i) EXPECT_EQ(s.bone(static_cast<HumanBone>(i))->localRotation, Quat(1, 0, 0, 0));
+    for (int i = 0; i < kHumanBoneCount; ++i) EXPECT_EQ(s.bone(static_cast<HumanBone>(i))->localRotation(), Quat(1, 0, 0, 0));
 
     EXPECT_NEAR(at(HumanBone::Head).y + p.headSize, p.height, 1e-5f);
     EXPECT_NEAR(at(HumanBone::LeftFoot).y, p.ankleHeight, 1e-5f);

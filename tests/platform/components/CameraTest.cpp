@@ -11,7 +11,7 @@ protected:
     CameraMaths() {
         Screen::SetSize(630, 1120);
         GameObject* go = eng.CreateGameObject("Main Camera");
-        go->transform().localPosition = {0, 6, -20};
+        go->transform().SetLocalPosition({0, 6, -20});
         cam = go->AddComponent<Camera>();
     }
 };

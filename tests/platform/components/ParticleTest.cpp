@@ -9,7 +9,7 @@ class Particles : public test::EngineFixture {};
 TEST_F(Particles, BurstRisesFallsAndEnds) {
     GameObject* go = eng.CreateGameObject("burst");
     go->SetActive(false);
-    go->transform().localPosition = {0, 5, 0};
+    go->transform().SetLocalPosition({0, 5, 0});
     auto* b = go->AddComponent<ParticleBurst>();
     b->count = 20;
     b->spread = 0.0f;  // straight up

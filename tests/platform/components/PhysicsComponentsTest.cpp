@@ -47,7 +47,7 @@ protected:
     GameObject* Ball(const std::string& name, Vec3 at, float mass = 1.0f) {
         GameObject* go = eng.CreateGameObject(name);
         go->SetActive(false);
-        go->transform().localPosition = at;
+        go->transform().SetLocalPosition(at);
         go->AddComponent<RigidBody>()->SetMass(mass);
         go->AddComponent<SphereCollider>()->radius = 0.25f;
         go->SetActive(true);
@@ -56,7 +56,7 @@ protected:
     GameObject* Box(const std::string& name, Vec3 at, Vec3 size, bool trigger = false) {
         GameObject* go = eng.CreateGameObject(name);
         go->SetActive(false);
-        go->transform().localPosition = at;
+        go->transform().SetLocalPosition(at);
         auto* c = go->AddComponent<BoxCollider>();
         c->size = size;
         c->isTrigger = trigger;
@@ -78,6 +78,37 @@ TEST_F(PhysicsComponents, TheTransformFollowsTheSimulatedFall) {
     EXPECT_NEAR(ball->GetComponent<RigidBody>()->velocity().y, -9.81f, 1e-3f);
 }
 
+// The body's pose comes back through a turned parent, and an object under the body follows it,
+// though the world values of both were read (and kept) before every step.
+TEST_F(PhysicsComponents, ObjectsUnderASimulatedBodyFollowIt) {
+    GameObject* holder = eng.CreateGameObject("holder");
+    holder->transform().SetLocalPosition({2, 0, 0});
+    holder->transform().SetLocalEulerAngles({0, 90, 0});
+    GameObject* ball = eng.CreateGameObject("ball", &holder->transform());
+    ball->SetActive(false);
+    ball->transform().SetLocalPosition({0, 10, 0});
+    ball->AddComponent<RigidBody>();
+    ball->AddComponent<SphereCollider>()->radius = 0.25f;
+    ball->SetActive(true);
+    GameObject* marker = eng.CreateGameObject("marker", &ball->transform());
+    marker->transform().SetLocalPosition({0.5f, 0, 0});
+    auto* rb = ball->GetComponent<RigidBody>();
+    for (int i = 0; i < 30; ++i) {
+        (void)marker->transform().position();
+        (void)ball->transform().localToWorldMatrix();
+        Steps(1);
+        const Vec3 body = rb->position();
+        EXPECT_LT(glm::length(ball->transform().position() - body), 1e-4f) << i;
+        EXPECT_LT(glm::length(marker->transform().position() - (body + Vec3(0, 0, -0.5f))), 1e-4f) << i;
+    }
+    EXPECT_LT(rb->position().y, 9.0f);
+    // Moving the parent between steps carries the body and the object under it.
+    holder->transform().SetLocalPosition({-3, 0, 0});
+    EXPECT_NEAR(marker->transform().position().x, -3.0f, 1e-4f);
+    Steps(1);
+    EXPECT_NEAR(rb->position().x, -3.0f, 1e-3f);
+}
+
 TEST_F(PhysicsComponents, VelocityChangeIsTheSameForEveryMass) {
     std::vector<RigidBody*> bodies;
     for (float m : {0.1f, 1.0f, 5.0f, 40.0f}) bodies.push_back(Ball("b" + std::to_string(m), {m * 3, 50, 0}, m)->GetComponent<RigidBody>());
@@ -89,7 +120,7 @@ TEST_F(PhysicsComponents, VelocityChangeIsTheSameForEveryMass) {
 TEST_F(PhysicsComponents, MovingAStaticColliderMovesItsBody) {
     GameObject* wall = Box("wall", {0, 0, 0}, {1, 1, 1});
     Steps(1);
-    wall->transform().localPosition = {5, 0, 0};
+    wall->transform().SetLocalPosition({5, 0, 0});
     Steps(1);
     auto hit = Physics::Raycast({5, 5, 0}, {0, -1, 0}, 10.0f);
     ASSERT_TRUE(hit.has_value());
@@ -136,7 +167,7 @@ TEST_F(PhysicsComponents, AJointToAKinematicBodyCarriesItsPartner) {
     joint->xMotion = joint->yMotion = joint->zMotion = ConfigurableJointMotion::Locked;
     Steps(5);
     for (int i = 1; i <= 50; ++i) {
-        carrier->transform().localPosition = {i * 0.05f, 5, 0};
+        carrier->transform().SetLocalPosition({i * 0.05f, 5, 0});
         Steps(1);
     }
     // The ball hangs 1 m under the carrier and moved with it.
@@ -298,7 +329,7 @@ TEST_F(PhysicsComponents, AJointOutlivesItsBodiesBeingSwitchedOffAndOn) {
         EXPECT_TRUE(physics.World().IsValid(joint->joint())) << c.name;
         EXPECT_EQ(joint->joint() == before, c.sameJoint) << c.name;
         for (int i = 1; i <= 50; ++i) {
-            carrier->transform().localPosition = {i * 0.05f, 5, 0};
+            carrier->transform().SetLocalPosition({i * 0.05f, 5, 0});
             Steps(1);
         }
         const Vec3 offset = ball->transform().position() - carrier->transform().position();

@@ -1,5 +1,8 @@
 // Transforms, re-parenting, handles and lookup by name.
+#include <functional>
+
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "support/EngineFixture.h"
 
@@ -7,17 +10,28 @@ using namespace engine;
 
 namespace {
 bool Near(Vec3 a, Vec3 b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
+
+// The world matrix composed from the local values up the parents, with no cache.
+Mat4 Composed(const Transform& t) {
+    const Mat4 local = glm::translate(Mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+                       glm::scale(Mat4(1.0f), t.localScale());
+    return t.parent() ? Composed(*t.parent()) * local : local;
+}
+Quat ComposedRotation(const Transform& t) {
+    return t.parent() ? ComposedRotation(*t.parent()) * t.localRotation() : t.localRotation();
+}
+Vec3 ComposedScale(const Transform& t) { return t.parent() ? ComposedScale(*t.parent()) * t.localScale() : t.localScale(); }
 }  // namespace
 
 class Hierarchy : public test::EngineFixture {};
 
 TEST_F(Hierarchy, WorldPlacementComposesParents) {
     GameObject* p = eng.CreateGameObject("p");
-    p->transform().localPosition = {1, 2, 3};
+    p->transform().SetLocalPosition({1, 2, 3});
     p->transform().SetLocalEulerAngles({0, 90, 0});
-    p->transform().localScale = Vec3(2.0f);
+    p->transform().SetLocalScale(Vec3(2.0f));
     GameObject* c = eng.CreateGameObject("c", &p->transform());
-    c->transform().localPosition = {1, 0, 0};
+    c->transform().SetLocalPosition({1, 0, 0});
     // 90 degrees about y turns +x into -z; scale 2 doubles it.
     EXPECT_TRUE(Near(c->transform().position(), {1, 2, 1}));
     c->transform().SetPosition({5, 5, 5});
@@ -26,18 +40,87 @@ TEST_F(Hierarchy, WorldPlacementComposesParents) {
 
 TEST_F(Hierarchy, SetParentKeepsWorldOrLocalPlacement) {
     GameObject* a = eng.CreateGameObject("a");
-    a->transform().localPosition = {10, 0, 0};
+    a->transform().SetLocalPosition({10, 0, 0});
     GameObject* b = eng.CreateGameObject("b");
-    b->transform().localPosition = {1, 1, 1};
+    b->transform().SetLocalPosition({1, 1, 1});
 
     b->transform().SetParent(&a->transform(), true);
     EXPECT_TRUE(Near(b->transform().position(), {1, 1, 1}));
-    EXPECT_TRUE(Near(b->transform().localPosition, {-9, 1, 1}));
+    EXPECT_TRUE(Near(b->transform().localPosition(), {-9, 1, 1}));
 
     b->transform().SetParent(nullptr, true);
     b->transform().SetParent(&a->transform(), false);
-    EXPECT_TRUE(Near(b->transform().localPosition, {1, 1, 1}));
+    EXPECT_TRUE(Near(b->transform().localPosition(), {1, 1, 1}));
     EXPECT_TRUE(Near(b->transform().position(), {11, 1, 1}));
+}
+
+// Each change comes after every world value of a three-deep chain (and a bystander) was read, so a
+// stale cache would show: every object's world values must still be those its locals compose to.
+TEST_F(Hierarchy, CachedWorldPlacementFollowsEveryChangeAbove) {
+    struct Chain {
+        Transform *top, *middle, *bottom, *other;
+    };
+    const struct {
+        const char* what;
+        std::function<void(Chain&)> change;
+    } cases[] = {
+        {"top moved", [](Chain& c) { c.top->SetLocalPosition({-4, 1, 2}); }},
+        {"top turned", [](Chain& c) { c.top->SetLocalRotation(QuatFromEuler({0, 0, 90})); }},
+        {"top scaled", [](Chain& c) { c.top->SetLocalScale({3, 1, 0.5f}); }},
+        {"middle placed in world", [](Chain& c) { c.middle->SetPosition({7, 7, 7}); }},
+        {"middle turned in world", [](Chain& c) { c.middle->SetEulerAngles({10, 20, 30}); }},
+        {"middle under the other, world kept", [](Chain& c) { c.middle->SetParent(c.other, true); }},
+        {"middle under the other, local kept", [](Chain& c) { c.middle->SetParent(c.other, false); }},
+        {"middle to the top of the scene", [](Chain& c) { c.middle->SetParent(nullptr, true); }},
+        {"bottom moved, then top", [](Chain& c) {
+             c.bottom->SetLocalPosition({0, 2, 0});
+             (void)c.bottom->position();
+             c.top->SetLocalPosition({1, 1, 1});
+         }},
+        {"reparented, then the new parent moved", [](Chain& c) {
+             c.middle->SetParent(c.other, false);
+             (void)c.bottom->position();
+             c.other->SetLocalEulerAngles({0, 45, 0});
+         }},
+    };
+    for (const auto& k : cases) {
+        GameObject* top = eng.CreateGameObject("top");
+        GameObject* middle = eng.CreateGameObject("middle", &top->transform());
+        GameObject* bottom = eng.CreateGameObject("bottom", &middle->transform());
+        GameObject* other = eng.CreateGameObject("other");
+        Chain c{&top->transform(), &middle->transform(), &bottom->transform(), &other->transform()};
+        c.top->SetLocalPosition({1, 2, 3});
+        c.top->SetLocalEulerAngles({0, 90, 0});
+        c.top->SetLocalScale(Vec3(2.0f));
+        c.middle->SetLocalPosition({1, 0, 0});
+        c.middle->SetLocalEulerAngles({30, 0, 0});
+        c.bottom->SetLocalPosition({0, 0, 1});
+        c.other->SetLocalPosition({-3, 0, 0});
+        c.other->SetLocalScale({1, 2, 1});
+        for (Transform* t : {c.top, c.middle, c.bottom, c.other}) {
+            (void)t->localToWorldMatrix();
+            (void)t->rotation();
+            (void)t->lossyScale();
+            (void)t->InverseTransformPoint({0, 0, 0});
+        }
+        const Vec3 middleWorld = c.middle->position();
+        k.change(c);
+        for (Transform* t : {c.top, c.middle, c.bottom, c.other}) {
+            const std::string at = std::string(k.what) + ": " + t->gameObject().name;
+            const Mat4 m = Composed(*t);
+            EXPECT_TRUE(Near(t->position(), Vec3(m[3]))) << at;
+            EXPECT_TRUE(Near(Vec3(t->localToWorldMatrix()[0]), Vec3(m[0]))) << at;
+            EXPECT_TRUE(Near(Vec3(t->localToWorldMatrix()[1]), Vec3(m[1]))) << at;
+            EXPECT_NEAR(std::abs(glm::dot(t->rotation(), ComposedRotation(*t))), 1.0f, 1e-5f) << at;
+            EXPECT_TRUE(Near(t->lossyScale(), ComposedScale(*t))) << at;
+            EXPECT_TRUE(Near(t->TransformPoint({1, 2, 3}), Vec3(m * glm::vec4(1, 2, 3, 1)))) << at;
+            EXPECT_TRUE(Near(t->InverseTransformPoint(Vec3(m * glm::vec4(1, 2, 3, 1))), {1, 2, 3})) << at;
+        }
+        if (std::string(k.what).find("world kept") != std::string::npos) {
+            EXPECT_TRUE(Near(c.middle->position(), middleWorld)) << k.what;
+        }
+        for (GameObject* go : {top, other}) engine::DestroyImmediate(go);
+    }
 }
 
 TEST_F(Hierarchy, ChildOrderFollowsAttachment) {

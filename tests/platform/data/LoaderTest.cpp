@@ -112,7 +112,7 @@ TEST_F(Loader, InstancesKeepTheirLocalPlacementUnderAParent) {
     std::ofstream(assets.path / "resources/Thing.json")
         << R"({"name":"Thing","position":[1,0,0],"children":[{"name":"Part","components":[{"type":"Probe","other":"/Thing"}]}]})";
     GameObject* parent = eng.CreateGameObject("Parent");
-    parent->transform().localPosition = {10, 0, 0};
+    parent->transform().SetLocalPosition({10, 0, 0});
     TemplatePtr t = Resources::Load("Thing");
     ASSERT_TRUE(t);
     GameObject* inst = SceneLoader::Instantiate(*t, &parent->transform());

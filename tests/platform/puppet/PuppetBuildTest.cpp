@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Figure, ::testing::Values(FigureCase{"Child", 0.
 Json Describe(const GameObject& go) {
     const Transform& t = go.transform();
     Json j = {{"name", go.name}, {"tag", go.tag}, {"layer", go.layer}, {"active", go.activeSelf()},
-              {"position", Codec<Vec3>::Write(t.localPosition)}, {"rotation", Codec<Quat>::Write(t.localRotation)},
+              {"position", Codec<Vec3>::Write(t.localPosition())}, {"rotation", Codec<Quat>::Write(t.localRotation())},
               {"components", Json::array()}, {"children", Json::array()}};
     for (auto& c : go.components()) {
         if (c.get() == &t) continue;

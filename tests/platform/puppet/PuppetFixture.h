@@ -33,7 +33,7 @@ protected:
     engine::Puppet& MakeCharacter(const engine::Vec3& at = engine::Vec3(0.0f), const engine::HumanoidProportions& p = {},
                                   const engine::PuppetBuildOptions& options = {}) {
         root = eng.CreateGameObject("Character");
-        root->transform().localPosition = at;
+        root->transform().SetLocalPosition(at);
         built = engine::PuppetBuilder::Build(*root, p, options);
         puppet = built.puppet;
         return *puppet;
@@ -96,7 +96,7 @@ protected:
     engine::GameObject* Block(const engine::Vec3& at, const engine::Vec3& size, bool kinematic = false) {
         engine::GameObject* go = eng.CreateGameObject("Block");
         go->SetActive(false);
-        go->transform().localPosition = at;
+        go->transform().SetLocalPosition(at);
         if (kinematic) go->AddComponent<engine::RigidBody>()->SetKinematic(true);
         go->AddComponent<engine::BoxCollider>()->size = size;
         go->SetActive(true);
