@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/data/FieldList.h"
 #include "platform/input/Input.h"
 
 namespace editor {
@@ -76,5 +77,7 @@ void CStageTestPlay::Update() {
     EditorSession& session = EditorSession::Get();
     if (session.TestPlaying() && Input::GetKeyDown("Escape")) session.EndTestPlay();
 }
+
+void CStageTestPlay::Fields(engine::FieldList<CStageTestPlay>&) {}
 
 }  // namespace editor

@@ -9,7 +9,8 @@
 #include "editor/SolverVerdict.h"
 #include "editor/StageModel.h"
 #include "platform/core/Component.h"
-#include "platform/data/Assets.h"
+#include "platform/data/AssetPtrs.h"
+#include "platform/data/Fields.h"
 
 namespace editor {
 
@@ -39,7 +40,7 @@ private:
 class CStageTestPlay : public engine::Behaviour {
 public:
     void Update() override;
-    static void Fields(engine::FieldList<CStageTestPlay>&) {}
+    static void Fields(engine::FieldList<CStageTestPlay>&);
 };
 
 }  // namespace editor

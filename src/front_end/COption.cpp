@@ -3,6 +3,7 @@
 
 #include "game_flow/CSaveData.h"
 #include "platform/core/GameObject.h"
+#include "platform/data/FieldList.h"
 #include "services/SoundManager.h"
 
 using namespace engine;
@@ -42,4 +43,10 @@ void COption::SwitchAllUnlock(bool) {}
 
 void COption::OnDisable() {
     if (m_SaveData && m_SaveData->m_SaveData) m_SaveData->Save();
+}
+
+void COption::Fields(engine::FieldList<COption>& f) {
+    f("m_BGM", &COption::m_BGM)("m_SE", &COption::m_SE)("m_SoundMgr", &COption::m_SoundMgr)("m_SaveData", &COption::m_SaveData)("m_BGM_On", &COption::m_BGM_On)(
+        "m_BGM_Off", &COption::m_BGM_Off)("m_SE_On", &COption::m_SE_On)("m_SE_Off", &COption::m_SE_Off)(
+        "m_DebugAllUnclock_On", &COption::m_DebugAllUnclock_On)("m_DebugAllUnclock_Off", &COption::m_DebugAllUnclock_Off);
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 #include "services/SoundManager.h"
 
 class CSaveData;
@@ -27,9 +27,5 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    static void Fields(engine::FieldList<COption>& f) {
-        f("m_BGM", &COption::m_BGM)("m_SE", &COption::m_SE)("m_SoundMgr", &COption::m_SoundMgr)("m_SaveData", &COption::m_SaveData)("m_BGM_On", &COption::m_BGM_On)(
-            "m_BGM_Off", &COption::m_BGM_Off)("m_SE_On", &COption::m_SE_On)("m_SE_Off", &COption::m_SE_Off)(
-            "m_DebugAllUnclock_On", &COption::m_DebugAllUnclock_On)("m_DebugAllUnclock_Off", &COption::m_DebugAllUnclock_Off);
-    }
+    static void Fields(engine::FieldList<COption>& f);
 };

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 #include "platform/ui/Image.h"
 
 class CPushToStart : public engine::Behaviour {
@@ -12,9 +12,7 @@ public:
 
     void Start() override;
 
-    static void Fields(engine::FieldList<CPushToStart>& f) {
-        f("m_PushToStart", &CPushToStart::m_PushToStart)("Speed", &CPushToStart::Speed);
-    }
+    static void Fields(engine::FieldList<CPushToStart>& f);
 
 private:
     void AlphaDownEnd();

@@ -6,8 +6,8 @@
 
 #include "front_end/CSkinBuy.h"
 #include "platform/core/Component.h"
-#include "platform/data/Assets.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/AssetPtrs.h"
+#include "platform/data/Fields.h"
 
 class CTitlePlayer;
 
@@ -16,7 +16,7 @@ struct SkinButton {
     engine::SpritePtr buttonImage;
     int32_t skinCost = 0;  // stars
 
-    static void Fields(engine::FieldList<SkinButton>& f) { f("buttonImage", &SkinButton::buttonImage)("skinCost", &SkinButton::skinCost); }
+    static void Fields(engine::FieldList<SkinButton>& f);
 };
 
 class CSkinButtonCreater : public engine::Behaviour {
@@ -31,8 +31,5 @@ public:
     void SkinBuyCheck(std::function<void()> yesEvent, std::function<void()> noEvent);
     void ResetBuyEvent();
 
-    static void Fields(engine::FieldList<CSkinButtonCreater>& f) {
-        f("m_ButtonTemplate", &CSkinButtonCreater::m_ButtonTemplate)("m_ButtonImage", &CSkinButtonCreater::m_ButtonImage)(
-            "m_SkinBuy", &CSkinButtonCreater::m_SkinBuy);
-    }
+    static void Fields(engine::FieldList<CSkinButtonCreater>& f);
 };

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 #include "platform/ui/Button.h"
 
 class CSkinBuy : public engine::Behaviour {
@@ -15,5 +15,5 @@ public:
     // Removes every listener added at run time from both buttons.
     void RemoveListener();
 
-    static void Fields(engine::FieldList<CSkinBuy>& f) { f("m_YesButton", &CSkinBuy::m_YesButton)("m_NoButton", &CSkinBuy::m_NoButton); }
+    static void Fields(engine::FieldList<CSkinBuy>& f);
 };

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -28,11 +28,7 @@ public:
     void ClickBuySkinYes();
     void ClickBuySkinNo();
 
-    static void Fields(engine::FieldList<CSkinSelectButton>& f) {
-        f("m_TitlePlayer", &CSkinSelectButton::m_TitlePlayer)("m_SkinNo", &CSkinSelectButton::m_SkinNo)(
-            "m_Button", &CSkinSelectButton::m_Button)("m_Lock", &CSkinSelectButton::m_Lock)("m_CostText", &CSkinSelectButton::m_CostText)(
-            "m_Creater", &CSkinSelectButton::m_Creater)("m_Cost", &CSkinSelectButton::m_Cost);
-    }
+    static void Fields(engine::FieldList<CSkinSelectButton>& f);
 
 private:
     void Lock();

@@ -4,6 +4,7 @@
 #include "front_end/CStageSelectBlock.h"
 #include "game_flow/CParameter.h"
 #include "platform/core/Log.h"
+#include "platform/data/FieldList.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiLayout.h"
@@ -29,4 +30,8 @@ void CStageButtonCreater::CreateStageButton(int no) {
         });
         block->Init(parameter, k);
     }
+}
+
+void CStageButtonCreater::Fields(engine::FieldList<CStageButtonCreater>& f) {
+    f("m_ButtonTemplate", &CStageButtonCreater::m_ButtonTemplate)("m_ButtonImage", &CStageButtonCreater::m_ButtonImage);
 }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/data/Assets.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/AssetPtrs.h"
+#include "platform/data/Fields.h"
 
 class CStageButtonCreater : public engine::Behaviour {
 public:
@@ -14,7 +14,5 @@ public:
 
     void CreateStageButton(int no);
 
-    static void Fields(engine::FieldList<CStageButtonCreater>& f) {
-        f("m_ButtonTemplate", &CStageButtonCreater::m_ButtonTemplate)("m_ButtonImage", &CStageButtonCreater::m_ButtonImage);
-    }
+    static void Fields(engine::FieldList<CStageButtonCreater>& f);
 };

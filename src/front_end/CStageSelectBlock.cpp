@@ -3,6 +3,7 @@
 
 #include "game_flow/CParameter.h"
 #include "platform/core/Engine.h"
+#include "platform/data/FieldList.h"
 
 using namespace engine;
 
@@ -40,4 +41,10 @@ void CStageSelectBlock::UpdateUnlock() {
 void CStageSelectBlock::ClickStage() {
     if (m_Parameter) m_Parameter->SetStageNo(m_StageNo - 1);
     Engine::Current().LoadScene("B_Game");
+}
+
+void CStageSelectBlock::Fields(engine::FieldList<CStageSelectBlock>& f) {
+    f("m_StageNo", &CStageSelectBlock::m_StageNo)("m_Play", &CStageSelectBlock::m_Play)("m_StarNum", &CStageSelectBlock::m_StarNum)(
+        "m_Star", &CStageSelectBlock::m_Star)("m_Parameter", &CStageSelectBlock::m_Parameter)(
+        "m_Button", &CStageSelectBlock::m_Button)("m_TextPro", &CStageSelectBlock::m_TextPro);
 }

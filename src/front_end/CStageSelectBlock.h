@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -26,9 +26,5 @@ public:
     void UpdateUnlock();
     void ClickStage();
 
-    static void Fields(engine::FieldList<CStageSelectBlock>& f) {
-        f("m_StageNo", &CStageSelectBlock::m_StageNo)("m_Play", &CStageSelectBlock::m_Play)("m_StarNum", &CStageSelectBlock::m_StarNum)(
-            "m_Star", &CStageSelectBlock::m_Star)("m_Parameter", &CStageSelectBlock::m_Parameter)(
-            "m_Button", &CStageSelectBlock::m_Button)("m_TextPro", &CStageSelectBlock::m_TextPro);
-    }
+    static void Fields(engine::FieldList<CStageSelectBlock>& f);
 };

@@ -9,6 +9,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/data/FieldList.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"

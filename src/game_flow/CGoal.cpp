@@ -3,6 +3,7 @@
 
 #include "game_flow/CGameManager.h"
 #include "platform/core/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"

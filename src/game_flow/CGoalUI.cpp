@@ -7,6 +7,7 @@
 #include "game_flow/CGameManager.h"
 #include "game_flow/CGoal.h"
 #include "platform/core/Screen.h"
+#include "platform/data/FieldList.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiLayout.h"
 #include "player/CPlayer.h"

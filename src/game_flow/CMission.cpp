@@ -1,6 +1,8 @@
 // Mission texts and grading.
 #include "game_flow/CMission.h"
 
+#include "platform/data/FieldList.h"
+
 void CMission::Start() {
     m_MissionStr.clear();
     for (const MissionData& m : m_Mission)
@@ -20,4 +22,14 @@ void CMission::Grade(int n) {
         if (n <= m.ClearValue) m.Clear = true;
         m.StarNum = n <= m.Star3 ? 3 : n <= m.Star2 ? 2 : 1;
     }
+}
+
+void CMission::MissionData::Fields(engine::FieldList<MissionData>& f) {
+        f("MissionType", &MissionData::MissionType)("ClearValue", &MissionData::ClearValue)("Star1", &MissionData::Star1)(
+            "Star2", &MissionData::Star2)("Star3", &MissionData::Star3)("Clear", &MissionData::Clear)(
+            "StarNum", &MissionData::StarNum);
+}
+
+void CMission::Fields(engine::FieldList<CMission>& f) {
+    f("m_Mission", &CMission::m_Mission)("m_MissionStr", &CMission::m_MissionStr);
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 
 class CMission : public engine::Behaviour {
 public:
@@ -20,11 +20,7 @@ public:
         bool Clear = false;      // output
         int32_t StarNum = 0;     // output: 1..3 after a success
 
-        static void Fields(engine::FieldList<MissionData>& f) {
-            f("MissionType", &MissionData::MissionType)("ClearValue", &MissionData::ClearValue)("Star1", &MissionData::Star1)(
-                "Star2", &MissionData::Star2)("Star3", &MissionData::Star3)("Clear", &MissionData::Clear)(
-                "StarNum", &MissionData::StarNum);
-        }
+        static void Fields(engine::FieldList<MissionData>& f);
     };
 
     std::vector<MissionData> m_Mission;
@@ -37,9 +33,7 @@ public:
 
     void Start() override;
 
-    static void Fields(engine::FieldList<CMission>& f) {
-        f("m_Mission", &CMission::m_Mission)("m_MissionStr", &CMission::m_MissionStr);
-    }
+    static void Fields(engine::FieldList<CMission>& f);
 };
 
 ENGINE_ENUM_NAMES(CMission::EnMissionType, "OperationCount")

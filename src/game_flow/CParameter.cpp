@@ -4,6 +4,7 @@
 #include "game_flow/CSaveData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/data/FieldList.h"
 #include "platform/data/SceneLoader.h"
 #include "stage_objects/Wall.h"
 
@@ -134,4 +135,14 @@ void CParameter::SetStageNo(int no) {
 
 void CParameter::EnableNextStageSelect() {
     if (StageData* next = GetStageData(m_StageNo + 1)) next->bSelect = true;
+}
+
+void CParameter::StageData::Fields(engine::FieldList<StageData>& f) {
+        f("stageObject", &StageData::stageObject)("bFirst", &StageData::bFirst)("bGoal", &StageData::bGoal)(
+            "m_StarNum", &StageData::m_StarNum)("bSelect", &StageData::bSelect);
+}
+
+void CParameter::Fields(engine::FieldList<CParameter>& f) {
+    f("m_StageList", &CParameter::m_StageList)("m_StageNo", &CParameter::m_StageNo)(
+        "m_UseModelIndex", &CParameter::m_UseModelIndex)("m_BackWallColor", &CParameter::m_BackWallColor);
 }

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/data/Assets.h"
-#include "platform/data/FieldList.h"
+#include "platform/core/Math.h"
+#include "platform/data/AssetPtrs.h"
+#include "platform/data/Fields.h"
 
 class CParameter : public engine::Behaviour {
 public:
@@ -17,10 +18,7 @@ public:
         int32_t m_StarNum = 0;            // best stars 0..3
         bool bSelect = false;             // unlocked in stage select
 
-        static void Fields(engine::FieldList<StageData>& f) {
-            f("stageObject", &StageData::stageObject)("bFirst", &StageData::bFirst)("bGoal", &StageData::bGoal)(
-                "m_StarNum", &StageData::m_StarNum)("bSelect", &StageData::bSelect);
-        }
+        static void Fields(engine::FieldList<StageData>& f);
     };
 
     std::vector<StageData> m_StageList;
@@ -49,10 +47,7 @@ public:
     void SetStageNo(int no);
     void EnableNextStageSelect();
 
-    static void Fields(engine::FieldList<CParameter>& f) {
-        f("m_StageList", &CParameter::m_StageList)("m_StageNo", &CParameter::m_StageNo)(
-            "m_UseModelIndex", &CParameter::m_UseModelIndex)("m_BackWallColor", &CParameter::m_BackWallColor);
-    }
+    static void Fields(engine::FieldList<CParameter>& f);
 
 private:
     // Logs when stage files after the missing one are there: the numbering has a gap that hides them.

@@ -2,6 +2,7 @@
 #include "game_flow/CRespawn.h"
 
 #include "platform/core/Engine.h"
+#include "platform/data/FieldList.h"
 
 void CRespawn::ResetData() {
     m_bRespawn = false;
@@ -17,4 +18,8 @@ void CRespawn::Start() {
     instance = this;
     engine::DontDestroyOnLoad(gameObject());
     ResetData();
+}
+
+void CRespawn::Fields(engine::FieldList<CRespawn>& f) {
+    f("m_bRespawn", &CRespawn::m_bRespawn)("m_ColliderPos", &CRespawn::m_ColliderPos)("m_OpeCount", &CRespawn::m_OpeCount);
 }

@@ -3,7 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 
 class CRespawn : public engine::Behaviour {
 public:
@@ -22,9 +22,7 @@ public:
 
     void Start() override;
 
-    static void Fields(engine::FieldList<CRespawn>& f) {
-        f("m_bRespawn", &CRespawn::m_bRespawn)("m_ColliderPos", &CRespawn::m_ColliderPos)("m_OpeCount", &CRespawn::m_OpeCount);
-    }
+    static void Fields(engine::FieldList<CRespawn>& f);
 
 private:
     static inline engine::Ref<CRespawn> instance;

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "game_flow/SaveRecordReader.h"
+#include "platform/data/FieldList.h"
 #include "platform/data/RecordJson.h"
 #include "platform/storage/DataFile.h"
 #include "platform/storage/FileStore.h"
@@ -101,4 +102,9 @@ void CSaveData::OnDestroy() {
     if (instance != this) return;
     Save();
     instance = nullptr;
+}
+
+void CSaveData::Fields(engine::FieldList<CSaveData>& f) {
+    f("m_SaveDataPath", &CSaveData::m_SaveDataPath)("m_IsFirstLoad", &CSaveData::m_IsFirstLoad)(
+        "m_SaveData", &CSaveData::m_SaveData);
 }

@@ -25,10 +25,7 @@ public:
     void OnApplicationFocus(bool focus) override;
     void OnDestroy() override;
 
-    static void Fields(engine::FieldList<CSaveData>& f) {
-        f("m_SaveDataPath", &CSaveData::m_SaveDataPath)("m_IsFirstLoad", &CSaveData::m_IsFirstLoad)(
-            "m_SaveData", &CSaveData::m_SaveData);
-    }
+    static void Fields(engine::FieldList<CSaveData>& f);
 
 private:
     static constexpr size_t kMaxSaveBytes = 4u << 20;

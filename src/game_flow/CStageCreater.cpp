@@ -2,6 +2,7 @@
 #include "game_flow/CStageCreater.h"
 
 #include "platform/core/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/input/Input.h"
 #include "platform/ui/PersistentCall.h"
 #include "player/CPlayer.h"

@@ -3,7 +3,7 @@
 
 #include "editor/StageEditor.h"
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 
 class CPlayer;
 

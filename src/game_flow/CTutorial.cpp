@@ -2,7 +2,10 @@
 #include "game_flow/CTutorial.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/data/FieldList.h"
 
 void CTutorial::TutorialActive(int index, bool enable) {
     if (engine::Transform* child = transform().GetChild(index)) child->gameObject().SetActive(enable);
 }
+
+void CTutorial::Fields(engine::FieldList<CTutorial>&) {}

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 
 class CTutorial : public engine::Behaviour {
 public:
     void TutorialActive(int index, bool enable);
-    static void Fields(engine::FieldList<CTutorial>&) {}
+    static void Fields(engine::FieldList<CTutorial>&);
 };

@@ -2,6 +2,7 @@
 #include "game_flow/CTutorial_Stage1_Arrow.h"
 
 #include "game_flow/CGameManager.h"
+#include "platform/data/FieldList.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UiLayout.h"

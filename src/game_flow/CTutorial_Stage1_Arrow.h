@@ -2,8 +2,11 @@
 // it, looping in step, kept at the character's place on screen until the first launch.
 #pragma once
 
+#include <functional>
+
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/core/Math.h"
+#include "platform/data/Fields.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/data/Assets.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/AssetPtrs.h"
+#include "platform/data/Fields.h"
 #include "platform/ui/Image.h"
 
 class CViewIcon : public engine::Behaviour {
@@ -20,9 +20,7 @@ public:
     }
     void Start() override { Show(); }
 
-    static void Fields(engine::FieldList<CViewIcon>& f) {
-        f("m_BtnImage", &CViewIcon::m_BtnImage)("m_ViewImage", &CViewIcon::m_ViewImage)("m_ViewMode", &CViewIcon::m_ViewMode);
-    }
+    static void Fields(engine::FieldList<CViewIcon>& f);
 
 private:
     void Show() {

@@ -1,6 +1,8 @@
 // Resizing the record's lists.
 #include "game_flow/CustomSaveData.h"
 
+#include "platform/data/FieldList.h"
+
 #include <algorithm>
 
 void CustomSaveData::StageInit(int stageNum) {
@@ -12,4 +14,10 @@ void CustomSaveData::SkinInit(int skinNum) {
     m_SkinNum = skinNum;
     m_SkinFlag.resize(static_cast<size_t>(std::max(0, skinNum)), 0);
     if (!m_SkinFlag.empty()) m_SkinFlag[0] = 1;
+}
+
+void CustomSaveData::Fields(engine::FieldList<CustomSaveData>& f) {
+    f("m_HaveStar", &CustomSaveData::m_HaveStar)("m_SkinNum", &CustomSaveData::m_SkinNum)(
+        "m_StageNum", &CustomSaveData::m_StageNum)("m_BGMOp", &CustomSaveData::m_BGMOp)("m_SEOp", &CustomSaveData::m_SEOp)(
+        "m_SkinFlag", &CustomSaveData::m_SkinFlag)("m_StageStarNum", &CustomSaveData::m_StageStarNum);
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 
 struct CustomSaveData {
     int32_t m_HaveStar = 0;  // stars held, to spend in the skin shop
@@ -21,9 +21,5 @@ struct CustomSaveData {
     void SkinInit(int skinNum);
 
     // Member order here is the file's member order.
-    static void Fields(engine::FieldList<CustomSaveData>& f) {
-        f("m_HaveStar", &CustomSaveData::m_HaveStar)("m_SkinNum", &CustomSaveData::m_SkinNum)(
-            "m_StageNum", &CustomSaveData::m_StageNum)("m_BGMOp", &CustomSaveData::m_BGMOp)("m_SEOp", &CustomSaveData::m_SEOp)(
-            "m_SkinFlag", &CustomSaveData::m_SkinFlag)("m_StageStarNum", &CustomSaveData::m_StageStarNum);
-    }
+    static void Fields(engine::FieldList<CustomSaveData>& f);
 };

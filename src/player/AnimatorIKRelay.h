@@ -2,10 +2,10 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 
 class AnimatorIKRelay : public engine::Behaviour {
 public:
     void OnAnimatorIK(int layer) override;
-    static void Fields(engine::FieldList<AnimatorIKRelay>&) {}
+    static void Fields(engine::FieldList<AnimatorIKRelay>&);
 };

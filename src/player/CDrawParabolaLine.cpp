@@ -2,6 +2,7 @@
 #include "player/CDrawParabolaLine.h"
 
 #include "platform/core/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/physics/PhysicsSystem.h"
 
 using namespace engine;

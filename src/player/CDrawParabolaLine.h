@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/core/Math.h"
+#include "platform/data/Fields.h"
 #include "platform/render/LineRenderer.h"
 
 class CDrawParabolaLine : public engine::Behaviour {

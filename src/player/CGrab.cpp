@@ -4,15 +4,18 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/data/FieldList.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "player/CPlayer.h"
 
 using namespace engine;
 
 void CGrab::Fields(FieldList<CGrab>& f) {
-    f("puppet", &CGrab::puppet)("grabLayer", &CGrab::grabLayer)("m_player", &CGrab::m_player)("grabbed", &CGrab::grabbed)(
-        "r", &CGrab::r)("c", &CGrab::c)("otherCollider", &CGrab::otherCollider)("joint", &CGrab::joint)(
-        "nextGrabTime", &CGrab::nextGrabTime)("m_bGrabMove", &CGrab::m_bGrabMove)("m_Type", &CGrab::m_Type);
+    constexpr FieldMode state = FieldMode::Runtime;
+    f("puppet", &CGrab::puppet)("grabLayer", &CGrab::grabLayer)("m_player", &CGrab::m_player, state)(
+        "grabbed", &CGrab::grabbed, state)("r", &CGrab::r, state)("c", &CGrab::c, state)(
+        "otherCollider", &CGrab::otherCollider, state)("joint", &CGrab::joint, state)(
+        "nextGrabTime", &CGrab::nextGrabTime, state)("m_bGrabMove", &CGrab::m_bGrabMove, state)("m_Type", &CGrab::m_Type);
 }
 
 void CGrab::Start() {

@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/data/FieldList.h"
 #include "platform/input/Input.h"
 #include "platform/puppet/Puppet.h"
 #include "platform/tween/Tween.h"

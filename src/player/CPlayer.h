@@ -6,8 +6,9 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Routine.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 

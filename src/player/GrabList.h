@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 #include "player/CGrab.h"
 
 class GrabList : public engine::Behaviour {
 public:
     std::vector<engine::Ref<CGrab>> m_GrabList;
-    static void Fields(engine::FieldList<GrabList>& f) { f("m_GrabList", &GrabList::m_GrabList); }
+    static void Fields(engine::FieldList<GrabList>& f);
 };

@@ -7,6 +7,7 @@
 #include "game_flow/CParameter.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/puppet/Puppet.h"
 #include "player/CGrab.h"
@@ -18,13 +19,13 @@ using namespace engine;
 void ModelDataSetup::Fields(FieldList<ModelDataSetup>& f) {
     f("m_ModelDataList", &ModelDataSetup::m_ModelDataList)("m_UseIndex", &ModelDataSetup::m_UseIndex)(
         "m_PlayerObj", &ModelDataSetup::m_PlayerObj)("m_PuppetObj", &ModelDataSetup::m_PuppetObj)(
-        "m_Parameter", &ModelDataSetup::m_Parameter);
+        "m_Parameter", &ModelDataSetup::m_Parameter, FieldMode::Runtime);
 }
 
 bool ModelDataSetup::Swap() {
     const int count = static_cast<int>(m_ModelDataList.size());
     m_UseIndex = std::clamp(m_UseIndex, 0, count - 1);
-    const TemplatePtr& skin = m_ModelDataList[m_UseIndex];
+    const TemplatePtr& skin = m_ModelDataList[m_UseIndex].Get();
     if (!skin || !m_PlayerObj || !m_PuppetObj) return false;
     Engine& engine = Engine::Current();
     for (GameObject* holder : {m_PlayerObj.Get(), m_PuppetObj.Get()})

@@ -4,14 +4,17 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/data/Assets.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/AssetPtrs.h"
+#include "platform/data/Fields.h"
+#include "platform/data/LazyAsset.h"
 
 class CParameter;
 
 class ModelDataSetup : public engine::Behaviour {
 public:
-    std::vector<engine::TemplatePtr> m_ModelDataList;  // index = skin number
+    // Index = skin number. Each skin's file is read when it is first swapped in; one that does not
+    // load reads as none, and the placeholder character stays.
+    std::vector<engine::LazyAsset<engine::Template>> m_ModelDataList;
     int32_t m_UseIndex = 0;
     engine::Ref<engine::GameObject> m_PlayerObj;  // holder of the animated target
     engine::Ref<engine::GameObject> m_PuppetObj;  // holder of the puppet

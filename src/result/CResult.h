@@ -9,8 +9,8 @@
 #include "game_flow/CMission.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
-#include "platform/data/Assets.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/AssetPtrs.h"
+#include "platform/data/Fields.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 

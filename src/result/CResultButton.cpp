@@ -3,6 +3,7 @@
 
 #include "game_flow/CParameter.h"
 #include "platform/core/Engine.h"
+#include "platform/data/FieldList.h"
 
 using namespace engine;
 
@@ -18,4 +19,8 @@ void CResultButton::PushNextButton() {
     if (!m_Parameter) return;
     m_Parameter->NextState();
     Engine::Current().LoadScene("B_Game");
+}
+
+void CResultButton::Fields(engine::FieldList<CResultButton>& f) {
+    f("m_Parameter", &CResultButton::m_Parameter);
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 
 class CParameter;
 
@@ -16,5 +16,5 @@ public:
 
     void Start() override;
 
-    static void Fields(engine::FieldList<CResultButton>& f) { f("m_Parameter", &CResultButton::m_Parameter); }
+    static void Fields(engine::FieldList<CResultButton>& f);
 };

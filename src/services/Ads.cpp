@@ -7,6 +7,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/data/Assets.h"
+#include "platform/data/FieldList.h"
 #include "platform/data/SceneLoader.h"
 #include "services/ads/AdOverlay.h"
 #include "services/ads/AdsSetupData.h"

@@ -11,7 +11,7 @@
 
 #include "game_flow/SingletonComponent.h"
 #include "platform/core/Routine.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 #include "services/ads/AdScreen.h"
 #include "services/ads/NetworkA.h"
 #include "services/ads/NetworkB.h"

@@ -2,6 +2,7 @@
 #include "services/AdsScreenAdjust.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/data/FieldList.h"
 #include "services/Ads.h"
 
 using namespace engine;
@@ -32,4 +33,8 @@ void AdsScreenAdjust::AdjustScreen() {
     const float w = static_cast<float>(Screen::width()), hh = static_cast<float>(Screen::height());
     m_PanelRect->anchorMin = Vec2(m_SafeArea.x / w, bottom / hh);
     m_PanelRect->anchorMax = Vec2((m_SafeArea.x + m_SafeArea.width) / w, top / hh);
+}
+
+void AdsScreenAdjust::Fields(engine::FieldList<AdsScreenAdjust>& f) {
+    f("m_Ads", &AdsScreenAdjust::m_Ads)("m_PanelRect", &AdsScreenAdjust::m_PanelRect)("m_isAdjust", &AdsScreenAdjust::m_isAdjust);
 }

@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Screen.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 #include "platform/ui/RectTransform.h"
 
 class Ads;
@@ -20,9 +20,7 @@ public:
     void Start() override;
     void Update() override;
 
-    static void Fields(engine::FieldList<AdsScreenAdjust>& f) {
-        f("m_Ads", &AdsScreenAdjust::m_Ads)("m_PanelRect", &AdsScreenAdjust::m_PanelRect)("m_isAdjust", &AdsScreenAdjust::m_isAdjust);
-    }
+    static void Fields(engine::FieldList<AdsScreenAdjust>& f);
 
 private:
     void AdjustScreen();

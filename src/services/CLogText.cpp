@@ -2,6 +2,7 @@
 #include "services/CLogText.h"
 
 #include "platform/core/Log.h"
+#include "platform/data/FieldList.h"
 
 using namespace engine;
 
@@ -39,4 +40,8 @@ void CLogText::OnLogMessage(const std::string& i_logText, const std::string& i_s
         const size_t cut = text.find('\n', text.size() - kMaxChars);
         text.erase(0, cut == std::string::npos ? text.size() : cut + 1);
     }
+}
+
+void CLogText::Fields(engine::FieldList<CLogText>& f) {
+    f("m_textUI", &CLogText::m_textUI);
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 #include "platform/ui/Text.h"
 
 class CLogText : public engine::Behaviour {
@@ -21,7 +21,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    static void Fields(engine::FieldList<CLogText>& f) { f("m_textUI", &CLogText::m_textUI); }
+    static void Fields(engine::FieldList<CLogText>& f);
 
 private:
     int listener_ = 0;

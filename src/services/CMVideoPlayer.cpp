@@ -4,6 +4,7 @@
 #include "platform/app/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/data/FieldList.h"
 
 using namespace engine;
 
@@ -42,4 +43,13 @@ void CMVideoPlayer::OpenAppLink() {
     const std::string url = "market://details?id=" + data.AndoridPackageName;
     if (App* app = App::Current()) app->OpenURL(url);
     else Debug::Log("CMVideoPlayer: no way to open " + url);
+}
+
+void CMVideoPlayer::CMData::Fields(engine::FieldList<CMData>& f) {
+        f("video", &CMData::video)("iOSAppID", &CMData::iOSAppID)("AndoridPackageName", &CMData::AndoridPackageName);
+}
+
+void CMVideoPlayer::Fields(engine::FieldList<CMVideoPlayer>& f) {
+    f("m_CMDatas", &CMVideoPlayer::m_CMDatas)("LoopCount", &CMVideoPlayer::LoopCount)("m_cmNo", &CMVideoPlayer::m_cmNo)(
+        "m_PlayCount", &CMVideoPlayer::m_PlayCount)("IOS_ID", &CMVideoPlayer::IOS_ID)("Android_ID", &CMVideoPlayer::Android_ID);
 }

@@ -8,7 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 #include "platform/video/VideoPlayer.h"
 
 class CMVideoPlayer : public engine::Behaviour {
@@ -17,9 +17,7 @@ public:
         std::string video;               // asset path of the clip
         std::string iOSAppID;            // not used
         std::string AndoridPackageName;  // overwritten by OpenAppLink
-        static void Fields(engine::FieldList<CMData>& f) {
-            f("video", &CMData::video)("iOSAppID", &CMData::iOSAppID)("AndoridPackageName", &CMData::AndoridPackageName);
-        }
+        static void Fields(engine::FieldList<CMData>& f);
     };
 
     std::vector<CMData> m_CMDatas;
@@ -35,10 +33,7 @@ public:
 
     void Start() override;
 
-    static void Fields(engine::FieldList<CMVideoPlayer>& f) {
-        f("m_CMDatas", &CMVideoPlayer::m_CMDatas)("LoopCount", &CMVideoPlayer::LoopCount)("m_cmNo", &CMVideoPlayer::m_cmNo)(
-            "m_PlayCount", &CMVideoPlayer::m_PlayCount)("IOS_ID", &CMVideoPlayer::IOS_ID)("Android_ID", &CMVideoPlayer::Android_ID);
-    }
+    static void Fields(engine::FieldList<CMVideoPlayer>& f);
 
 private:
     void PlayCM(int no);

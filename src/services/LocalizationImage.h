@@ -6,20 +6,20 @@
 
 #include "platform/app/SystemLanguage.h"
 #include "platform/core/Component.h"
-#include "platform/data/Assets.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/AssetPtrs.h"
+#include "platform/data/Fields.h"
 
 class LocalizationImage : public engine::Behaviour {
 public:
     struct ImageInfo {
         engine::SystemLanguage language = engine::SystemLanguage::Unknown;
         engine::SpritePtr image;
-        static void Fields(engine::FieldList<ImageInfo>& f) { f("language", &ImageInfo::language)("image", &ImageInfo::image); }
+        static void Fields(engine::FieldList<ImageInfo>& f);
     };
     std::vector<ImageInfo> m_LanguageList;
 
     void SwitchLanguage();
     void Start() override { SwitchLanguage(); }
 
-    static void Fields(engine::FieldList<LocalizationImage>& f) { f("m_LanguageList", &LocalizationImage::m_LanguageList); }
+    static void Fields(engine::FieldList<LocalizationImage>& f);
 };

@@ -3,6 +3,7 @@
 
 #include "platform/app/App.h"
 #include "platform/core/Engine.h"
+#include "platform/data/FieldList.h"
 
 using namespace engine;
 
@@ -12,4 +13,8 @@ void LocalizationManager::Awake() {
     DontDestroyOnLoad(gameObject());
     const App* app = App::Current();
     m_Language = app ? app->Language() : SystemLanguage::Unknown;
+}
+
+void LocalizationManager::Fields(engine::FieldList<LocalizationManager>& f) {
+    f("m_Language", &LocalizationManager::m_Language);
 }

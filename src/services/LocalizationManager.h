@@ -4,7 +4,7 @@
 
 #include "platform/app/SystemLanguage.h"
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 
 class LocalizationManager : public engine::Behaviour {
 public:
@@ -15,5 +15,5 @@ public:
 
     void Awake() override;
 
-    static void Fields(engine::FieldList<LocalizationManager>& f) { f("m_Language", &LocalizationManager::m_Language); }
+    static void Fields(engine::FieldList<LocalizationManager>& f);
 };

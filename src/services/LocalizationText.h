@@ -7,19 +7,19 @@
 
 #include "platform/app/SystemLanguage.h"
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 
 class LocalizationText : public engine::Behaviour {
 public:
     struct TextInfo {
         engine::SystemLanguage language = engine::SystemLanguage::Unknown;
         std::string text;
-        static void Fields(engine::FieldList<TextInfo>& f) { f("language", &TextInfo::language)("text", &TextInfo::text); }
+        static void Fields(engine::FieldList<TextInfo>& f);
     };
     std::vector<TextInfo> m_LanguageList;
 
     void SwitchLanguage();
     void Start() override { SwitchLanguage(); }
 
-    static void Fields(engine::FieldList<LocalizationText>& f) { f("m_LanguageList", &LocalizationText::m_LanguageList); }
+    static void Fields(engine::FieldList<LocalizationText>& f);
 };

@@ -2,6 +2,7 @@
 #include "services/LogPanel.h"
 
 #include "platform/core/Engine.h"
+#include "platform/data/FieldList.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 
@@ -20,3 +21,5 @@ void LogPanel::Update() {
     if (!Input::GetKeyDown("F2")) return;
     if (auto* canvas = gameObject().GetComponent<Canvas>()) canvas->SetEnabled(!canvas->enabled());
 }
+
+void LogPanel::Fields(engine::FieldList<LogPanel>&) {}

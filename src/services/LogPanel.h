@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 
 class LogPanel : public engine::Behaviour {
 public:
@@ -12,5 +12,5 @@ public:
     void Awake() override;
     void Update() override;
 
-    static void Fields(engine::FieldList<LogPanel>&) {}
+    static void Fields(engine::FieldList<LogPanel>&);
 };

@@ -7,6 +7,7 @@
 #include "platform/app/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/data/FieldList.h"
 #include "platform/storage/SettingsStore.h"
 
 using namespace engine;
@@ -107,4 +108,11 @@ void Review::ReviewWriteTouch() {
 void Review::ReviewLaterTouch() {
     if (m_ReviewInfo) m_ReviewInfo->SetActive(false);
     m_ShowBox = false;
+}
+
+void Review::Fields(engine::FieldList<Review>& f) {
+    f("m_ReviewInfo", &Review::m_ReviewInfo)("IOSAppId", &Review::IOSAppId)("AndroidAppId", &Review::AndroidAppId)(
+        "m_URL", &Review::m_URL)("m_ShowReadyCount", &Review::m_ShowReadyCount)(
+        "m_ShowIntervalCount", &Review::m_ShowIntervalCount)("m_ShowIntervalTime", &Review::m_ShowIntervalTime)(
+        "m_ShowBox", &Review::m_ShowBox);
 }

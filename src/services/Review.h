@@ -10,7 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 
 class Review : public engine::Behaviour {
 public:
@@ -41,12 +41,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    static void Fields(engine::FieldList<Review>& f) {
-        f("m_ReviewInfo", &Review::m_ReviewInfo)("IOSAppId", &Review::IOSAppId)("AndroidAppId", &Review::AndroidAppId)(
-            "m_URL", &Review::m_URL)("m_ShowReadyCount", &Review::m_ShowReadyCount)(
-            "m_ShowIntervalCount", &Review::m_ShowIntervalCount)("m_ShowIntervalTime", &Review::m_ShowIntervalTime)(
-            "m_ShowBox", &Review::m_ShowBox);
-    }
+    static void Fields(engine::FieldList<Review>& f);
 
 protected:
     // The local time now.

@@ -2,6 +2,7 @@
 #include "services/SafeArea.h"
 
 #include "platform/core/Screen.h"
+#include "platform/data/FieldList.h"
 
 using namespace engine;
 
@@ -11,4 +12,8 @@ void SafeArea::Awake() {
     const ScreenArea s = Screen::safeArea();
     m_Panel->anchorMin = {s.x / w, s.y / h};
     m_Panel->anchorMax = {(s.x + s.width) / w, (s.y + s.height) / h};
+}
+
+void SafeArea::Fields(engine::FieldList<SafeArea>& f) {
+    f("m_Panel", &SafeArea::m_Panel);
 }

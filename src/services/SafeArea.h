@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 #include "platform/ui/RectTransform.h"
 
 class SafeArea : public engine::Behaviour {
@@ -12,5 +12,5 @@ public:
 
     void Awake() override;
 
-    static void Fields(engine::FieldList<SafeArea>& f) { f("m_Panel", &SafeArea::m_Panel); }
+    static void Fields(engine::FieldList<SafeArea>& f);
 };

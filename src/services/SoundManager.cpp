@@ -3,6 +3,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/data/FieldList.h"
 
 using namespace engine;
 
@@ -39,4 +40,9 @@ void SoundManager::SetMusic(bool bOn) {
 
 void SoundManager::SetSFX(bool bOn) {
     if (efxSource && efxSource->enabled() != bOn) efxSource->SetEnabled(bOn);
+}
+
+void SoundManager::Fields(engine::FieldList<SoundManager>& f) {
+    f("efxSource", &SoundManager::efxSource)("musicSource", &SoundManager::musicSource)(
+        "lowPitchRange", &SoundManager::lowPitchRange)("highPitchRange", &SoundManager::highPitchRange);
 }

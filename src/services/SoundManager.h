@@ -6,7 +6,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 
 class SoundManager : public engine::Behaviour {
 public:
@@ -27,8 +27,5 @@ public:
     void SetMusic(bool bOn);
     void SetSFX(bool bOn);
 
-    static void Fields(engine::FieldList<SoundManager>& f) {
-        f("efxSource", &SoundManager::efxSource)("musicSource", &SoundManager::musicSource)(
-            "lowPitchRange", &SoundManager::lowPitchRange)("highPitchRange", &SoundManager::highPitchRange);
-    }
+    static void Fields(engine::FieldList<SoundManager>& f);
 };

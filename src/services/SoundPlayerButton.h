@@ -3,11 +3,11 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 
 class SoundPlayerButton : public engine::Behaviour {
 public:
     void Play(engine::AudioClipPtr clip);
 
-    static void Fields(engine::FieldList<SoundPlayerButton>&) {}
+    static void Fields(engine::FieldList<SoundPlayerButton>&);
 };

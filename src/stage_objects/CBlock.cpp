@@ -4,6 +4,7 @@
 #include "game_flow/CGoal.h"
 #include "game_flow/CRespawn.h"
 #include "platform/core/GameObject.h"
+#include "platform/data/FieldList.h"
 #include "player/CGrab.h"
 #include "player/CPlayer.h"
 #include "stage_objects/CBlockMove.h"

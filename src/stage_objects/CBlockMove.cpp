@@ -2,6 +2,7 @@
 #include "stage_objects/CBlockMove.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/data/FieldList.h"
 #include "platform/tween/Tween.h"
 
 using namespace engine;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/data/FieldList.h"
 #include "platform/physics/Collision.h"
 #include "player/CPlayer.h"
 

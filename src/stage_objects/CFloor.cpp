@@ -2,6 +2,7 @@
 #include "stage_objects/CFloor.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/data/FieldList.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/RigidBody.h"

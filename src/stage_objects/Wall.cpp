@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/data/FieldList.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -28,4 +29,9 @@ void Wall::Init(Color wallColor) {
             tile->transform().SetPosition({startPos.x + offset.x * x, startPos.y + offset.y * y,
                                            startPos.z + transform().position().z});
         }
+}
+
+void Wall::Fields(engine::FieldList<Wall>& f) {
+    f("m_WallObject", &Wall::m_WallObject)("x_count", &Wall::x_count)("y_count", &Wall::y_count)(
+        "startPos", &Wall::startPos)("offset", &Wall::offset)("m_bReady", &Wall::m_bReady);
 }

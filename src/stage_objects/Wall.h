@@ -2,8 +2,9 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/data/Assets.h"
-#include "platform/data/FieldList.h"
+#include "platform/core/Math.h"
+#include "platform/data/AssetPtrs.h"
+#include "platform/data/Fields.h"
 
 class Wall : public engine::Behaviour {
 public:
@@ -17,8 +18,5 @@ public:
 
     void Init(engine::Color wallColor);
 
-    static void Fields(engine::FieldList<Wall>& f) {
-        f("m_WallObject", &Wall::m_WallObject)("x_count", &Wall::x_count)("y_count", &Wall::y_count)(
-            "startPos", &Wall::startPos)("offset", &Wall::offset)("m_bReady", &Wall::m_bReady);
-    }
+    static void Fields(engine::FieldList<Wall>& f);
 };

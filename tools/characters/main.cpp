@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         char name[64];
         std::snprintf(name, sizeof name, "%s/templates/characters/skin_%02zu.json", argv[1], i);
         std::ofstream out(name);
-        out << engine::TemplateWriter::Object(*root).dump(1) << "\n";
+        out << engine::TemplateWriter::Text(*root);
         if (!out) {
             std::fprintf(stderr, "fd_character_baker: cannot write %s\n", name);
             return 1;

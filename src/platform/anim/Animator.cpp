@@ -8,6 +8,7 @@
 #include "platform/anim/IKSolver.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/data/FieldList.h"
 
 namespace engine {
 namespace {
@@ -124,6 +125,10 @@ void Animator::Evaluate(float dt) {
     CallIKHooks();
     if (!self || !IsActiveAndEnabled()) return;  // a callback destroyed it or switched it off
     ApplyIK();
+}
+
+void Animator::Fields(FieldList<Animator>& f) {
+    f("m_PoseAsset", &Animator::m_PoseAsset)("m_LookAtLimit", &Animator::m_LookAtLimit);
 }
 
 }  // namespace engine

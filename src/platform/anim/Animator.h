@@ -27,9 +27,7 @@ public:
     std::string m_PoseAsset = "animation/humanoid_poses.json";  // below the assets folder
     float m_LookAtLimit = 70.0f;                                // degrees the head turns at most from its pose
 
-    static void Fields(FieldList<Animator>& f) {
-        f("m_PoseAsset", &Animator::m_PoseAsset)("m_LookAtLimit", &Animator::m_LookAtLimit);
-    }
+    static void Fields(FieldList<Animator>& f);
 
     Animator();
     void Awake() override;

@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/data/FieldList.h"
 
 namespace engine {
 
@@ -79,6 +80,15 @@ void HumanoidSkeleton::ApplyLocal(const SkeletonPose& pose) const {
             t->SetLocalPosition(pose[i].localPosition);
             t->SetLocalRotation(pose[i].localRotation);
         }
+}
+
+void HumanoidProportions::Fields(FieldList<HumanoidProportions>& f) {
+    f("height", &HumanoidProportions::height)("shoulderWidth", &HumanoidProportions::shoulderWidth)(
+        "hipWidth", &HumanoidProportions::hipWidth)("upperArm", &HumanoidProportions::upperArm)(
+        "lowerArm", &HumanoidProportions::lowerArm)("hand", &HumanoidProportions::hand)(
+        "upperLeg", &HumanoidProportions::upperLeg)("lowerLeg", &HumanoidProportions::lowerLeg)(
+        "ankleHeight", &HumanoidProportions::ankleHeight)("foot", &HumanoidProportions::foot)(
+        "headSize", &HumanoidProportions::headSize);
 }
 
 }  // namespace engine

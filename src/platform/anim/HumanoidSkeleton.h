@@ -15,8 +15,10 @@
 #include <array>
 
 #include "platform/anim/HumanBone.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 
 namespace engine {
 
@@ -33,14 +35,7 @@ struct HumanoidProportions {
     float ankleHeight = 0.07f;    // ground to ankle
     float foot = 0.20f;           // heel to toe, toes towards -z (no bone beyond the foot)
     float headSize = 0.24f;       // neck base to the top of the head
-    static void Fields(FieldList<HumanoidProportions>& f) {
-        f("height", &HumanoidProportions::height)("shoulderWidth", &HumanoidProportions::shoulderWidth)(
-            "hipWidth", &HumanoidProportions::hipWidth)("upperArm", &HumanoidProportions::upperArm)(
-            "lowerArm", &HumanoidProportions::lowerArm)("hand", &HumanoidProportions::hand)(
-            "upperLeg", &HumanoidProportions::upperLeg)("lowerLeg", &HumanoidProportions::lowerLeg)(
-            "ankleHeight", &HumanoidProportions::ankleHeight)("foot", &HumanoidProportions::foot)(
-            "headSize", &HumanoidProportions::headSize);
-    }
+    static void Fields(FieldList<HumanoidProportions>& f);
 };
 
 // A bone's placement relative to its parent.

@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/data/Assets.h"
+#include "platform/data/Codec.h"
 
 namespace engine {
 namespace {

@@ -15,7 +15,8 @@
 
 #include "platform/anim/HumanBone.h"
 #include "platform/core/Math.h"
-#include "platform/data/Codec.h"
+#include "platform/data/Fields.h"
+#include "platform/storage/JsonFwd.h"
 
 namespace engine {
 

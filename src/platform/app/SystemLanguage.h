@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/data/Codec.h"
+#include "platform/data/Fields.h"
 
 namespace engine {
 

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 
 namespace engine {
 
 class AudioListener : public Behaviour {
 public:
-    static void Fields(FieldList<AudioListener>&) {}
+    static void Fields(FieldList<AudioListener>&);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/data/FieldList.h"
 
 namespace engine {
 namespace {
@@ -51,6 +52,11 @@ void AudioSource::Advance(float dt) {
         position_ = std::fmod(position_, length);
     else
         Stop();
+}
+
+void AudioSource::Fields(FieldList<AudioSource>& f) {
+    f("clip", &AudioSource::clip)("volume", &AudioSource::volume)("pitch", &AudioSource::pitch)(
+        "loop", &AudioSource::loop)("playOnAwake", &AudioSource::playOnAwake)("isPlaying", &AudioSource::playing_);
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 
 namespace engine {
 
@@ -36,10 +36,7 @@ public:
     // Every live source, in creation order.
     static const std::vector<AudioSource*>& All();
 
-    static void Fields(FieldList<AudioSource>& f) {
-        f("clip", &AudioSource::clip)("volume", &AudioSource::volume)("pitch", &AudioSource::pitch)(
-            "loop", &AudioSource::loop)("playOnAwake", &AudioSource::playOnAwake)("isPlaying", &AudioSource::playing_);
-    }
+    static void Fields(FieldList<AudioSource>& f);
 
 private:
     friend class AudioSystem;

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/data/FieldList.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Ease.h"
 
@@ -78,6 +79,10 @@ void CameraBrain::Apply(const CameraPose& pose) {
     transform().SetRotation(pose.rotation);
     if (Camera* camera = gameObject().GetComponent<Camera>()) camera->fieldOfView = pose.fieldOfView;
     placed_ = true;
+}
+
+void CameraBrain::Fields(FieldList<CameraBrain>& f) {
+    f("m_BlendTime", &CameraBrain::m_BlendTime);
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 #include "platform/camera_rig/VirtualCamera.h"
 #include "platform/core/Component.h"
 #include "platform/core/EngineSystem.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 
 namespace engine {
 
@@ -28,7 +28,7 @@ public:
     VirtualCamera* ActiveVirtualCamera() const { return live_.Get(); }
     bool IsBlending() const { return blending_; }
 
-    static void Fields(FieldList<CameraBrain>& f) { f("m_BlendTime", &CameraBrain::m_BlendTime); }
+    static void Fields(FieldList<CameraBrain>& f);
 
 private:
     struct Hook : EngineSystem {

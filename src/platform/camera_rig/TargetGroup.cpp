@@ -1,6 +1,8 @@
 // Target group membership and its weighted centre and bounding sphere.
 #include "platform/camera_rig/TargetGroup.h"
 
+#include "platform/data/FieldList.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -42,6 +44,14 @@ BoundingSphere TargetGroup::Sphere() const {
             sphere.radius = std::max(sphere.radius,
                                      glm::length(entry.target->position() - sphere.centre) + std::max(entry.radius, 0.0f));
     return sphere;
+}
+
+void TargetGroup::Target::Fields(FieldList<Target>& f) {
+        f("target", &Target::target)("weight", &Target::weight)("radius", &Target::radius);
+}
+
+void TargetGroup::Fields(FieldList<TargetGroup>& f) {
+    f("m_Targets", &TargetGroup::m_Targets);
 }
 
 }  // namespace engine

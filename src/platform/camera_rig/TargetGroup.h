@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Transform.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 
 namespace engine {
 
@@ -21,9 +22,7 @@ public:
         float weight = 1.0f;    // share in the centre; 0 or less leaves the entry out
         float radius = 0.0f;    // world units around the target's position
 
-        static void Fields(FieldList<Target>& f) {
-            f("target", &Target::target)("weight", &Target::weight)("radius", &Target::radius);
-        }
+        static void Fields(FieldList<Target>& f);
     };
 
     // Free to resize and edit in place; a default entry counts fully once it has a target.
@@ -43,7 +42,7 @@ public:
     // A sphere about Centre() that holds every member's sphere; radius 0 when empty.
     BoundingSphere Sphere() const;
 
-    static void Fields(FieldList<TargetGroup>& f) { f("m_Targets", &TargetGroup::m_Targets); }
+    static void Fields(FieldList<TargetGroup>& f);
 
 private:
     static bool Counts(const Target& entry) { return entry.target && entry.weight > 0.0f; }

@@ -7,6 +7,7 @@
 #include "platform/camera_rig/GroupFraming.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/data/FieldList.h"
 
 namespace engine {
 namespace {
@@ -77,6 +78,14 @@ void VirtualCamera::UpdateState(float dt) {
         transform().SetPosition(state_.position);
         transform().SetRotation(state_.rotation);
     }
+}
+
+void VirtualCamera::Fields(FieldList<VirtualCamera>& f) {
+    f("m_Priority", &VirtualCamera::m_Priority)("m_Follow", &VirtualCamera::m_Follow)("m_LookAt", &VirtualCamera::m_LookAt)(
+        "m_FollowGroup", &VirtualCamera::m_FollowGroup)("m_Offset", &VirtualCamera::m_Offset)(
+        "m_FieldOfView", &VirtualCamera::m_FieldOfView)("m_Tilt", &VirtualCamera::m_Tilt)("m_Damping", &VirtualCamera::m_Damping)(
+        "m_GroupFramingSize", &VirtualCamera::m_GroupFramingSize)("m_MinDistance", &VirtualCamera::m_MinDistance)(
+        "m_MaxDistance", &VirtualCamera::m_MaxDistance);
 }
 
 }  // namespace engine

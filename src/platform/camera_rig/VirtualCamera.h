@@ -8,8 +8,9 @@
 #include "platform/camera_rig/CameraPose.h"
 #include "platform/camera_rig/TargetGroup.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Transform.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 
 namespace engine {
 
@@ -42,13 +43,7 @@ public:
     void UpdateState(float dt);
     const CameraPose& State() const { return state_; }
 
-    static void Fields(FieldList<VirtualCamera>& f) {
-        f("m_Priority", &VirtualCamera::m_Priority)("m_Follow", &VirtualCamera::m_Follow)("m_LookAt", &VirtualCamera::m_LookAt)(
-            "m_FollowGroup", &VirtualCamera::m_FollowGroup)("m_Offset", &VirtualCamera::m_Offset)(
-            "m_FieldOfView", &VirtualCamera::m_FieldOfView)("m_Tilt", &VirtualCamera::m_Tilt)("m_Damping", &VirtualCamera::m_Damping)(
-            "m_GroupFramingSize", &VirtualCamera::m_GroupFramingSize)("m_MinDistance", &VirtualCamera::m_MinDistance)(
-            "m_MaxDistance", &VirtualCamera::m_MaxDistance);
-    }
+    static void Fields(FieldList<VirtualCamera>& f);
 
 private:
     bool FollowsSomething() const { return m_FollowGroup || m_Follow; }

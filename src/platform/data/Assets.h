@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/data/Codec.h"
+#include "platform/data/AssetPtrs.h"
+#include "platform/storage/JsonReader.h"
 
 namespace engine {
 
@@ -31,14 +32,12 @@ struct Template {
     Json root;  // one object
     static std::shared_ptr<const Template> Load(const std::string& path);
 };
-using TemplatePtr = std::shared_ptr<const Template>;
 
 // An image for images and sprite renderers. Path "sprites/digit_3.png".
 struct Sprite {
     std::string path;
     static std::shared_ptr<const Sprite> Load(const std::string& path);
 };
-using SpritePtr = std::shared_ptr<const Sprite>;
 
 // Templates loaded by their path below resources/ ("GameParameter", "Stage/Stage1"); none when absent.
 struct Resources {

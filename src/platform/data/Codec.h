@@ -13,39 +13,30 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/data/Fields.h"
+#include "platform/data/LazyAsset.h"
 #include "platform/data/LoadContext.h"
 #include "platform/storage/JsonReader.h"
 
 namespace engine {
 
-// Names of an enum's values, in value order from 0; specialise with ENGINE_ENUM_NAMES.
-template <class E>
-struct EnumNames;
-
-#define ENGINE_ENUM_NAMES(E, ...)                                  \
-    template <>                                                    \
-    struct engine::EnumNames<E> {                                  \
-        static const std::vector<std::string>& Get() {             \
-            static const std::vector<std::string> names{__VA_ARGS__}; \
-            return names;                                          \
-        }                                                          \
-    };
-
-template <class T>
-class FieldList;
-
 template <class T>
 concept Record = requires(FieldList<T>& f) { T::Fields(f); };
 
-template <class T>
-concept AssetType = requires(const std::string& path) {
-    { T::Load(path) } -> std::same_as<std::shared_ptr<const T>>;
-    { std::declval<const T&>().path } -> std::convertible_to<std::string>;
-};
 
-// Codec<T>::Read answers false (with *why set) on a value of the wrong type.
+// Who a value is written for: a data file (enums by name) or the state (enums as numbers: the
+// state dump and plain records).
+enum class WriteStyle : uint8_t { File, State };
+
+// Codec<T>::Read answers false (with *why set) on a value of the wrong type;
+// Codec<T>::Write(value, style) answers its JSON.
 template <class T, class = void>
 struct Codec;
+
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
 
 namespace detail {
 inline bool FitsInt32(const Json& j) {
@@ -58,6 +49,8 @@ inline bool IsFloat(const Json& j) {
     const double d = j.get<double>();
     return d >= -FLT_MAX && d <= FLT_MAX;
 }
+// The shortest decimal that reads back as the same float ("0.87", not 0.8700000047683716).
+Json ShortestFloat(float v, WriteStyle style);
 }  // namespace detail
 
 template <>
@@ -67,7 +60,7 @@ struct Codec<bool> {
         v = j.get<bool>();
         return true;
     }
-    static Json Write(const bool& v) { return v; }
+    static Json Write(const bool& v, WriteStyle = WriteStyle::State) { return v; }
 };
 
 template <>
@@ -78,7 +71,7 @@ struct Codec<int32_t> {
         v = j.get<int32_t>();
         return true;
     }
-    static Json Write(const int32_t& v) { return v; }
+    static Json Write(const int32_t& v, WriteStyle = WriteStyle::State) { return v; }
 };
 
 template <>
@@ -89,7 +82,7 @@ struct Codec<float> {
         v = j.get<float>();
         return true;
     }
-    static Json Write(const float& v) { return v; }
+    static Json Write(const float& v, WriteStyle style = WriteStyle::State) { return detail::ShortestFloat(v, style); }
 };
 
 template <>
@@ -99,10 +92,15 @@ struct Codec<std::string> {
         v = j.get<std::string>();
         return true;
     }
-    static Json Write(const std::string& v) { return v; }
+    static Json Write(const std::string& v, WriteStyle = WriteStyle::State) { return v; }
 };
 
 namespace detail {
+inline Json FloatArray(std::initializer_list<float> values, WriteStyle style) {
+    Json a = Json::array();
+    for (float f : values) a.push_back(ShortestFloat(f, style));
+    return a;
+}
 template <int N>
 bool ReadFloats(const Json& j, float* out, std::string& why) {
     if (!j.is_array() || j.size() != N) return why = "wrong type (expected an array of " + std::to_string(N) + " numbers)", false;
@@ -117,13 +115,15 @@ bool ReadFloats(const Json& j, float* out, std::string& why) {
 template <>
 struct Codec<Vec2> {
     static bool Read(const Json& j, Vec2& v, LoadContext&, std::string& why) { return detail::ReadFloats<2>(j, &v.x, why); }
-    static Json Write(const Vec2& v) { return Json::array({v.x, v.y}); }
+    static Json Write(const Vec2& v, WriteStyle style = WriteStyle::State) { return detail::FloatArray({v.x, v.y}, style); }
 };
 
 template <>
 struct Codec<Vec3> {
     static bool Read(const Json& j, Vec3& v, LoadContext&, std::string& why) { return detail::ReadFloats<3>(j, &v.x, why); }
-    static Json Write(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
+    static Json Write(const Vec3& v, WriteStyle style = WriteStyle::State) {
+        return detail::FloatArray({v.x, v.y, v.z}, style);
+    }
 };
 
 // Rotations as Euler degrees [x, y, z] (applied z, x, y).
@@ -135,9 +135,9 @@ struct Codec<Quat> {
         q = QuatFromEuler(e);
         return true;
     }
-    static Json Write(const Quat& q) {
+    static Json Write(const Quat& q, WriteStyle style = WriteStyle::State) {
         const Vec3 e = EulerFromQuat(q);
-        return Json::array({e.x, e.y, e.z});
+        return detail::FloatArray({e.x, e.y, e.z}, style);
     }
 };
 
@@ -152,10 +152,12 @@ struct Codec<Color> {
         }
         return false;
     }
-    static Json Write(const Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
+    static Json Write(const Color& c, WriteStyle style = WriteStyle::State) {
+        return detail::FloatArray({c.r, c.g, c.b, c.a}, style);
+    }
 };
 
-// Enums: read by name or by value, written as their value.
+// Enums: read by name or by value (older files), written by name to files and as their value to the state.
 template <class E>
 struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool Read(const Json& j, E& v, LoadContext&, std::string& why) {
@@ -178,7 +180,12 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
         why += ")";
         return false;
     }
-    static Json Write(const E& v) { return static_cast<int32_t>(v); }
+    static Json Write(const E& v, WriteStyle style = WriteStyle::State) {
+        const auto& names = EnumNames<E>::Get();
+        const int i = static_cast<int>(v);
+        if (style == WriteStyle::File && i >= 0 && i < static_cast<int>(names.size())) return names[i];
+        return static_cast<int32_t>(v);
+    }
 };
 
 // A reference to an object of the same file, by its path; written as the target's path or null.
@@ -209,7 +216,7 @@ struct Codec<Ref<T>> {
         });
         return true;
     }
-    static Json Write(const Ref<T>& v) {
+    static Json Write(const Ref<T>& v, WriteStyle = WriteStyle::State) {
         T* t = v.Get();
         if (!t) return nullptr;
         if constexpr (std::is_same_v<T, GameObject>)
@@ -236,7 +243,27 @@ struct Codec<std::shared_ptr<const A>> {
         if (!v) return why = "no asset at '" + j.get<std::string>() + "'", false;
         return true;
     }
-    static Json Write(const std::shared_ptr<const A>& v) { return v ? Json(v->path) : Json(nullptr); }
+    static Json Write(const std::shared_ptr<const A>& v, WriteStyle = WriteStyle::State) { return v ? Json(v->path) : Json(nullptr); }
+};
+
+// An asset by path, loaded at its first use. Loads that check every asset (SceneLoader::Validate)
+// load it at once, so that a missing or broken one is reported with its place.
+template <AssetType A>
+struct Codec<LazyAsset<A>> {
+    static bool Read(const Json& j, LazyAsset<A>& v, LoadContext& ctx, std::string& why) {
+        if (j.is_null()) {
+            v = {};
+            return true;
+        }
+        if (!j.is_string()) return why = "wrong type (expected an asset path or null)", false;
+        if (!AssetPathIsSafe(j.get<std::string>(), why)) return false;
+        v = LazyAsset<A>(j.get<std::string>());
+        if (ctx.loadAssetsNow && !v.Get()) return why = "no asset at '" + j.get<std::string>() + "'", false;
+        return true;
+    }
+    static Json Write(const LazyAsset<A>& v, WriteStyle = WriteStyle::State) {
+        return v.path().empty() ? Json(nullptr) : Json(v.path());
+    }
 };
 
 template <class T>
@@ -251,9 +278,9 @@ struct Codec<std::vector<T>> {
         }
         return true;
     }
-    static Json Write(const std::vector<T>& v) {
+    static Json Write(const std::vector<T>& v, WriteStyle style = WriteStyle::State) {
         Json a = Json::array();
-        for (auto& e : v) a.push_back(Codec<T>::Write(e));
+        for (auto& e : v) a.push_back(Codec<T>::Write(e, style));
         return a;
     }
 };
@@ -269,13 +296,15 @@ struct Codec<std::optional<T>> {
         v.emplace();
         return Codec<T>::Read(j, *v, ctx, why);
     }
-    static Json Write(const std::optional<T>& v) { return v ? Codec<T>::Write(*v) : Json(nullptr); }
+    static Json Write(const std::optional<T>& v, WriteStyle style = WriteStyle::State) {
+        return v ? Codec<T>::Write(*v, style) : Json(nullptr);
+    }
 };
 
 template <Record R>
 struct Codec<R> {
     static bool Read(const Json& j, R& v, LoadContext& ctx, std::string& why);
-    static Json Write(const R& v);
+    static Json Write(const R& v, WriteStyle style = WriteStyle::State);
 };
 
 }  // namespace engine

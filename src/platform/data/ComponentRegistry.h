@@ -14,7 +14,8 @@ struct ComponentType {
     std::string name;
     std::function<Component*(GameObject&)> add;
     std::function<void(Component&, const Json&, LoadContext&)> read;  // every member but "type"/"enabled"
-    std::function<Json(const Component&)> write;
+    std::function<Json(const Component&)> write;          // every field, for the state dump
+    std::function<Json(const Component&)> writeAuthored;  // what a data file holds
 };
 
 class ComponentRegistry {
@@ -29,6 +30,7 @@ public:
             FieldList<T>::ReadObject(static_cast<T&>(c), j, ctx, {"type", "enabled"});
         };
         t.write = [](const Component& c) { return FieldList<T>::WriteObject(static_cast<const T&>(c)); };
+        t.writeAuthored = [](const Component& c) { return FieldList<T>::WriteAuthored(static_cast<const T&>(c)); };
         Add(std::type_index(typeid(T)), std::move(t));
     }
 

@@ -1,5 +1,9 @@
-// The one list of a type's declared fields: it reads scene data, writes the state dump and
-// serialises plain records, so a field is named in exactly one place.
+// The one list of a type's declared fields: it reads scene data, writes data files and the state
+// dump, and serialises plain records, so a field is named in exactly one place.
+//
+//   f("m_MoveSpeed", &CBlockMove::m_MoveSpeed)                   // read from and written to files
+//   f("grabbed", &CGrab::grabbed, FieldMode::Runtime)            // state: dumped, never written
+//   f("mass", &RigidBody::mass_, &RigidBody::SetMass)            // a loaded value goes through the setter
 #pragma once
 
 #include <algorithm>
@@ -7,38 +11,70 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/Assets.h"  // the codecs of template and sprite fields
 #include "platform/data/Codec.h"
 
 namespace engine {
+
+enum class FieldMode : uint8_t {
+    Serialised,  // authored: read from and written to scene, template and skin files
+    Runtime,     // state the code keeps: in the state dump, never written to a file
+    EditorOnly,  // authoring aid: kept in files and by rewrites, skipped by the game's loads
+};
 
 template <class T>
 class FieldList {
 public:
     struct Entry {
         std::string name;
+        FieldMode mode = FieldMode::Serialised;
         std::function<bool(T&, const Json&, LoadContext&, std::string&)> read;
-        std::function<Json(const T&)> write;
-        std::function<void(T&)> reset;  // back to the type's default
+        std::function<Json(const T&, WriteStyle)> write;
+        std::function<void(T&)> reset;                       // back to the type's default
+        std::function<bool(const T&, const T&)> sameValue;  // as it would be written
     };
 
     // A field declared in a base class of T.
     template <class M, class B>
         requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
-    FieldList& operator()(const char* name, M B::*member) {
-        return (*this)(name, static_cast<M T::*>(member));
+    FieldList& operator()(const char* name, M B::*member, FieldMode mode = FieldMode::Serialised) {
+        return (*this)(name, static_cast<M T::*>(member), mode);
     }
 
     template <class M>
-    FieldList& operator()(const char* name, M T::*member) {
-        entries_.push_back({name,
+    FieldList& operator()(const char* name, M T::*member, FieldMode mode = FieldMode::Serialised) {
+        entries_.push_back({name, mode,
                             [member](T& obj, const Json& j, LoadContext& ctx, std::string& why) {
                                 return Codec<M>::Read(j, obj.*member, ctx, why);
                             },
-                            [member](const T& obj) { return Codec<M>::Write(obj.*member); },
+                            [member](const T& obj, WriteStyle style) { return Codec<M>::Write(obj.*member, style); },
                             [member](T& obj) {
                                 static const T defaults{};
                                 obj.*member = defaults.*member;
-                            }});
+                            },
+                            SameValue(member)});
+        return *this;
+    }
+
+    // A field set through a setter: a value read from a file (or reset after a bad one) is passed to
+    // `setter`, so it takes effect as the setter makes it, with no refresh after the load. The value
+    // is decoded on its own first, so the field's type must not resolve later (no references).
+    template <class M, class V>
+        requires(!IsRef<M>::value)
+    FieldList& operator()(const char* name, M T::*member, void (T::*setter)(V), FieldMode mode = FieldMode::Serialised) {
+        entries_.push_back({name, mode,
+                            [member, setter](T& obj, const Json& j, LoadContext& ctx, std::string& why) {
+                                M value = obj.*member;
+                                if (!Codec<M>::Read(j, value, ctx, why)) return false;
+                                (obj.*setter)(std::move(value));
+                                return true;
+                            },
+                            [member](const T& obj, WriteStyle style) { return Codec<M>::Write(obj.*member, style); },
+                            [member, setter](T& obj) {
+                                static const T defaults{};
+                                (obj.*setter)(defaults.*member);
+                            },
+                            SameValue(member)});
         return *this;
     }
 
@@ -60,6 +96,7 @@ public:
     }
 
     // Reads the members of a JSON object into obj; members named in `skip` belong to the caller.
+    // Runtime fields that older files still carry are read like the others.
     static void ReadObject(T& obj, const Json& j, LoadContext& ctx, const std::vector<std::string>& skip = {}) {
         const FieldList& list = Of();
         for (auto it = j.begin(); it != j.end(); ++it) {
@@ -69,6 +106,7 @@ public:
                 ctx.Warn(it.key(), "unknown field");
                 continue;
             }
+            if (e->mode == FieldMode::EditorOnly && !ctx.editor) continue;
             std::string why;
             if (!e->read(obj, it.value(), ctx, why)) {
                 e->reset(obj);
@@ -77,13 +115,31 @@ public:
         }
     }
 
+    // Every field with enums as numbers: the state dump and plain records (the save file).
     static Json WriteObject(const T& obj) {
         Json j = Json::object();
-        for (auto& e : Of().entries()) j[e.name] = e.write(obj);
+        for (auto& e : Of().entries()) j[e.name] = e.write(obj, WriteStyle::State);
+        return j;
+    }
+
+    // What a data file holds: the serialised and editor-only fields that differ from the type's
+    // defaults, enums by name.
+    static Json WriteAuthored(const T& obj) {
+        const T defaults{};
+        Json j = Json::object();
+        for (auto& e : Of().entries())
+            if (e.mode != FieldMode::Runtime && !e.sameValue(obj, defaults)) j[e.name] = e.write(obj, WriteStyle::File);
         return j;
     }
 
 private:
+    template <class M>
+    static std::function<bool(const T&, const T&)> SameValue(M T::*member) {
+        return [member](const T& a, const T& b) {
+            return Codec<M>::Write(a.*member, WriteStyle::State) == Codec<M>::Write(b.*member, WriteStyle::State);
+        };
+    }
+
     std::vector<Entry> entries_;
 };
 
@@ -95,8 +151,8 @@ bool Codec<R>::Read(const Json& j, R& v, LoadContext& ctx, std::string& why) {
 }
 
 template <Record R>
-Json Codec<R>::Write(const R& v) {
-    return FieldList<R>::WriteObject(v);
+Json Codec<R>::Write(const R& v, WriteStyle style) {
+    return style == WriteStyle::State ? FieldList<R>::WriteObject(v) : FieldList<R>::WriteAuthored(v);
 }
 
 }  // namespace engine

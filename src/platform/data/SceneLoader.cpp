@@ -118,13 +118,11 @@ std::shared_ptr<const Json> ReadSceneFile(const std::string& assetPath) {
     return j ? j : std::make_shared<const Json>(Json::object());
 }
 
-int BuildSceneFile(Scene& scene, const Json& j, const std::string& file) {
-    LoadContext ctx;
-    ctx.file = file;
+void BuildSceneObjects(Scene& scene, const Json& j, LoadContext& ctx, std::vector<GameObject*>& roots) {
     const Json* objects = j.is_object() && j.contains("objects") ? &j["objects"] : nullptr;
     if (!objects || !objects->is_array()) {
         ctx.Warn("objects", "a scene file needs an array");
-        return ctx.warnings;
+        return;
     }
     for (auto& oj : *objects) {
         if (ctx.objects.size() >= kMaxObjectsPerFile) {
@@ -133,19 +131,31 @@ int BuildSceneFile(Scene& scene, const Json& j, const std::string& file) {
             break;
         }
         GameObject* go = scene.CreateRoot(RootName(oj));
+        roots.push_back(go);
         BuildObject(*go, oj, "/" + go->name, ctx);
     }
-    ResolveFixups(ctx);
-    return ctx.warnings;
 }
 
 }  // namespace
 
+std::vector<GameObject*> SceneLoader::BuildFile(Scene& scene, const Json& j, LoadContext& ctx) {
+    std::vector<GameObject*> roots;
+    if (ctx.file.starts_with("scenes/")) {
+        BuildSceneObjects(scene, j, ctx, roots);
+    } else {
+        roots.push_back(scene.CreateRoot(RootName(j)));
+        BuildObject(*roots.back(), j, "/" + roots.back()->name, ctx);
+    }
+    ResolveFixups(ctx);
+    return roots;
+}
+
 bool SceneLoader::BuildScene(Scene& scene) {
-    const std::string file = "scenes/" + scene.name + ".json";
-    auto j = ReadSceneFile(file);
+    LoadContext ctx;
+    ctx.file = "scenes/" + scene.name + ".json";
+    auto j = ReadSceneFile(ctx.file);
     if (!j) return false;
-    BuildSceneFile(scene, *j, file);
+    BuildFile(scene, *j, ctx);
     return true;
 }
 
@@ -168,12 +178,10 @@ int SceneLoader::Validate(const std::string& assetPath) {
         return 1;
     }
     Scene scratch("validation");
-    if (assetPath.starts_with("scenes/")) return BuildSceneFile(scratch, *j, assetPath);
     LoadContext ctx;
     ctx.file = assetPath;
-    GameObject* go = scratch.CreateRoot(RootName(*j));
-    BuildObject(*go, *j, "/" + go->name, ctx);
-    ResolveFixups(ctx);
+    ctx.loadAssetsNow = true;
+    BuildFile(scratch, *j, ctx);
     return ctx.warnings;
 }
 

@@ -7,9 +7,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Scene.h"
-#include "platform/data/Assets.h"
+#include "platform/data/AssetPtrs.h"
+#include "platform/data/LoadContext.h"
+#include "platform/storage/JsonFwd.h"
 
 namespace engine {
 
@@ -21,7 +24,12 @@ struct SceneLoader {
     // top of the active scene. Its root is named after the template's root with "(Clone)" added.
     static GameObject* Instantiate(const Template& source, Transform* parent = nullptr);
 
-    // Builds a file into a scratch scene of its own and answers the number of data warnings (for checks).
+    // Builds the objects of a file's JSON into `scene` (a scene file when ctx.file is under scenes/,
+    // else a template) and answers its top-level objects; warnings are counted in ctx.
+    static std::vector<GameObject*> BuildFile(Scene& scene, const Json& file, LoadContext& ctx);
+
+    // Builds a file into a scratch scene of its own, loading every asset it names, and answers the
+    // number of data warnings (for checks).
     static int Validate(const std::string& assetPath);
 };
 

@@ -2,6 +2,7 @@
 #include "platform/data/TemplateWriter.h"
 
 #include "platform/data/ComponentRegistry.h"
+#include "platform/data/JsonText.h"
 
 namespace engine {
 
@@ -12,9 +13,10 @@ Json TemplateWriter::Object(const GameObject& go) {
     if (go.layer != 0) o["layer"] = go.layer;
     if (!go.activeSelf()) o["active"] = false;
     const Transform& t = go.transform();
-    if (t.localPosition() != Vec3(0.0f)) o["position"] = Codec<Vec3>::Write(t.localPosition());
-    if (std::abs(std::abs(t.localRotation().w) - 1.0f) > 1e-6f) o["rotation"] = Codec<Quat>::Write(t.localRotation());
-    if (t.localScale() != Vec3(1.0f)) o["scale"] = Codec<Vec3>::Write(t.localScale());
+    if (t.localPosition() != Vec3(0.0f)) o["position"] = Codec<Vec3>::Write(t.localPosition(), WriteStyle::File);
+    if (std::abs(std::abs(t.localRotation().w) - 1.0f) > 1e-6f)
+        o["rotation"] = Codec<Quat>::Write(t.localRotation(), WriteStyle::File);
+    if (t.localScale() != Vec3(1.0f)) o["scale"] = Codec<Vec3>::Write(t.localScale(), WriteStyle::File);
     Json comps = Json::array();
     for (auto& c : go.components()) {
         const ComponentType* type = ComponentRegistry::Find(*c);
@@ -22,7 +24,7 @@ Json TemplateWriter::Object(const GameObject& go) {
         Json cj = Json::object();
         cj["type"] = type->name;
         if (!c->IsEnabled()) cj["enabled"] = false;
-        const Json fields = type->write(*c);
+        const Json fields = type->writeAuthored(*c);
         for (auto it = fields.begin(); it != fields.end(); ++it) cj[it.key()] = it.value();
         comps.push_back(std::move(cj));
     }
@@ -32,5 +34,7 @@ Json TemplateWriter::Object(const GameObject& go) {
     if (!kids.empty()) o["children"] = std::move(kids);
     return o;
 }
+
+std::string TemplateWriter::Text(const GameObject& go) { return ReadableJson(Object(go)); }
 
 }  // namespace engine

@@ -10,7 +10,10 @@ struct TemplateWriter {
     // The object with its local placement, its registered components' declared fields and its
     // children. References point at paths from the tree's top-level object; keep it at the top of
     // its scene so that they do.
+    // Components hold their serialised fields that differ from the defaults, enums by name.
     static Json Object(const GameObject& object);
+    // The same as the text of a file.
+    static std::string Text(const GameObject& object);
 };
 
 }  // namespace engine

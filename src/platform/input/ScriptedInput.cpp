@@ -1,6 +1,7 @@
 // Expands drags and taps into touch phases frame by frame. Every value is checked against its
 // range before use: no frame arithmetic can overflow and no script can ask for unbounded work.
 #include "platform/input/ScriptedInput.h"
+#include "platform/data/Assets.h"
 
 #include <cmath>
 

@@ -13,7 +13,7 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/input/Input.h"
-#include "platform/storage/JsonReader.h"
+#include "platform/storage/JsonFwd.h"
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/data/FieldList.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/RigidBody.h"
 
@@ -76,6 +77,21 @@ ShapeDesc CapsuleCollider::Shape(const Vec3& scale) const {
     s.radius = std::max(0.001f, radius * across);
     s.height = std::max(2.0f * s.radius, height * scale[axis]);
     return s;
+}
+
+void BoxCollider::Fields(FieldList<BoxCollider>& f) {
+    BaseFields(f);
+    f("size", &BoxCollider::size);
+}
+
+void SphereCollider::Fields(FieldList<SphereCollider>& f) {
+    BaseFields(f);
+    f("radius", &SphereCollider::radius);
+}
+
+void CapsuleCollider::Fields(FieldList<CapsuleCollider>& f) {
+    BaseFields(f);
+    f("radius", &CapsuleCollider::radius)("height", &CapsuleCollider::height)("direction", &CapsuleCollider::direction);
 }
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/HierarchyVersion.h"
-#include "platform/data/FieldList.h"
+#include "platform/core/Math.h"
+#include "platform/data/Fields.h"
 #include "platform/physics/BodyDesc.h"
 #include "platform/physics/PhysicsIds.h"
 
@@ -47,10 +48,7 @@ private:
 class BoxCollider : public Collider {
 public:
     Vec3 size{1.0f};
-    static void Fields(FieldList<BoxCollider>& f) {
-        BaseFields(f);
-        f("size", &BoxCollider::size);
-    }
+    static void Fields(FieldList<BoxCollider>& f);
 
 protected:
     ShapeDesc Shape(const Vec3& scale) const override;
@@ -59,10 +57,7 @@ protected:
 class SphereCollider : public Collider {
 public:
     float radius = 0.5f;
-    static void Fields(FieldList<SphereCollider>& f) {
-        BaseFields(f);
-        f("radius", &SphereCollider::radius);
-    }
+    static void Fields(FieldList<SphereCollider>& f);
 
 protected:
     ShapeDesc Shape(const Vec3& scale) const override;
@@ -73,10 +68,7 @@ public:
     float radius = 0.5f;
     float height = 2.0f;     // end to end
     int32_t direction = 1;  // long axis: 0 x, 1 y, 2 z
-    static void Fields(FieldList<CapsuleCollider>& f) {
-        BaseFields(f);
-        f("radius", &CapsuleCollider::radius)("height", &CapsuleCollider::height)("direction", &CapsuleCollider::direction);
-    }
+    static void Fields(FieldList<CapsuleCollider>& f);
 
 protected:
     ShapeDesc Shape(const Vec3& scale) const override;

@@ -4,6 +4,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/data/FieldList.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/RigidBody.h"
@@ -90,6 +91,11 @@ void ConfigurableJoint::Apply() {
     w.SetJointDrive(joint_, 5, ToDrive(angularYZDrive));
     w.SetJointTargetRotation(joint_, targetRotation);
     w.SetJointSolverIterations(joint_, solverIterations);
+}
+
+void JointDriveSettings::Fields(FieldList<JointDriveSettings>& f) {
+    f("positionSpring", &JointDriveSettings::positionSpring)("positionDamper", &JointDriveSettings::positionDamper)(
+        "maximumForce", &JointDriveSettings::maximumForce);
 }
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/core/Math.h"
+#include "platform/data/Fields.h"
 #include "platform/physics/PhysicsIds.h"
 
 namespace engine {
@@ -18,10 +19,7 @@ struct JointDriveSettings {
     float positionDamper = 0.0f;
     float maximumForce = 3.402823e38f;
     bool operator==(const JointDriveSettings&) const = default;
-    static void Fields(FieldList<JointDriveSettings>& f) {
-        f("positionSpring", &JointDriveSettings::positionSpring)("positionDamper", &JointDriveSettings::positionDamper)(
-            "maximumForce", &JointDriveSettings::maximumForce);
-    }
+    static void Fields(FieldList<JointDriveSettings>& f);
 };
 
 class ConfigurableJoint : public Behaviour {

@@ -3,6 +3,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/data/FieldList.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 
@@ -115,6 +116,17 @@ void RigidBody::AddForce(const Vec3& force, ForceMode mode) {
         case ForceMode::Impulse: w->ApplyImpulse(b, force); break;
         case ForceMode::VelocityChange: w->ApplyImpulse(b, force * mass_); break;
     }
+}
+
+// Settings with a setter go through it, so a value set through the table (a file, the puppet
+// builder) also reaches a body that already exists.
+void RigidBody::Fields(FieldList<RigidBody>& f) {
+    f("mass", &RigidBody::mass_, &RigidBody::SetMass)("isKinematic", &RigidBody::isKinematic_, &RigidBody::SetKinematic)(
+        "useGravity", &RigidBody::useGravity_, &RigidBody::SetUseGravity)(
+        "constraints", &RigidBody::constraints_, &RigidBody::SetConstraints)("drag", &RigidBody::drag_)(
+        "angularDrag", &RigidBody::angularDrag_)(
+        "maxAngularVelocity", &RigidBody::maxAngularVelocity_, &RigidBody::SetMaxAngularVelocity)(
+        "continuous", &RigidBody::continuous_);
 }
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/HierarchyVersion.h"
-#include "platform/data/FieldList.h"
+#include "platform/core/Math.h"
+#include "platform/data/Fields.h"
 
 namespace engine {
 
@@ -58,11 +59,7 @@ public:
 
     void Awake() override;
 
-    static void Fields(FieldList<RigidBody>& f) {
-        f("mass", &RigidBody::mass_)("isKinematic", &RigidBody::isKinematic_)("useGravity", &RigidBody::useGravity_)(
-            "constraints", &RigidBody::constraints_)("drag", &RigidBody::drag_)("angularDrag", &RigidBody::angularDrag_)(
-            "maxAngularVelocity", &RigidBody::maxAngularVelocity_)("continuous", &RigidBody::continuous_);
-    }
+    static void Fields(FieldList<RigidBody>& f);
 
 private:
     HierarchyCached<Collider*> shapeCollider_;

@@ -10,6 +10,7 @@
 #include "platform/anim/HumanoidSkeleton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/data/FieldList.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/RigidBody.h"
@@ -333,6 +334,12 @@ void Puppet::ApplyIterations(PhysicsWorld& world) {
     if (settings == applied_) return;
     for (const Limb& limb : limbs_) world.SetBodyJointSettings(limb.id, settings);
     applied_ = settings;
+}
+
+void Puppet::Fields(FieldList<Puppet>& f) {
+    f("m_Target", &Puppet::m_Target)("pinWeight", &Puppet::pinWeight)("muscleWeight", &Puppet::muscleWeight)(
+        "muscleSpring", &Puppet::muscleSpring)("solverIterationCount", &Puppet::solverIterationCount)(
+        "state", &Puppet::state)("layer", &Puppet::layer);
 }
 
 }  // namespace engine

@@ -35,7 +35,8 @@
 
 #include "platform/anim/HumanBone.h"
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/core/Math.h"
+#include "platform/data/Fields.h"
 #include "platform/physics/JointDesc.h"
 #include "platform/physics/PhysicsIds.h"
 #include "platform/puppet/Muscle.h"
@@ -79,11 +80,7 @@ public:
     void OnDestroy() override;
     void FixedUpdate() override;
 
-    static void Fields(FieldList<Puppet>& f) {
-        f("m_Target", &Puppet::m_Target)("pinWeight", &Puppet::pinWeight)("muscleWeight", &Puppet::muscleWeight)(
-            "muscleSpring", &Puppet::muscleSpring)("solverIterationCount", &Puppet::solverIterationCount)(
-            "state", &Puppet::state)("layer", &Puppet::layer);
-    }
+    static void Fields(FieldList<Puppet>& f);
 
 private:
     struct Limb {

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 
 namespace engine {

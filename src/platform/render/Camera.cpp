@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
+#include "platform/data/FieldList.h"
 
 namespace engine {
 
@@ -64,6 +65,11 @@ bool Camera::SeesSphere(const Vec3& centre, float radius) const {
     // Half extents of the view at that depth, widened by the radius.
     const float halfH = depthAhead / p[1][1], halfW = depthAhead / p[0][0];
     return std::abs(eye.x) <= halfW + radius * 1.5f && std::abs(eye.y) <= halfH + radius * 1.5f;
+}
+
+void Camera::Fields(FieldList<Camera>& f) {
+    f("fieldOfView", &Camera::fieldOfView)("nearClipPlane", &Camera::nearClipPlane)("farClipPlane", &Camera::farClipPlane)(
+        "backgroundColor", &Camera::backgroundColor)("depth", &Camera::depth);
 }
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/core/Math.h"
+#include "platform/data/Fields.h"
 #include "platform/render/RenderView.h"
 
 namespace engine {
@@ -32,10 +33,7 @@ public:
     // Whether a sphere (world centre and radius) is inside the view.
     bool SeesSphere(const Vec3& centre, float radius) const;
 
-    static void Fields(FieldList<Camera>& f) {
-        f("fieldOfView", &Camera::fieldOfView)("nearClipPlane", &Camera::nearClipPlane)("farClipPlane", &Camera::farClipPlane)(
-            "backgroundColor", &Camera::backgroundColor)("depth", &Camera::depth);
-    }
+    static void Fields(FieldList<Camera>& f);
 
 private:
     static inline Camera* current_ = nullptr;

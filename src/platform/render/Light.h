@@ -2,7 +2,8 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/core/Math.h"
+#include "platform/data/Fields.h"
 
 namespace engine {
 
@@ -12,9 +13,7 @@ public:
     float intensity = 1.0f;
     Color ambient{0.45f, 0.45f, 0.5f, 1};
 
-    static void Fields(FieldList<Light>& f) {
-        f("color", &Light::color)("intensity", &Light::intensity)("ambient", &Light::ambient);
-    }
+    static void Fields(FieldList<Light>& f);
 };
 
 }  // namespace engine

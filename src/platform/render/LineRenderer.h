@@ -4,26 +4,25 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/core/Math.h"
+#include "platform/data/Fields.h"
 
 namespace engine {
 
 struct ColorKey {
     Color color;
     float time = 0.0f;  // 0..1 along the line
-    static void Fields(FieldList<ColorKey>& f) { f("color", &ColorKey::color)("time", &ColorKey::time); }
+    static void Fields(FieldList<ColorKey>& f);
 };
 struct AlphaKey {
     float alpha = 1.0f;
     float time = 0.0f;
-    static void Fields(FieldList<AlphaKey>& f) { f("alpha", &AlphaKey::alpha)("time", &AlphaKey::time); }
+    static void Fields(FieldList<AlphaKey>& f);
 };
 struct ColorGradient {
     std::vector<ColorKey> colorKeys;  // none: white
     std::vector<AlphaKey> alphaKeys;  // none: opaque
-    static void Fields(FieldList<ColorGradient>& f) {
-        f("colorKeys", &ColorGradient::colorKeys)("alphaKeys", &ColorGradient::alphaKeys);
-    }
+    static void Fields(FieldList<ColorGradient>& f);
 };
 
 class LineRenderer : public Behaviour {
@@ -41,13 +40,7 @@ public:
         if (i >= 0 && i < positionCount()) positions[i] = p;
     }
 
-    static void Fields(FieldList<LineRenderer>& f) {
-        f("positions", &LineRenderer::positions)("startWidth", &LineRenderer::startWidth)("endWidth", &LineRenderer::endWidth)(
-            "colorGradient", &LineRenderer::colorGradient)("numCapVertices", &LineRenderer::numCapVertices)(
-            "sortingOrder", &LineRenderer::sortingOrder)("castShadows", &LineRenderer::castShadows)(
-            "receiveShadows", &LineRenderer::receiveShadows)("useLightProbes", &LineRenderer::useLightProbes)(
-            "useReflectionProbes", &LineRenderer::useReflectionProbes);
-    }
+    static void Fields(FieldList<LineRenderer>& f);
 };
 
 }  // namespace engine

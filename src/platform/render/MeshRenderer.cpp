@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/data/FieldList.h"
 
 namespace engine {
 
@@ -12,6 +13,12 @@ void MeshRenderer::Bounds(Vec3& centre, float& radius) const {
     const Vec3 s = glm::abs(transform().lossyScale());
     const float extent = mesh == PrimitiveShape::Capsule || mesh == PrimitiveShape::Cylinder ? 1.0f : 0.87f;
     radius = extent * std::max({s.x, s.y, s.z});
+}
+
+void MeshRenderer::Fields(FieldList<MeshRenderer>& f) {
+    f("mesh", &MeshRenderer::mesh)("color", &MeshRenderer::color)("texture", &MeshRenderer::texture)(
+        "unlit", &MeshRenderer::unlit)("castShadows", &MeshRenderer::castShadows)(
+        "receiveShadows", &MeshRenderer::receiveShadows);
 }
 
 }  // namespace engine

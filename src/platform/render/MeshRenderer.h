@@ -2,8 +2,9 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/data/Assets.h"
-#include "platform/data/FieldList.h"
+#include "platform/core/Math.h"
+#include "platform/data/AssetPtrs.h"
+#include "platform/data/Fields.h"
 #include "platform/render/Renderer.h"
 
 namespace engine {
@@ -20,11 +21,7 @@ public:
     // A sphere around the drawn mesh, world units.
     void Bounds(Vec3& centre, float& radius) const;
 
-    static void Fields(FieldList<MeshRenderer>& f) {
-        f("mesh", &MeshRenderer::mesh)("color", &MeshRenderer::color)("texture", &MeshRenderer::texture)(
-            "unlit", &MeshRenderer::unlit)("castShadows", &MeshRenderer::castShadows)(
-            "receiveShadows", &MeshRenderer::receiveShadows);
-    }
+    static void Fields(FieldList<MeshRenderer>& f);
 };
 
 }  // namespace engine

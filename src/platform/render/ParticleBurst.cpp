@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/data/FieldList.h"
 
 namespace engine {
 
@@ -40,6 +41,12 @@ void ParticleBurst::Update() {
         p.position += p.velocity * dt;
     }
     std::erase_if(particles_, [&](const Particle& p) { return p.age >= lifetime; });
+}
+
+void ParticleBurst::Fields(FieldList<ParticleBurst>& f) {
+    f("count", &ParticleBurst::count)("minSpeed", &ParticleBurst::minSpeed)("maxSpeed", &ParticleBurst::maxSpeed)(
+        "lifetime", &ParticleBurst::lifetime)("size", &ParticleBurst::size)("gravity", &ParticleBurst::gravity)(
+        "spread", &ParticleBurst::spread)("colors", &ParticleBurst::colors);
 }
 
 }  // namespace engine

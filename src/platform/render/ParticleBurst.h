@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/core/Math.h"
+#include "platform/data/Fields.h"
 
 namespace engine {
 
@@ -32,11 +33,7 @@ public:
     void OnEnable() override { Play(); }
     void Update() override;
 
-    static void Fields(FieldList<ParticleBurst>& f) {
-        f("count", &ParticleBurst::count)("minSpeed", &ParticleBurst::minSpeed)("maxSpeed", &ParticleBurst::maxSpeed)(
-            "lifetime", &ParticleBurst::lifetime)("size", &ParticleBurst::size)("gravity", &ParticleBurst::gravity)(
-            "spread", &ParticleBurst::spread)("colors", &ParticleBurst::colors);
-    }
+    static void Fields(FieldList<ParticleBurst>& f);
 
 private:
     std::vector<Particle> particles_;  // reused from burst to burst

@@ -2,8 +2,9 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/data/Assets.h"
-#include "platform/data/FieldList.h"
+#include "platform/core/Math.h"
+#include "platform/data/AssetPtrs.h"
+#include "platform/data/Fields.h"
 
 namespace engine {
 
@@ -14,10 +15,7 @@ public:
     Vec2 size{1.0f, 1.0f};  // world units
     int32_t sortingOrder = 0;
 
-    static void Fields(FieldList<SpriteRenderer>& f) {
-        f("sprite", &SpriteRenderer::sprite)("color", &SpriteRenderer::color)("size", &SpriteRenderer::size)(
-            "sortingOrder", &SpriteRenderer::sortingOrder);
-    }
+    static void Fields(FieldList<SpriteRenderer>& f);
 };
 
 }  // namespace engine

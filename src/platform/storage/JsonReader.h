@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace engine {
+#include "platform/storage/JsonFwd.h"
 
-using Json = nlohmann::ordered_json;
+namespace engine {
 
 struct JsonLimits {
     size_t maxBytes = 16u << 20;

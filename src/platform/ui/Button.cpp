@@ -2,6 +2,7 @@
 #include "platform/ui/Button.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/data/FieldList.h"
 
 namespace engine {
 
@@ -24,6 +25,16 @@ void Button::Click() {
     if (!self) return;
     const auto listeners = listeners_;
     for (auto& [id, fn] : listeners) fn();
+}
+
+void ColorBlock::Fields(FieldList<ColorBlock>& f) {
+    f("normalColor", &ColorBlock::normalColor)("highlightedColor", &ColorBlock::highlightedColor)(
+        "pressedColor", &ColorBlock::pressedColor)("selectedColor", &ColorBlock::selectedColor)(
+        "disabledColor", &ColorBlock::disabledColor);
+}
+
+void Button::Fields(FieldList<Button>& f) {
+    f("interactable", &Button::interactable)("colors", &Button::colors)("onClick", &Button::onClickCalls);
 }
 
 }  // namespace engine

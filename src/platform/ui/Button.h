@@ -15,11 +15,7 @@ struct ColorBlock {
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color selectedColor{0.96f, 0.96f, 0.96f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
-    static void Fields(FieldList<ColorBlock>& f) {
-        f("normalColor", &ColorBlock::normalColor)("highlightedColor", &ColorBlock::highlightedColor)(
-            "pressedColor", &ColorBlock::pressedColor)("selectedColor", &ColorBlock::selectedColor)(
-            "disabledColor", &ColorBlock::disabledColor);
-    }
+    static void Fields(FieldList<ColorBlock>& f);
 };
 
 class Button : public Behaviour {
@@ -39,9 +35,7 @@ public:
     // The tint of the button's image for its state.
     Color StateTint() const { return !interactable ? colors.disabledColor : pressed_ ? colors.pressedColor : colors.normalColor; }
 
-    static void Fields(FieldList<Button>& f) {
-        f("interactable", &Button::interactable)("colors", &Button::colors)("onClick", &Button::onClickCalls);
-    }
+    static void Fields(FieldList<Button>& f);
 
 private:
     std::vector<std::pair<int, std::function<void()>>> listeners_;

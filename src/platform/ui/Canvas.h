@@ -2,7 +2,8 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/core/Math.h"
+#include "platform/data/Fields.h"
 
 namespace engine {
 
@@ -12,10 +13,7 @@ public:
     float matchWidthOrHeight = 0.5f;  // 0 scales by width, 1 by height
     int32_t sortingOrder = 0;
 
-    static void Fields(FieldList<Canvas>& f) {
-        f("referenceResolution", &Canvas::referenceResolution)("matchWidthOrHeight", &Canvas::matchWidthOrHeight)(
-            "sortingOrder", &Canvas::sortingOrder);
-    }
+    static void Fields(FieldList<Canvas>& f);
 };
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/core/Math.h"
+#include "platform/data/Fields.h"
 
 namespace engine {
 
@@ -13,10 +14,7 @@ public:
     Vec2 padding{0.0f, 0.0f};         // from the top-left corner
     int32_t constraintCount = 0;     // columns; 0: as many as fit the width
 
-    static void Fields(FieldList<GridLayoutGroup>& f) {
-        f("cellSize", &GridLayoutGroup::cellSize)("spacing", &GridLayoutGroup::spacing)("padding", &GridLayoutGroup::padding)(
-            "constraintCount", &GridLayoutGroup::constraintCount);
-    }
+    static void Fields(FieldList<GridLayoutGroup>& f);
 };
 
 }  // namespace engine

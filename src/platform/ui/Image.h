@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/data/Assets.h"
-#include "platform/data/FieldList.h"
+#include "platform/core/Math.h"
+#include "platform/data/AssetPtrs.h"
+#include "platform/data/Fields.h"
 
 namespace engine {
 
@@ -28,10 +29,7 @@ public:
     bool raycastTarget = true;  // takes touches
     float sliceBorder = 0.0f;   // sprite pixels kept unstretched on every side, drawn as as many layout units; 0: stretched whole
 
-    static void Fields(FieldList<Image>& f) {
-        f("sprite", &Image::sprite)("color", &Image::color)("fillAmount", &Image::fillAmount)("raycastTarget", &Image::raycastTarget)(
-            "sliceBorder", &Image::sliceBorder);
-    }
+    static void Fields(FieldList<Image>& f);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/data/ComponentRegistry.h"
+#include "platform/data/FieldList.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,11 @@ void PersistentCall::Invoke() const {
         }
     }
     Debug::LogWarning("bound call " + component + "." + method + ": " + go->Path() + " has no " + component);
+}
+
+void PersistentCall::Fields(FieldList<PersistentCall>& f) {
+    f("target", &PersistentCall::target)("component", &PersistentCall::component)("method", &PersistentCall::method)(
+        "argument", &PersistentCall::argument)("boolArgument", &PersistentCall::boolArgument)("asset", &PersistentCall::asset);
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 
 namespace engine {
 
@@ -19,10 +19,7 @@ struct PersistentCall {
     bool boolArgument = false;  // for operations that take a switch
     std::string asset;      // for operations that take an asset: "audio/click.ogg"
 
-    static void Fields(FieldList<PersistentCall>& f) {
-        f("target", &PersistentCall::target)("component", &PersistentCall::component)("method", &PersistentCall::method)(
-            "argument", &PersistentCall::argument)("boolArgument", &PersistentCall::boolArgument)("asset", &PersistentCall::asset);
-    }
+    static void Fields(FieldList<PersistentCall>& f);
     // Runs it; a missing target, component or operation gives one log line.
     void Invoke() const;
 };

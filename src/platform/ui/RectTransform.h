@@ -3,7 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 
 namespace engine {
 
@@ -15,10 +15,7 @@ public:
     Vec2 anchoredPosition{0.0f};
     Vec2 sizeDelta{100.0f, 100.0f};
 
-    static void Fields(FieldList<RectTransform>& f) {
-        f("anchorMin", &RectTransform::anchorMin)("anchorMax", &RectTransform::anchorMax)("pivot", &RectTransform::pivot)(
-            "anchoredPosition", &RectTransform::anchoredPosition)("sizeDelta", &RectTransform::sizeDelta);
-    }
+    static void Fields(FieldList<RectTransform>& f);
 };
 
 }  // namespace engine

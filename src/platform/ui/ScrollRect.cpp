@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/data/FieldList.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiLayout.h"
 
@@ -77,6 +78,11 @@ void ScrollRect::LateUpdate() {
     SetOffset(before + velocity_ * dt);
     velocity_ *= std::pow(decelerationRate, dt);
     if (std::abs(velocity_) < 1.0f || offset() == before) velocity_ = 0.0f;  // stopped, or at an end
+}
+
+void ScrollRect::Fields(FieldList<ScrollRect>& f) {
+    f("content", &ScrollRect::content)("inertia", &ScrollRect::inertia)("decelerationRate", &ScrollRect::decelerationRate)(
+        "scrollSensitivity", &ScrollRect::scrollSensitivity)("bottomPadding", &ScrollRect::bottomPadding);
 }
 
 }  // namespace engine

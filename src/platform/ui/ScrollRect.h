@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 
 namespace engine {
 
@@ -32,10 +32,7 @@ public:
 
     void LateUpdate() override;
 
-    static void Fields(FieldList<ScrollRect>& f) {
-        f("content", &ScrollRect::content)("inertia", &ScrollRect::inertia)("decelerationRate", &ScrollRect::decelerationRate)(
-            "scrollSensitivity", &ScrollRect::scrollSensitivity)("bottomPadding", &ScrollRect::bottomPadding);
-    }
+    static void Fields(FieldList<ScrollRect>& f);
 
 private:
     float Scale() const;  // pixels per layout unit

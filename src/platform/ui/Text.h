@@ -4,7 +4,8 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/core/Math.h"
+#include "platform/data/Fields.h"
 
 namespace engine {
 
@@ -20,9 +21,7 @@ public:
     Color color{0.1f, 0.1f, 0.1f, 1.0f};
     TextAnchor alignment = TextAnchor::MiddleCenter;
 
-    static void Fields(FieldList<Text>& f) {
-        f("text", &Text::text)("font", &Text::font)("fontSize", &Text::fontSize)("color", &Text::color)("alignment", &Text::alignment);
-    }
+    static void Fields(FieldList<Text>& f);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/data/Assets.h"
+#include "platform/data/FieldList.h"
 #include "platform/video/TheoraFile.h"
 
 namespace engine {
@@ -79,6 +80,10 @@ void VideoPlayer::Update() {
     const int due = std::min(file_->FrameCount(), static_cast<int>(time_ * file_->FramesPerSecond()) + 1);
     for (; shown_ + 1 < due && file_->SkipFrame(); ++shown_) {}
     if (shown_ < due) ShowNextFrame();
+}
+
+void VideoPlayer::Fields(FieldList<VideoPlayer>& f) {
+    f("clip", &VideoPlayer::clip)("isLooping", &VideoPlayer::isLooping)("playOnAwake", &VideoPlayer::playOnAwake);
 }
 
 }  // namespace engine

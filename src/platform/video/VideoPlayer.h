@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/Fields.h"
 #include "platform/ui/Image.h"
 
 namespace engine {
@@ -40,9 +40,7 @@ public:
     void OnDisable() override;
     void Update() override;
 
-    static void Fields(FieldList<VideoPlayer>& f) {
-        f("clip", &VideoPlayer::clip)("isLooping", &VideoPlayer::isLooping)("playOnAwake", &VideoPlayer::playOnAwake);
-    }
+    static void Fields(FieldList<VideoPlayer>& f);
 
 private:
     bool Prepare();

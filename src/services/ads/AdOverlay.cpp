@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/data/FieldList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -129,4 +130,8 @@ void AdOverlay::Close() {
         auto closed = std::move(rewardedClosed_);
         if (closed) closed(rewardGiven_);
     }
+}
+
+void AdOverlay::Fields(engine::FieldList<AdOverlay>& f) {
+    f("m_Stills", &AdOverlay::m_Stills)("m_CloseAfter", &AdOverlay::m_CloseAfter)("m_RewardedLength", &AdOverlay::m_RewardedLength);
 }

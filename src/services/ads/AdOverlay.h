@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/data/Assets.h"
-#include "platform/data/FieldList.h"
+#include "platform/data/AssetPtrs.h"
+#include "platform/data/Fields.h"
 #include "services/ads/AdScreen.h"
 
 namespace engine {
@@ -36,9 +36,7 @@ public:
     void Awake() override;
     void Update() override;
 
-    static void Fields(engine::FieldList<AdOverlay>& f) {
-        f("m_Stills", &AdOverlay::m_Stills)("m_CloseAfter", &AdOverlay::m_CloseAfter)("m_RewardedLength", &AdOverlay::m_RewardedLength);
-    }
+    static void Fields(engine::FieldList<AdOverlay>& f);
 
 private:
     enum class Kind { None, Interstitial, Rewarded };

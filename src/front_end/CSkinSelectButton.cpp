@@ -1,0 +1,12 @@
+// CSkinSelectButton's field table.
+#include "front_end/CSkinSelectButton.h"
+
+#include "front_end/CSkinButtonCreater.h"
+#include "front_end/CTitlePlayer.h"
+#include "platform/data/FieldList.h"
+
+void CSkinSelectButton::Fields(engine::FieldList<CSkinSelectButton>& f) {
+    f("m_TitlePlayer", &CSkinSelectButton::m_TitlePlayer)("m_SkinNo", &CSkinSelectButton::m_SkinNo)(
+        "m_Button", &CSkinSelectButton::m_Button)("m_Lock", &CSkinSelectButton::m_Lock)("m_CostText", &CSkinSelectButton::m_CostText)(
+        "m_Creater", &CSkinSelectButton::m_Creater)("m_Cost", &CSkinSelectButton::m_Cost);
+}

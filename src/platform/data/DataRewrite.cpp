@@ -1,0 +1,110 @@
+// Build, write back, build the new text again and compare.
+#include "platform/data/DataRewrite.h"
+
+#include "platform/core/Scene.h"
+#include "platform/data/ComponentRegistry.h"
+#include "platform/data/JsonText.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/data/TemplateWriter.h"
+
+namespace engine {
+namespace {
+
+const char* const kObjectOrder[] = {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"};
+
+// The writer gives rotations as Euler angles made from the quaternion, which need not read back to
+// the same quaternion: the rewrite keeps the angles the file had, as floats.
+void KeepRotations(Json& out, const Json& source) {
+    if (!out.is_object() || !source.is_object()) return;
+    out.erase("rotation");
+    if (auto r = source.find("rotation"); r != source.end()) {
+        Vec3 euler(0.0f);
+        LoadContext quiet;
+        std::string why;
+        if (Codec<Vec3>::Read(*r, euler, quiet, why) && euler != Vec3(0.0f)) out["rotation"] = Codec<Vec3>::Write(euler, WriteStyle::File);
+    }
+    Json ordered = Json::object();
+    for (const char* key : kObjectOrder)
+        if (auto it = out.find(key); it != out.end()) ordered[key] = std::move(*it);
+    out = std::move(ordered);
+    auto kids = out.find("children");
+    auto sourceKids = source.find("children");
+    if (kids == out.end() || sourceKids == source.end() || !sourceKids->is_array()) return;
+    for (size_t i = 0; i < kids->size() && i < sourceKids->size(); ++i) KeepRotations((*kids)[i], (*sourceKids)[i]);
+}
+
+struct Built {
+    Scene scene{"rewrite"};
+    std::vector<GameObject*> roots;
+    int warnings = 0;
+};
+
+void Build(Built& b, const Json& j, const std::string& file) {
+    LoadContext ctx;
+    ctx.file = file;
+    ctx.editor = true;  // editor-only fields are part of the file
+    b.roots = SceneLoader::BuildFile(b.scene, j, ctx);
+    b.warnings = ctx.warnings;
+}
+
+Json Fingerprints(const Built& b) {
+    Json all = Json::array();
+    for (GameObject* root : b.roots) all.push_back(DataRewrite::Fingerprint(*root));
+    return all;
+}
+
+}  // namespace
+
+Json DataRewrite::Fingerprint(const GameObject& go) {
+    const Transform& t = go.transform();
+    const Quat rotation = t.localRotation();
+    Json o = {{"name", go.name}, {"tag", go.tag}, {"layer", go.layer}, {"active", go.activeSelf()},
+              {"position", Codec<Vec3>::Write(t.localPosition())},
+              {"rotation", Json::array({rotation.w, rotation.x, rotation.y, rotation.z})},
+              {"scale", Codec<Vec3>::Write(t.localScale())}};
+    Json comps = Json::array();
+    for (auto& c : go.components()) {
+        const ComponentType* type = ComponentRegistry::Find(*c);
+        comps.push_back({{"type", type ? type->name : "(unregistered)"}, {"enabled", c->IsEnabled()},
+                         {"fields", type ? type->write(*c) : Json::object()}});
+    }
+    o["components"] = std::move(comps);
+    Json kids = Json::array();
+    for (int i = 0; i < t.childCount(); ++i) kids.push_back(Fingerprint(t.GetChild(i)->gameObject()));
+    o["children"] = std::move(kids);
+    return o;
+}
+
+std::optional<std::string> DataRewrite::Rewrite(const std::string& assetPath, std::string& why) {
+    bool missing = false;
+    const std::optional<Json> source = Assets::ReadJson(assetPath, &missing);
+    if (!source) return why = assetPath + (missing ? ": no such file" : ": does not read"), std::nullopt;
+    Built before;
+    Build(before, *source, assetPath);
+    if (before.warnings) return why = assetPath + ": builds with warnings; mend those first", std::nullopt;
+
+    Json out;
+    if (assetPath.starts_with("scenes/")) {
+        out = *source;  // members other than the objects stay as they are
+        Json objects = Json::array();
+        for (size_t i = 0; i < before.roots.size(); ++i) {
+            objects.push_back(TemplateWriter::Object(*before.roots[i]));
+            KeepRotations(objects.back(), (*source)["objects"][i]);
+        }
+        out["objects"] = std::move(objects);
+    } else {
+        out = TemplateWriter::Object(*before.roots.front());
+        KeepRotations(out, *source);
+    }
+    const std::string text = ReadableJson(out);
+
+    std::string error;
+    const std::optional<Json> reread = ParseJson(text, error);
+    Built after;
+    if (reread) Build(after, *reread, assetPath);
+    if (!reread || after.warnings || Fingerprints(after) != Fingerprints(before))
+        return why = assetPath + ": the rewrite would not build to the same objects; the file is left as it is", std::nullopt;
+    return text;
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+// Light's field table.
+#include "platform/render/Light.h"
+
+#include "platform/data/FieldList.h"
+
+namespace engine {
+
+void Light::Fields(FieldList<Light>& f) {
+    f("color", &Light::color)("intensity", &Light::intensity)("ambient", &Light::ambient);
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+// RectTransform's field table.
+#include "platform/ui/RectTransform.h"
+
+#include "platform/data/FieldList.h"
+
+namespace engine {
+
+void RectTransform::Fields(FieldList<RectTransform>& f) {
+    f("anchorMin", &RectTransform::anchorMin)("anchorMax", &RectTransform::anchorMax)("pivot", &RectTransform::pivot)(
+        "anchoredPosition", &RectTransform::anchoredPosition)("sizeDelta", &RectTransform::sizeDelta);
+}
+
+}  // namespace engine
