@@ -60,7 +60,7 @@ void AdOverlay::Open(Kind kind) {
         creative_->sprite = !promo && !m_Stills.empty() ? m_Stills[nextStill_++ % m_Stills.size()] : nullptr;
         creative_->color = promo ? Color{0, 0, 0, 1} : Color{1, 1, 1, 1};
     }
-    if (caption_) caption_->text = kind == Kind::Rewarded ? "Watch to the end to continue" : "Twenty stages to swing through";
+    if (caption_) caption_->text = kind == Kind::Rewarded ? "Watch to the end to continue" : "Sixty stages to swing through";
     if (progress_) {
         progress_->fillAmount = 0.0f;
         progress_->gameObject().SetActive(kind == Kind::Rewarded);
