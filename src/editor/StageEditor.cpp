@@ -22,10 +22,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kToolNames[] = {"Select", "Grab block", "Moving block", "Bumper", "Goal"};
-// Patterns offered for a block that moves itself, and for a wheel that carries its block round.
-const std::vector<std::string> kOwnPatterns = {"Vertical", "Horizontal", "Rotation"};
-const std::vector<std::string> kWheelPatterns = {"Circle", "Rotation"};
-
 std::string StagePath(int stage) { return "resources/Stage/Stage" + std::to_string(stage) + ".json"; }
 
 // The stage as the editor draws it: only meshes, so that nothing moves or reacts while editing.
@@ -89,6 +85,7 @@ void StageEditor::Open() {
             message_ = "Opened stage " + std::to_string(s.stage);
         }
     }
+    if (s.viewY != 0.0f) Scroll(0.0f);
     stageRoot_ = GameObject::Find("StageObject");
     if (GameObject* p = GameObject::Find("Canvas/Panel")) panel_ = p->GetComponent<Text>();
     Rebuild();
@@ -150,6 +147,16 @@ bool StageEditor::PointerOnPlane(Vec2 screen, float& x, float& y) const {
     return true;
 }
 
+void StageEditor::Scroll(float units) {
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    EditorSession& s = EditorSession::Get();
+    Transform& t = cam->gameObject().transform();
+    const float from = s.viewY != 0.0f ? s.viewY : t.position().y;
+    s.viewY = std::clamp(from + units, kViewLowest, kViewHighest);
+    t.SetPosition({t.position().x, s.viewY, t.position().z});
+}
+
 void StageEditor::ChooseTool(Tool tool) {
     EditorSession::Get().tool = tool;
     ShowPanel(tool == Tool::Select ? "Click a piece to choose it, drag to move it"
@@ -173,6 +180,13 @@ void StageEditor::Update() {
     for (const auto& [key, action] : actionKeys)
         if (Input::GetKeyDown(key)) Do(action);
     if (EditorSession::Get().TestPlaying()) return;
+
+    // Tall stages: the wheel and the arrow keys scroll the view.
+    float scroll = Input::mouseScrollDelta() * 2.0f;
+    static const std::pair<const char*, float> scrollKeys[] = {{"Up", 2.0f}, {"Down", -2.0f}, {"PageUp", 8.0f}, {"PageDown", -8.0f}};
+    for (const auto& [key, units] : scrollKeys)
+        if (Input::GetKeyDown(key)) scroll += units;
+    if (scroll != 0.0f) Scroll(scroll);
 
     float x = 0, y = 0;
     if (Input::GetMouseButtonDown(0) && !UiLayout::IsPointerOverUi(0) && PointerOnPlane(Input::mousePosition(), x, y)) {
@@ -242,10 +256,11 @@ void StageEditor::Do(Action action) {
             return;
         case Action::Pattern:
             return changeMover([&](MoverSettings& mv) {
-                const std::vector<std::string>& list = m.IsWheel(i) ? kWheelPatterns : kOwnPatterns;
-                auto at = std::find(list.begin(), list.end(), mv.type);
-                mv.type = at == list.end() || at + 1 == list.end() ? list.front() : *(at + 1);
+                mv.type = m.NextPattern(i);
+                // Rotation's speed is degrees a frame, the others' seconds a travel or a lap.
                 if (mv.type == "Rotation" && mv.speed > 5.0f) mv.speed = 1.0f;
+                if (mv.type == "Circle" && mv.speed < 2.0f) mv.speed = 4.0f;
+                if (mv.type == "Vertical" && mv.speed < 1.5f) mv.speed = 2.4f;
             });
         case Action::RangeUp:
         case Action::RangeDown:

@@ -23,6 +23,8 @@ enum class Action : int {
 class StageEditor {
 public:
     static constexpr float kGrid = 0.5f;
+    // The camera's height range when scrolled (the wheel, Up/Down, PageUp/PageDown), in world units.
+    static constexpr float kViewLowest = 9.5f, kViewHighest = 50.0f;
 
     // Opens the session's stage (`stage`, or the catalogue's current one when 0) and shows it.
     void Open();
@@ -34,6 +36,8 @@ public:
 
 private:
     bool PointerOnPlane(engine::Vec2 screen, float& x, float& y) const;
+    // Moves the camera up (or down, negative) and keeps the height for the session.
+    void Scroll(float units);
     void Rebuild();
     void ShowPanel(const std::string& message = {});
     engine::GameObject* ViewOf(int index) const;

@@ -191,9 +191,61 @@ std::optional<MoverSettings> StageModel::Mover(int index) const {
     return s;
 }
 
+namespace {
+// Every pattern in the order the editor steps through them; the straight ones need a block that moves itself.
+const std::vector<std::string> kPatterns = {"Vertical", "Horizontal", "Move_WithRotation", "Circle", "Rotation"};
+bool Straight(const std::string& type) { return type != "Circle" && type != "Rotation"; }
+constexpr const char* kWheelBlockSuffix = "_block";
+}  // namespace
+
+std::string StageModel::NextPattern(int index) const {
+    const std::optional<MoverSettings> mover = Mover(index);
+    if (!mover) return {};
+    const bool several = IsWheel(index) && Child(index)["children"].size() > 1;
+    auto at = std::find(kPatterns.begin(), kPatterns.end(), mover->type);
+    for (size_t step = 1; step <= kPatterns.size(); ++step) {
+        const std::string& next = kPatterns[(static_cast<size_t>(at - kPatterns.begin()) + step) % kPatterns.size()];
+        if (!(several && Straight(next))) return next;
+    }
+    return mover->type;
+}
+
+void StageModel::WrapInWheel(int index) {
+    Json block = Child(index);
+    Json wheel = Json{{"name", block.value("name", "")}, {"position", block.value("position", Json::array({0.0, 0.0, 0.0}))}};
+    Json kept = Json::array(), mover;
+    for (Json& c : block["components"]) {
+        if (c.value("type", "") == "CBlockMove") mover = std::move(c);
+        else kept.push_back(std::move(c));
+    }
+    block["components"] = std::move(kept);
+    wheel["components"] = Json::array({std::move(mover)});
+    block["name"] = wheel["name"].get<std::string>() + kWheelBlockSuffix;
+    block["position"] = Json::array({0.0, 0.0, 0.0});
+    wheel["children"] = Json::array({std::move(block)});
+    Child(index) = std::move(wheel);
+}
+
+bool StageModel::UnwrapWheel(int index) {
+    Json& wheel = Child(index);
+    if (wheel["children"].size() != 1) return false;
+    Json block = wheel["children"][0];
+    for (int axis = 0; axis < 3; ++axis)
+        SetCoordinate(block, "position", axis,
+                      static_cast<float>(Tidy(Coordinate(wheel, "position", axis, 0.0f) + Coordinate(block, "position", axis, 0.0f))), 0.0f);
+    block["name"] = wheel.value("name", "");
+    block["components"].push_back(*FindComponent(wheel, "CBlockMove"));
+    wheel = std::move(block);
+    return true;
+}
+
 bool StageModel::SetMover(int index, const MoverSettings& s) {
     if (!MoverComponent(index)) return false;
+    const bool wheel = IsWheel(index);
+    if (wheel && Straight(s.type) && Child(index)["children"].size() != 1) return false;
     Remember();
+    if (!wheel && s.type == "Circle") WrapInWheel(index);
+    else if (wheel && Straight(s.type)) UnwrapWheel(index);
     Json& m = *MoverComponent(index);
     m["m_MoveType"] = s.type;
     m["m_MoveSpeed"] = Tidy(s.speed);

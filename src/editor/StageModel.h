@@ -61,8 +61,13 @@ public:
     bool Move(int index, float x, float y);
     bool Rotate(int index, float degrees);  // turns about z by `degrees`
     bool Delete(int index);
+    // Sets a mover's pattern and parameters. A block that moves itself becomes a wheel (a centre
+    // that carries the block round) for "Circle", and a wheel of one block becomes a block that moves
+    // itself again for a straight pattern; a wheel of several blocks takes only "Circle" and "Rotation".
     bool SetMover(int index, const MoverSettings& settings);
     std::optional<MoverSettings> Mover(int index) const;
+    // The pattern after the mover's current one, in the order the editor offers them; "" for no mover.
+    std::string NextPattern(int index) const;
     bool SetMission(const MissionThresholds& thresholds);
     MissionThresholds Mission() const;
 
@@ -80,6 +85,9 @@ private:
     const engine::Json& Child(int index) const;
     engine::Json* MoverComponent(int index);
     const engine::Json* MoverComponent(int index) const;
+    // The block and its wheel exchanged; the piece keeps its index, name and place.
+    void WrapInWheel(int index);
+    bool UnwrapWheel(int index);
     void Remember();
     std::string FreeName(PieceKind kind) const;
 

@@ -51,15 +51,14 @@ constexpr const char* kEdit = R"([
 TEST(StageEditorEndToEnd, PlaceTestPlaySaveAndPlayAgain) {
     EditorRun run;
     int code = 0;
-    // The stage after the shipped ones, not made yet.
-    const std::string number = std::to_string(test::GameFixture::ShippedStages() + 1), name = "Stage" + number;
-    const std::string saved = (run.dir.path / ("assets/resources/Stage/" + name + ".json")).string();
+    const std::string next = std::to_string(test::GameFixture::ShippedStages() + 1);  // a stage not made yet
+    const std::string saved = (run.dir.path / ("assets/resources/Stage/Stage" + next + ".json")).string();
 
     // Editing a stage not made yet, then test-playing it: the game scene with the edited stage.
-    nlohmann::json dump = run.Run("--scene StageCreater --stage " + number + " --frames 150", std::string(kEdit) + "]", &code);
+    nlohmann::json dump = run.Run("--scene StageCreater --stage " + next + " --frames 150", std::string(kEdit) + "]", &code);
     ASSERT_EQ(code, 0);
     EXPECT_EQ(dump["scenes"], nlohmann::json::array({"B_Game"}));
-    const auto* played = FindObject(dump["objects"], "/StageObject/" + name + "(Clone)/block2");
+    const auto* played = FindObject(dump["objects"], "/StageObject/Stage" + next + "(Clone)/block2");
     ASSERT_TRUE(played) << "the placed block is in the test play";
     EXPECT_NEAR(played->at("position")[0].get<double>(), 0.0, 1e-3);
     EXPECT_NEAR(played->at("position")[1].get<double>(), 4.0, 1e-3);
@@ -67,22 +66,22 @@ TEST(StageEditorEndToEnd, PlaceTestPlaySaveAndPlayAgain) {
     ASSERT_TRUE(fs::exists(saved));
     std::ifstream file(saved);
     const nlohmann::json stage = nlohmann::json::parse(file);
-    EXPECT_EQ(stage["name"], name);
+    EXPECT_EQ(stage["name"], "Stage" + next);
     EXPECT_EQ(stage["children"].back()["name"], "block2");
     EXPECT_EQ(stage["children"].back()["position"], nlohmann::json::parse("[0.0, 4.0, 0.0]"));
 
     // Escape returns to the editor with the stage as it was being edited.
-    dump = run.Run("--scene StageCreater --stage " + number + " --frames 180",
+    dump = run.Run("--scene StageCreater --stage " + next + " --frames 180",
                    std::string(kEdit) + R"(, {"frame": 150, "type": "key", "key": "Escape"}])", &code);
     ASSERT_EQ(code, 0);
     EXPECT_EQ(dump["scenes"], nlohmann::json::array({"StageCreater"}));
-    EXPECT_TRUE(FindObject(dump["objects"], "/StageObject/" + name + "(Clone)/block2"));
+    EXPECT_TRUE(FindObject(dump["objects"], "/StageObject/Stage" + next + "(Clone)/block2"));
 
     // After a restart the saved stage is the catalogue's last and plays.
-    dump = run.Run("--scene B_Game --stage " + number + " --frames 30", "[]", &code);
+    dump = run.Run("--scene B_Game --stage " + next + " --frames 30", "[]", &code);
     ASSERT_EQ(code, 0);
-    EXPECT_TRUE(FindObject(dump["objects"], "/StageObject/" + name + "(Clone)/block2"));
-    EXPECT_TRUE(FindObject(dump["objects"], "/StageObject/" + name + "(Clone)/goal1"));
+    EXPECT_TRUE(FindObject(dump["objects"], "/StageObject/Stage" + next + "(Clone)/block2"));
+    EXPECT_TRUE(FindObject(dump["objects"], "/StageObject/Stage" + next + "(Clone)/goal1"));
 }
 
 // A stage past the one after the last would leave a gap in the catalogue: the editor opens it but
@@ -99,4 +98,44 @@ TEST(StageEditorEndToEnd, NoTestPlayPastTheNextStage) {
                             std::to_string(next + 4) + " exists";
     EXPECT_NE(std::find(dump["log"].begin(), dump["log"].end(), why), dump["log"].end());
     EXPECT_FALSE(std::filesystem::exists(run.dir.path / ("assets/resources/Stage/Stage" + std::to_string(next + 5) + ".json")));
+}
+
+// The editor shows no ad banner, while the game scene with the same ads does.
+TEST(StageEditorEndToEnd, NoBannerOverTheEditor) {
+    EditorRun run;
+    int code = 0;
+    for (const char* scene : {"StageCreater", "B_Game"}) {
+        const nlohmann::json dump = run.Run(std::string("--scene ") + scene + " --ads always --frames 240", "[]", &code);
+        ASSERT_EQ(code, 0) << scene;
+        const nlohmann::json* ads = FindObject(dump["objects"], "/Ads");
+        const nlohmann::json* banner = FindObject(dump["objects"], "/Ads/AdOverlay(Clone)/Banner");
+        ASSERT_TRUE(ads && banner) << scene;
+        const bool shown = (*banner)["active"].get<bool>();
+        EXPECT_EQ(shown, std::string(scene) == "B_Game") << scene;
+        EXPECT_EQ((*ads)["components"][0]["fields"]["m_IsBanner"].get<bool>(), shown) << scene;
+    }
+}
+
+// A tall stage: the wheel scrolls the view up, so a click places the block ten units higher than the
+// same click unscrolled (world (2, 4) at the editor's own height), and the height stays for the
+// return from a test play.
+TEST(StageEditorEndToEnd, TheWheelScrollsTheViewUpATallStage) {
+    EditorRun run;
+    int code = 0;
+    const std::string next = std::to_string(test::GameFixture::ShippedStages() + 1);
+    const nlohmann::json dump = run.Run("--scene StageCreater --stage " + next + " --frames 100", R"([
+      {"frame": 5, "type": "key", "key": "2"},
+      {"frame": 8, "type": "scroll", "x": 315, "y": 500, "lines": 5},
+      {"frame": 10, "type": "tap", "x": 390, "y": 355},
+      {"frame": 20, "type": "key", "key": "S"},
+      {"frame": 30, "type": "key", "key": "P"},
+      {"frame": 70, "type": "key", "key": "Escape"}])", &code);
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(dump["scenes"], nlohmann::json::array({"StageCreater"}));
+    const auto* camera = FindObject(dump["objects"], "/Main Camera");
+    ASSERT_TRUE(camera);
+    EXPECT_NEAR(camera->at("position")[1].get<double>(), 19.5, 1e-3);
+    std::ifstream file(run.dir.path / ("assets/resources/Stage/Stage" + next + ".json"));
+    const nlohmann::json stage = nlohmann::json::parse(file);
+    EXPECT_EQ(stage["children"].back()["position"], nlohmann::json::parse("[2.0, 14.0, 0.0]"));
 }

@@ -136,6 +136,81 @@ TEST(StageModel, MoverPatternsAndMission) {
     EXPECT_EQ(wheels.PieceAt(wheels.X(wheel) + 3.0f, wheels.Y(wheel)), -1);
 }
 
+// The pattern key steps a block that moves itself through every pattern: at "Circle" it becomes a
+// wheel carrying the block round, and back at a straight pattern a block that moves itself again.
+TEST(StageModel, EveryPatternCanBeMadeIncludingCirclesAndMovesWithRotation) {
+    StageModel m = Open(5);
+    const int lift = Find(m, "lift1");
+    const float x = m.X(lift), y = m.Y(lift);
+    const engine::Json original = m.Data()["children"][static_cast<size_t>(lift)];
+    std::string seen;
+    for (int step = 0; step < 5; ++step) {
+        MoverSettings s = *m.Mover(lift);
+        s.type = m.NextPattern(lift);
+        seen += s.type + " ";
+        ASSERT_TRUE(m.SetMover(lift, s)) << s.type;
+        EXPECT_EQ(m.Mover(lift)->type, s.type);
+        EXPECT_EQ(m.Name(lift), "lift1");
+        EXPECT_FLOAT_EQ(m.X(lift), x);
+        EXPECT_FLOAT_EQ(m.Y(lift), y);
+        EXPECT_EQ(m.IsWheel(lift), s.type == "Circle" || s.type == "Rotation") << s.type;  // Rotation comes after Circle
+        if (s.type == "Circle") {
+            const engine::Json& wheel = m.Data()["children"][static_cast<size_t>(lift)];
+            ASSERT_EQ(wheel["children"].size(), 1u);
+            EXPECT_EQ(wheel["children"][0]["name"], "lift1_block");
+            EXPECT_EQ(wheel["children"][0]["position"], engine::Json::parse("[0.0, 0.0, 0.0]"));
+            EXPECT_EQ(wheel["components"].size(), 1u) << "the wheel holds the mover alone";
+            EXPECT_EQ(m.Kind(lift), PieceKind::MovingBlock);
+        }
+    }
+    EXPECT_EQ(seen, "Horizontal Move_WithRotation Circle Rotation Vertical ");
+    const engine::Json& back = m.Data()["children"][static_cast<size_t>(lift)];
+    EXPECT_EQ(back["components"], original["components"]) << "a block that moves itself again, as it was";
+    // Undo walks back through the wheel to the block it was.
+    for (int step = 0; step < 5; ++step) ASSERT_TRUE(m.Undo());
+    EXPECT_EQ(m.Data()["children"][static_cast<size_t>(lift)], original);
+
+    // A wheel of several blocks circles or spins, and refuses a straight pattern.
+    StageModel spinner = Open(13);
+    int wheel = -1;
+    for (int i = 0; i < spinner.Count(); ++i)
+        if (spinner.IsWheel(i) && spinner.Data()["children"][static_cast<size_t>(i)]["children"].size() > 1) wheel = i;
+    ASSERT_GE(wheel, 0);
+    EXPECT_EQ(spinner.NextPattern(wheel), "Circle");
+    MoverSettings s = *spinner.Mover(wheel);
+    s.type = "Horizontal";
+    EXPECT_FALSE(spinner.SetMover(wheel, s));
+    EXPECT_FALSE(spinner.CanUndo());
+}
+
+// A wheel the editor made plays in the game: its block goes round the centre at the radius.
+class EditorWheelInGame : public test::GameFixture {};
+TEST_F(EditorWheelInGame, CirclesItsBlockRoundTheCentre) {
+    StageModel m = Open(5);
+    const int lift = Find(m, "lift1");
+    MoverSettings s = *m.Mover(lift);
+    s.type = "Circle";
+    s.speed = 4.0f;
+    s.circleRadius = 2.0f;
+    ASSERT_TRUE(m.SetMover(lift, s));
+    engine::Template piece;
+    piece.path = "resources/Stage/Stage5";
+    piece.root = m.Data()["children"][static_cast<size_t>(lift)];
+    engine::GameObject* wheel = engine::SceneLoader::Instantiate(piece);
+    engine::Transform* block = wheel->transform().GetChild(0);
+    ASSERT_NE(block, nullptr);
+    const engine::Vec3 centre = wheel->transform().position();
+    float lowest = 1e9f, highest = -1e9f;
+    for (int frame = 0; frame < 240; ++frame) {  // one lap
+        Frames(1);
+        const engine::Vec3 p = block->position();
+        EXPECT_NEAR(glm::length(glm::vec2(p.x - centre.x, p.y - centre.y)), 2.0f, 1e-3f) << frame;
+        lowest = std::min(lowest, p.y);
+        highest = std::max(highest, p.y);
+    }
+    EXPECT_NEAR(highest - lowest, 4.0f, 0.05f);
+}
+
 TEST(StageModel, NewStageSavesAndLoadsBackTheSame) {
     test::TempDir dir;
     StageModel fresh = StageModel::NewStage(21, Open(1));

@@ -1,6 +1,6 @@
 // Every shipped scene and template loads without a single data warning, and rewrites in its
 // authored form without losing anything; the templates are kept in that form. Every stage's grab
-// blocks are their grab trigger alone.
+// blocks are their grab trigger alone, and the colour themes change every ten stages.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
