@@ -107,7 +107,9 @@ TEST(AdsPlay, AnInterstitialAfterEveryThirdClearedStageWithTheMusicOffWhileItIsU
     EXPECT_EQ(Fields(shown, "/GameManager", "CGameManager")["m_Status"], 2);
     EXPECT_EQ(ComponentAt(shown["objects"], "/SoundManager/MusicSource", "AudioSource")["enabled"], false);
     const json save = ReadJson(up.str() + "/data/savedata.json");
-    EXPECT_EQ(save["m_StageStarNum"], json::parse("[3,3,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]"));
+    json stars = json::array({3, 3, 3});
+    while (static_cast<int>(stars.size()) < test::ShippedStages()) stars.push_back(0);
+    EXPECT_EQ(save["m_StageStarNum"], stars);
 
     const json after = PlayWithAds(closed, events, lastTap + 210);
     ASSERT_TRUE(after.is_object()) << "the run failed";
