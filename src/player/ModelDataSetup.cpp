@@ -1,4 +1,4 @@
-// The skin swap: the template's animated target and puppet replace the holders' placeholders.
+// The skin swap: the built skin's animated target and puppet replace the holders' placeholders.
 #include "player/ModelDataSetup.h"
 
 #include <algorithm>
@@ -25,12 +25,12 @@ void ModelDataSetup::Fields(FieldList<ModelDataSetup>& f) {
 bool ModelDataSetup::Swap() {
     const int count = static_cast<int>(m_ModelDataList.size());
     m_UseIndex = std::clamp(m_UseIndex, 0, count - 1);
-    const TemplatePtr& skin = m_ModelDataList[m_UseIndex].Get();
+    const std::shared_ptr<const CharacterSkin>& skin = m_ModelDataList[m_UseIndex].Get();
     if (!skin || !m_PlayerObj || !m_PuppetObj) return false;
     Engine& engine = Engine::Current();
     for (GameObject* holder : {m_PlayerObj.Get(), m_PuppetObj.Get()})
         if (Transform* first = holder->transform().GetChild(0)) engine.DestroyImmediate(&first->gameObject());
-    GameObject* copy = SceneLoader::Instantiate(*skin, &transform());
+    GameObject* copy = SceneLoader::Instantiate(skin->tree, &transform());
     Transform* target = copy->transform().GetChild(0);
     if (target) {
         target->SetParent(&m_PlayerObj->transform(), true);

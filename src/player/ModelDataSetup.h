@@ -1,4 +1,4 @@
-// The character's skins: one template per skin, swapped into the character's two holders.
+// The character's skins: one style per skin, built into the character and swapped into its two holders.
 #pragma once
 
 #include <vector>
@@ -7,14 +7,15 @@
 #include "platform/data/AssetPtrs.h"
 #include "platform/data/Fields.h"
 #include "platform/data/LazyAsset.h"
+#include "player/CharacterSkin.h"
 
 class CParameter;
 
 class ModelDataSetup : public engine::Behaviour {
 public:
-    // Index = skin number. Each skin's file is read when it is first swapped in; one that does not
-    // load reads as none, and the placeholder character stays.
-    std::vector<engine::LazyAsset<engine::Template>> m_ModelDataList;
+    // Index = skin number. Each skin's file is read and built when it is first swapped in; one that
+    // does not load reads as none, and the placeholder character stays.
+    std::vector<engine::LazyAsset<CharacterSkin>> m_ModelDataList;
     int32_t m_UseIndex = 0;
     engine::Ref<engine::GameObject> m_PlayerObj;  // holder of the animated target
     engine::Ref<engine::GameObject> m_PuppetObj;  // holder of the puppet
@@ -28,6 +29,6 @@ public:
     static void Fields(engine::FieldList<ModelDataSetup>& f);
 
 private:
-    // Steps shared by both: clamp, replace the holders' first children with the template's two.
+    // Steps shared by both: clamp, replace the holders' first children with the skin's two.
     bool Swap();
 };

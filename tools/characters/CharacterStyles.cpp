@@ -1,6 +1,6 @@
 // The twenty skins. Positions of accessories are in the body's frame: the head's origin is the
 // neck base, +y up, the face towards -z.
-#include "CharacterStyle.h"
+#include "AllStyles.h"
 
 namespace characters {
 namespace {

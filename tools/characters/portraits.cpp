@@ -18,6 +18,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Window.h"
+#include "player/CharacterSkin.h"
 
 using namespace engine;
 
@@ -82,13 +83,13 @@ int main(int argc, char** argv) {
     light->transform().SetEulerAngles({35, -25, 0});
     for (int i = 0; i < kSkins; ++i) {
         char path[64];
-        std::snprintf(path, sizeof path, "templates/characters/skin_%02d", i);
-        TemplatePtr skin = Template::Load(path);
+        std::snprintf(path, sizeof path, "characters/skin_%02d", i);
+        auto skin = CharacterSkin::Load(path);
         if (!skin) {
-            std::fprintf(stderr, "fd_portrait_baker: no template %s\n", path);
+            std::fprintf(stderr, "fd_portrait_baker: no skin %s\n", path);
             return 1;
         }
-        GameObject* doll = SceneLoader::Instantiate(*skin);
+        GameObject* doll = SceneLoader::Instantiate(skin->tree);
         Transform* puppet = doll->transform().GetChild(1);
         Transform* head = puppet ? FindNamed(*puppet, "Head") : nullptr;
         if (!head) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -28,6 +29,10 @@ struct Resolution {
 std::map<std::string, Resolution>& Resolutions() {
     static std::map<std::string, Resolution> resolved;
     return resolved;
+}
+std::vector<std::function<void()>>& Forgetters() {
+    static std::vector<std::function<void()>> forgetters;
+    return forgetters;
 }
 std::optional<std::filesystem::path>& CanonicalRoot() {
     static std::optional<std::filesystem::path> root;
@@ -69,7 +74,10 @@ void Assets::SetRoot(const std::string& folder) {
     Cache<Json>().clear();
     Resolutions().clear();
     CanonicalRoot().reset();
+    for (auto& forget : Forgetters()) forget();
 }
+
+void Assets::OnRootChange(std::function<void()> forget) { Forgetters().push_back(std::move(forget)); }
 const std::string& Assets::Root() { return RootFolder(); }
 
 // The answers are kept until the root changes: the assets do not change while the game runs.

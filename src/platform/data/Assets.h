@@ -1,6 +1,7 @@
 // Assets by path below the assets folder: templates (object trees in JSON) and sprites (PNG).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ struct Assets {
     // The same, read once and kept until the root changes; null where ReadJson gives none (a
     // broken file is read and reported again at the next call).
     static std::shared_ptr<const Json> ReadJsonKept(const std::string& assetPath, bool* missing = nullptr);
+    // Runs `forget` whenever the root is set: for caches of assets that are kept outside this module.
+    static void OnRootChange(std::function<void()> forget);
 };
 
 // An object tree kept as data; instanced by the scene loader. Path "resources/Stage/Stage1".

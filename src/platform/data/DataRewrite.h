@@ -12,7 +12,7 @@ namespace engine {
 class GameObject;
 
 struct DataRewrite {
-    // The new text of the file at an asset path ("templates/characters/skin_00.json"), or none with
+    // The new text of the file at an asset path ("templates/wall_tile.json"), or none with
     // `why` set: when the file does not build without a warning, or when the new text would not
     // build to exactly the same objects and field values (nothing a file sets is ever lost).
     static std::optional<std::string> Rewrite(const std::string& assetPath, std::string& why);

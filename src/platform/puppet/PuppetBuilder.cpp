@@ -137,7 +137,8 @@ BuiltPuppet PuppetBuilder::Build(GameObject& characterRoot, const HumanoidPropor
         go->transform().SetLocalRotation(rest[i].localRotation);
         go->tag = options.tag;
         go->layer = options.layer;
-        SetUpBody(*go->AddComponent<RigidBody>(), bone, options);
+        built.bodies[i] = go->AddComponent<RigidBody>();
+        SetUpBody(*built.bodies[i], bone, options);
         AddCollider(*go, bone, proportions);
         bodies[i] = go;
     }

@@ -3,6 +3,7 @@
 // character tool share it.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/anim/HumanoidSkeleton.h"
@@ -12,6 +13,7 @@ namespace engine {
 class Animator;
 class GameObject;
 class Puppet;
+class RigidBody;
 
 struct PuppetBuildOptions {
     float totalMass = 12.5f;           // kg, shared out over the bodies
@@ -30,6 +32,7 @@ struct BuiltPuppet {
     Animator* animator = nullptr;
     GameObject* puppetObject = nullptr;
     Puppet* puppet = nullptr;
+    std::array<RigidBody*, kHumanBoneCount> bodies{};  // by bone; there before the puppet wakes
 };
 
 class PuppetBuilder {

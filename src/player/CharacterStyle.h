@@ -1,4 +1,5 @@
-// What makes one skin look like itself: proportions, colours and the accessories worn.
+// What makes one skin look like itself: proportions, colours and the accessories worn. A skin's
+// file holds this alone; the character's objects are built from it (CharacterBuilder).
 #pragma once
 
 #include <string>
@@ -8,15 +9,15 @@
 #include "platform/core/Math.h"
 #include "platform/render/MeshRenderer.h"
 
-namespace characters {
-
 // A primitive mesh worn on a body: shape, placement in the body's frame, colour.
 struct Accessory {
     std::string bone;  // the body it sits on: "Head", "Hips", "Chest"...
     std::string name;
-    engine::PrimitiveShape shape;
-    engine::Vec3 position, scale, rotation;  // rotation in Euler degrees
+    engine::PrimitiveShape shape = engine::PrimitiveShape::Box;
+    engine::Vec3 position{0.0f}, scale{1.0f}, rotation{0.0f};  // rotation in Euler degrees
     engine::Color color;
+
+    static void Fields(engine::FieldList<Accessory>& f);
 };
 
 struct CharacterStyle {
@@ -24,9 +25,6 @@ struct CharacterStyle {
     engine::HumanoidProportions proportions;
     engine::Color skin, top, bottom, shoes, hands;
     std::vector<Accessory> accessories;
+
+    static void Fields(engine::FieldList<CharacterStyle>& f);
 };
-
-// The twenty skins, index = skin number.
-std::vector<CharacterStyle> AllStyles();
-
-}  // namespace characters

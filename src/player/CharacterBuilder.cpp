@@ -1,5 +1,5 @@
-// The character template: puppet, grabbing limbs, body meshes, face and accessories.
-#include "CharacterBuilder.h"
+// The character of a skin: puppet, grabbing limbs, body meshes, face and accessories.
+#include "player/CharacterBuilder.h"
 
 #include "platform/anim/HumanBone.h"
 #include "platform/core/Engine.h"
@@ -11,12 +11,11 @@
 
 using namespace engine;
 
-namespace characters {
 namespace {
 
 GameObject* Child(Transform& parent, const std::string& name) { return Engine::Current().CreateGameObject(name, &parent); }
 
-void Mesh(Transform& parent, const std::string& name, PrimitiveShape shape, Vec3 position, Vec3 scale, Vec3 euler, Color color) {
+void AddMesh(Transform& parent, const std::string& name, PrimitiveShape shape, Vec3 position, Vec3 scale, Vec3 euler, Color color) {
     GameObject* go = Child(parent, name);
     go->transform().SetLocalPosition(position);
     go->transform().SetLocalScale(scale);
@@ -30,13 +29,13 @@ void Mesh(Transform& parent, const std::string& name, PrimitiveShape shape, Vec3
 void BodyMesh(GameObject& body, Color color) {
     constexpr float kLimbThickness = 1.45f, kTrunkThickness = 1.1f;
     if (auto* b = body.GetComponent<BoxCollider>())
-        Mesh(body.transform(), "Mesh", PrimitiveShape::Box, b->center, b->size * kTrunkThickness, {}, color);
+        AddMesh(body.transform(), "Mesh", PrimitiveShape::Box, b->center, b->size * kTrunkThickness, {}, color);
     if (auto* s = body.GetComponent<SphereCollider>())
-        Mesh(body.transform(), "Mesh", PrimitiveShape::Sphere, s->center, Vec3(2.0f * s->radius * kTrunkThickness), {}, color);
+        AddMesh(body.transform(), "Mesh", PrimitiveShape::Sphere, s->center, Vec3(2.0f * s->radius * kTrunkThickness), {}, color);
     if (auto* c = body.GetComponent<CapsuleCollider>()) {
         const Vec3 euler = c->direction == 0 ? Vec3(0, 0, 90) : c->direction == 2 ? Vec3(90, 0, 0) : Vec3(0.0f);
         const float across = 2.0f * c->radius * kLimbThickness;
-        Mesh(body.transform(), "Mesh", PrimitiveShape::Capsule, c->center, {across, 0.5f * c->height, across}, euler, color);
+        AddMesh(body.transform(), "Mesh", PrimitiveShape::Capsule, c->center, {across, 0.5f * c->height, across}, euler, color);
     }
 }
 
@@ -70,8 +69,7 @@ void BuildCharacter(GameObject& root, const CharacterStyle& style) {
         {HumanBone::LeftFoot, CGrab::EnBody::LeftFoot}, {HumanBone::RightFoot, CGrab::EnBody::RightFoot},
         {HumanBone::Hips, CGrab::EnBody::Hips}};
     for (auto [bone, type] : limbs) {
-        RigidBody* body = built.puppet->body(bone);
-        if (!body) continue;
+        RigidBody* body = built.bodies[static_cast<int>(bone)];
         CGrab* grab = body->gameObject().AddComponent<CGrab>();
         grab->m_Type = type;
         grab->puppet = built.puppet;
@@ -79,21 +77,18 @@ void BuildCharacter(GameObject& root, const CharacterStyle& style) {
         list->m_GrabList.emplace_back(grab);
     }
 
-    for (int i = 0; i < built.puppet->bodyCount(); ++i) {
-        RigidBody* body = built.puppet->body(i);
-        BodyMesh(body->gameObject(), ColourOf(built.puppet->bodyBone(i), style));
-    }
-    if (RigidBody* head = built.puppet->body(HumanBone::Head); head && !CoversFace(style)) {
+    for (int i = 0; i < kHumanBoneCount; ++i)
+        BodyMesh(built.bodies[i]->gameObject(), ColourOf(static_cast<HumanBone>(i), style));
+    if (!CoversFace(style)) {
+        Transform& head = built.bodies[static_cast<int>(HumanBone::Head)]->transform();
         const float h = style.proportions.headSize;
         for (float x : {-0.17f, 0.17f})
-            Mesh(head->transform(), "Eye", PrimitiveShape::Sphere, Vec3(x, 0.55f, -0.4f) * h, Vec3(0.13f * h), {}, Color{0.1f, 0.1f, 0.12f, 1});
-        Mesh(head->transform(), "Mouth", PrimitiveShape::Box, Vec3(0, 0.3f, -0.42f) * h, Vec3(0.22f, 0.04f, 0.04f) * h, {}, Color{0.55f, 0.15f, 0.15f, 1});
+            AddMesh(head, "Eye", PrimitiveShape::Sphere, Vec3(x, 0.55f, -0.4f) * h, Vec3(0.13f * h), {}, Color{0.1f, 0.1f, 0.12f, 1});
+        AddMesh(head, "Mouth", PrimitiveShape::Box, Vec3(0, 0.3f, -0.42f) * h, Vec3(0.22f, 0.04f, 0.04f) * h, {}, Color{0.55f, 0.15f, 0.15f, 1});
     }
     for (const Accessory& a : style.accessories) {
         const auto bone = HumanBoneFromName(a.bone);
-        RigidBody* body = bone ? built.puppet->body(*bone) : nullptr;
-        if (body) Mesh(body->transform(), a.name, a.shape, a.position, a.scale, a.rotation, a.color);
+        RigidBody* body = bone ? built.bodies[static_cast<int>(*bone)] : nullptr;
+        if (body) AddMesh(body->transform(), a.name, a.shape, a.position, a.scale, a.rotation, a.color);
     }
 }
-
-}  // namespace characters
