@@ -8,14 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include "support/EngineFixture.h"
+#include "DumpJson.h"
 
 namespace {
 using nlohmann::json;
-
-json ReadJson(const std::string& path) {
-    std::ifstream in(path);
-    return in ? json::parse(in, nullptr, false) : json();
-}
+using play_test::ComponentAt;
+using play_test::Fields;
+using play_test::ReadJson;
 
 std::string Write(const test::TempDir& dir, const json& events) {
     const std::string path = dir.str() + "/input.json";
@@ -33,17 +32,6 @@ json PlayWithAds(const test::TempDir& dir, const json& events, int frames) {
     return ReadJson(dump);
 }
 
-// The component of `type` on the object at `path`: {"enabled", "fields"}; null when there is none.
-json ComponentAt(const json& objects, const std::string& path, const char* type) {
-    for (const json& o : objects) {
-        if (o["path"] == path)
-            for (const json& c : o["components"])
-                if (c["type"] == type) return c;
-        if (json hit = ComponentAt(o["children"], path, type); !hit.is_null()) return hit;
-    }
-    return json();
-}
-json Fields(const json& dump, const std::string& path, const char* type) { return ComponentAt(dump["objects"], path, type)["fields"]; }
 
 json Shipped(const std::string& name) { return ReadJson(std::string(FD_PLAY_DIR) + "/" + name); }
 

@@ -11,14 +11,13 @@
 #include <nlohmann/json.hpp>
 
 #include "support/EngineFixture.h"
+#include "DumpJson.h"
 
 namespace {
 using nlohmann::json;
-
-json ReadJson(const std::string& path) {
-    std::ifstream in(path);
-    return in ? json::parse(in, nullptr, false) : json();
-}
+using play_test::Fields;
+using play_test::FindObject;
+using play_test::ReadJson;
 
 // Plays `input` on a stage, headless, and answers the dump (null when the run failed).
 json Play(const test::TempDir& dir, int stage, const std::string& input, int frames) {
@@ -28,22 +27,6 @@ json Play(const test::TempDir& dir, int stage, const std::string& input, int fra
                             "/data --dump " + dump + " > " + dir.str() + "/out.txt 2>&1";
     if (std::system(cmd.c_str()) != 0) return json();
     return ReadJson(dump);
-}
-
-const json* FindObject(const json& objects, const std::string& path) {
-    for (const json& o : objects) {
-        if (o["path"] == path) return &o;
-        if (const json* hit = FindObject(o["children"], path)) return hit;
-    }
-    return nullptr;
-}
-
-// The fields of the first component of `type` on the object at `path` (null when there is none).
-json Fields(const json& dump, const std::string& path, const char* type) {
-    if (const json* o = FindObject(dump["objects"], path))
-        for (const json& c : (*o)["components"])
-            if (c["type"] == type) return c["fields"];
-    return json();
 }
 
 bool HasScene(const json& dump, const char* name) {

@@ -10,9 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "support/EngineFixture.h"
+#include "DumpJson.h"
 
 namespace {
 using nlohmann::json;
+using play_test::Fields;
 
 constexpr uint32_t kPlaysPerStage = 16;
 constexpr int kSettleFrames = 300;  // five seconds after the last launch: enough to fall to any floor
@@ -29,21 +31,6 @@ json RandomPlay(std::mt19937& rng, int frames) {
                           {"to", {x + uniform(-300, 300), y + uniform(-500, 200)}}, {"frames", 3 + static_cast<int>(uniform(0, 10))}});
     }
     return events;
-}
-
-const json* Find(const json& objects, const std::string& path) {
-    for (const json& o : objects) {
-        if (o["path"] == path) return &o;
-        if (const json* hit = Find(o["children"], path)) return hit;
-    }
-    return nullptr;
-}
-
-json Fields(const json& dump, const std::string& path, const char* type) {
-    if (const json* o = Find(dump["objects"], path))
-        for (const json& c : (*o)["components"])
-            if (c["type"] == type) return c["fields"];
-    return json();
 }
 
 // Every position is three numbers (a NaN is written as null); names a player body far outside.
