@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config lld
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgl1-mesa-dri
   libbullet-dev nlohmann-json3-dev libglm-dev libfreetype-dev libstb-dev
   libtheora-dev libogg-dev libvorbis-dev libopenal-dev

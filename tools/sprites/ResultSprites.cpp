@@ -42,7 +42,7 @@ void AddBanner(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const s
                     }});
 }
 
-void AddPrompt(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const std::string& file, const std::string& text) {
+void AddResultPrompt(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const std::string& file, const std::string& text) {
     book.push_back({file, 512, 80, [&bold, text](Canvas& c) {
                         const Shape s = Fitted(bold, text, {256.0f, 40.0f}, {480.0f, 52.0f});
                         c.Fill(s.Grown(kInkWidth + 1.0f), kInk);
@@ -88,12 +88,12 @@ void AddResultSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold, 
     AddBanner(book, bold, "result_clear1.png", "CLEAR!", gold, orange);
     AddBanner(book, bold, "result_clear2.png", "GREAT!", gold, orange);
     AddBanner(book, bold, "result_clear3.png", "PERFECT!", {1.0f, 0.75f, 0.95f, 1.0f}, {1.0f, 0.25f, 0.45f, 1.0f});
-    AddPrompt(book, bold, "prompt_tap_next.png", "TAP TO NEXT STAGE");
-    AddPrompt(book, bold, "prompt_tap_retry.png", "TAP TO RETRY");
+    AddResultPrompt(book, bold, "prompt_tap_next.png", "TAP TO NEXT STAGE");
+    AddResultPrompt(book, bold, "prompt_tap_retry.png", "TAP TO RETRY");
     AddButton(book, bold, "button_next.png", "NEXT", true, {0.30f, 0.82f, 0.35f, 1.0f}, {0.13f, 0.52f, 0.18f, 1.0f});
     AddButton(book, bold, "button_continue.png", "CONTINUE", false, {1.0f, 0.62f, 0.15f, 1.0f}, {0.75f, 0.35f, 0.05f, 1.0f});
-    AddPrompt(book, japanese, "prompt_tap_next_ja.png", "タップで次のステージへ");
-    AddPrompt(book, japanese, "prompt_tap_retry_ja.png", "タップでリトライ");
+    AddResultPrompt(book, japanese, "prompt_tap_next_ja.png", "タップで次のステージへ");
+    AddResultPrompt(book, japanese, "prompt_tap_retry_ja.png", "タップでリトライ");
     AddButton(book, japanese, "button_next_ja.png", "つぎへ", true, {0.30f, 0.82f, 0.35f, 1.0f}, {0.13f, 0.52f, 0.18f, 1.0f});
     AddButton(book, japanese, "button_continue_ja.png", "コンティニュー", false, {1.0f, 0.62f, 0.15f, 1.0f}, {0.75f, 0.35f, 0.05f, 1.0f});
     book.push_back({"button_round.png", 128, 128, RoundButton});

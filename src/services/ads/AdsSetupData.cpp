@@ -9,7 +9,7 @@
 #include "services/ads/AdsConfigFile.h"
 
 namespace {
-constexpr const char* kFileName = "ads_setup.json";
+constexpr const char* kSetupFile = "ads_setup.json";
 
 bool AllOf(const std::string& s, int (*test)(int)) {
     return std::all_of(s.begin(), s.end(), [test](char c) { return test(static_cast<unsigned char>(c)) != 0; });
@@ -61,7 +61,7 @@ const AdsSetupData& AdsSetupData::Get() {
     static std::optional<AdsSetupData> data;
     if (!data) {
         std::string where;
-        const std::optional<engine::Json> json = ReadAdsConfig(kFileName, where);
+        const std::optional<engine::Json> json = ReadAdsConfig(kSetupFile, where);
         data = json ? FromJson(*json, where) : AdsSetupData{};
         if (!json) engine::Debug::Log("warning: " + where + ": unreadable; the ad networks get no identifiers");
     }

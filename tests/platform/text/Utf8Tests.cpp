@@ -8,14 +8,14 @@ namespace {
 
 constexpr char32_t R = Utf8::kReplacement;
 
-struct Case {
+struct Utf8Case {
     const char* name;
     std::string bytes;
     std::u32string expected;
 };
 
 TEST(Utf8, DecodesWellFormedAndReplacesBrokenBytes) {
-    const std::vector<Case> cases = {
+    const std::vector<Utf8Case> cases = {
         {"empty", "", U""},
         {"ascii", "Stage 1!", U"Stage 1!"},
         {"japanese", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", U"日本語"},
@@ -31,7 +31,7 @@ TEST(Utf8, DecodesWellFormedAndReplacesBrokenBytes) {
         {"invalid lead", "\xF5\xFF" "z", {R, R, U'z'}},
         {"lead then lead", "\xC3\xE3\x81\x82", {R, U'あ'}},
     };
-    for (const Case& c : cases) {
+    for (const Utf8Case& c : cases) {
         EXPECT_EQ(Utf8::Decode(c.bytes), c.expected) << c.name;
     }
 }
