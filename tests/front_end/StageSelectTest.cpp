@@ -1,5 +1,5 @@
 // Stage buttons: faces in turn, stars and locks from the catalogue, and a press that starts the stage;
-// the title's grid of sixty scrolled to its last stage.
+// the title's grid of sixty scrolled to its last stage, and clear of a banner.
 #include "front_end/CStageButtonCreater.h"
 #include "front_end/CStageSelectBlock.h"
 #include "front_end/CTitlePlayer.h"
@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiLayout.h"
+#include "services/Ads.h"
 
 using namespace engine;
 
@@ -140,4 +141,22 @@ TEST_F(SixtyStageSelect, TheGridScrolledToItsEndShowsTheLastStageAndStartsIt) {
     EXPECT_EQ(catalogue->GetStageNo(), 59);
     Frames(1);
     EXPECT_EQ(eng.LoadedScenes().front()->name, "B_Game");
+}
+
+TEST_F(SixtyStageSelect, TheMenusStayClearOfABannerAtTheBottom) {
+    Ads* ads = Ads::Instance();
+    ASSERT_NE(ads, nullptr);
+    ads->m_BannerPosition = 1;
+    ads->m_fBannerHeight = 90.0f;
+    ads->m_IsBanner = true;
+    Frames(1);
+    GameObject::Find("TitleCharacter")->GetComponent<CTitlePlayer>()->ClickStageSelect();
+    Frames(2);
+    for (const char* path : {"Canvas/MenuArea/StageSelectMenu", "Canvas/MenuArea/StageSelectMenu/ScrollView"}) {
+        GameObject* menu = GameObject::Find(path);
+        ASSERT_NE(menu, nullptr) << path;
+        ScreenRect r;
+        ASSERT_TRUE(UiLayout::RectOf(*menu, r)) << path;
+        EXPECT_GE(r.min.y, 90.0f) << path << " reaches under the banner";
+    }
 }
