@@ -20,19 +20,22 @@
 using namespace engine;
 
 void CGameManager::Fields(FieldList<CGameManager>& f) {
+    constexpr FieldMode state = FieldMode::Runtime;
     f("m_GameParameter", &CGameManager::m_GameParameter)("m_StageObject", &CGameManager::m_StageObject)(
-        "m_Parameter", &CGameManager::m_Parameter)("m_Player", &CGameManager::m_Player)("m_Mission", &CGameManager::m_Mission)("m_Group", &CGameManager::m_Group)(
+        "m_Parameter", &CGameManager::m_Parameter)("m_Player", &CGameManager::m_Player)(
+        "m_Mission", &CGameManager::m_Mission)("m_Group", &CGameManager::m_Group)(
         "m_GoalObject", &CGameManager::m_GoalObject)("m_Tutorial", &CGameManager::m_Tutorial)(
-        "m_AddMemberList", &CGameManager::m_AddMemberList)("m_Ads", &CGameManager::m_Ads)("m_Status", &CGameManager::m_Status)(
-        "m_ResultStatus", &CGameManager::m_ResultStatus)("m_StageText", &CGameManager::m_StageText)(
-        "m_StageNoOne", &CGameManager::m_StageNoOne)("m_StageNoTwo", &CGameManager::m_StageNoTwo)(
-        "m_StageNoThr", &CGameManager::m_StageNoThr)("m_Dyno", &CGameManager::m_Dyno)("m_PlayNo1", &CGameManager::m_PlayNo1)(
-        "m_PlayNo2", &CGameManager::m_PlayNo2)("m_PlaySlash", &CGameManager::m_PlaySlash)(
-        "m_PlayTarNo1", &CGameManager::m_PlayTarNo1)("m_PlayTarNo2", &CGameManager::m_PlayTarNo2)(
-        "m_NoSpriteList", &CGameManager::m_NoSpriteList)("m_prevPlayNo", &CGameManager::m_prevPlayNo)(
-        "m_VirtualCamera1", &CGameManager::m_VirtualCamera1)("m_VirtualCamera2", &CGameManager::m_VirtualCamera2)(
-        "m_bCamGoal", &CGameManager::m_bCamGoal)("m_ViewButtonObj", &CGameManager::m_ViewButtonObj)(
-        "m_ViewButton", &CGameManager::m_ViewButton)("m_ViewButtonImage", &CGameManager::m_ViewButtonImage);
+        "m_AddMemberList", &CGameManager::m_AddMemberList)("m_Ads", &CGameManager::m_Ads)(
+        "m_Status", &CGameManager::m_Status, state)("m_ResultStatus", &CGameManager::m_ResultStatus, state)(
+        "m_StageText", &CGameManager::m_StageText)("m_StageNoOne", &CGameManager::m_StageNoOne)(
+        "m_StageNoTwo", &CGameManager::m_StageNoTwo)("m_StageNoThr", &CGameManager::m_StageNoThr)(
+        "m_Dyno", &CGameManager::m_Dyno)("m_PlayNo1", &CGameManager::m_PlayNo1)("m_PlayNo2", &CGameManager::m_PlayNo2)(
+        "m_PlaySlash", &CGameManager::m_PlaySlash)("m_PlayTarNo1", &CGameManager::m_PlayTarNo1)(
+        "m_PlayTarNo2", &CGameManager::m_PlayTarNo2)("m_NoSpriteList", &CGameManager::m_NoSpriteList)(
+        "m_prevPlayNo", &CGameManager::m_prevPlayNo, state)("m_VirtualCamera1", &CGameManager::m_VirtualCamera1)(
+        "m_VirtualCamera2", &CGameManager::m_VirtualCamera2)("m_bCamGoal", &CGameManager::m_bCamGoal, state)(
+        "m_ViewButtonObj", &CGameManager::m_ViewButtonObj)("m_ViewButton", &CGameManager::m_ViewButton)(
+        "m_ViewButtonImage", &CGameManager::m_ViewButtonImage);
 }
 
 void CGameManager::Start() {

@@ -24,19 +24,24 @@
 using namespace engine;
 
 void CPlayer::Fields(FieldList<CPlayer>& f) {
-    f("m_RootRigid", &CPlayer::m_RootRigid)("m_MouseDownPos", &CPlayer::m_MouseDownPos)("m_DragStart", &CPlayer::m_DragStart)(
-        "m_LookTarget", &CPlayer::m_LookTarget)("m_PowerVec", &CPlayer::m_PowerVec)("MaxPower", &CPlayer::MaxPower)(
-        "m_Animator", &CPlayer::m_Animator)("m_MoveTrans", &CPlayer::m_MoveTrans)("m_Puppet", &CPlayer::m_Puppet)(
-        "m_GrabList", &CPlayer::m_GrabList)("m_PrevGrabColList", &CPlayer::m_PrevGrabColList)(
-        "m_ParabolaLine", &CPlayer::m_ParabolaLine)("m_RootInit", &CPlayer::m_RootInit)("m_bFirstFly", &CPlayer::m_bFirstFly)(
-        "m_bResult", &CPlayer::m_bResult)("m_bResetVelocity", &CPlayer::m_bResetVelocity)("m_bFly", &CPlayer::m_bFly)(
-        "m_WaitJump", &CPlayer::m_WaitJump)("m_GameManager", &CPlayer::m_GameManager)(
-        "m_OperationCount", &CPlayer::m_OperationCount)("m_UseIK", &CPlayer::m_UseIK)("m_IKCol", &CPlayer::m_IKCol)(
-        "m_bOpeningSkip", &CPlayer::m_bOpeningSkip)("m_RigidList", &CPlayer::m_RigidList)(
-        "m_ReboundCounter", &CPlayer::m_ReboundCounter)("m_ReboundPos", &CPlayer::m_ReboundPos)("m_bGoal", &CPlayer::m_bGoal)(
-        "m_bComp", &CPlayer::m_bComp)("m_CompCnt", &CPlayer::m_CompCnt)("m_CompMax", &CPlayer::m_CompMax)(
-        "m_TouchIdx", &CPlayer::m_TouchIdx)("m_Status", &CPlayer::m_Status)("m_FallStatus", &CPlayer::m_FallStatus)(
-        "m_ModelSetUp", &CPlayer::m_ModelSetUp)("m_JumpAudio", &CPlayer::m_JumpAudio);
+    constexpr FieldMode state = FieldMode::Runtime;
+    f("m_RootRigid", &CPlayer::m_RootRigid)("m_MouseDownPos", &CPlayer::m_MouseDownPos, state)(
+        "m_DragStart", &CPlayer::m_DragStart, state)("m_LookTarget", &CPlayer::m_LookTarget)(
+        "m_PowerVec", &CPlayer::m_PowerVec, state)("MaxPower", &CPlayer::MaxPower)("m_Animator", &CPlayer::m_Animator)(
+        "m_MoveTrans", &CPlayer::m_MoveTrans, state)("m_Puppet", &CPlayer::m_Puppet)(
+        "m_GrabList", &CPlayer::m_GrabList, state)("m_PrevGrabColList", &CPlayer::m_PrevGrabColList, state)(
+        "m_ParabolaLine", &CPlayer::m_ParabolaLine)("m_RootInit", &CPlayer::m_RootInit, state)(
+        "m_bFirstFly", &CPlayer::m_bFirstFly, state)("m_bResult", &CPlayer::m_bResult, state)(
+        "m_bResetVelocity", &CPlayer::m_bResetVelocity, state)("m_bFly", &CPlayer::m_bFly, state)(
+        "m_WaitJump", &CPlayer::m_WaitJump, state)("m_GameManager", &CPlayer::m_GameManager)(
+        "m_OperationCount", &CPlayer::m_OperationCount, state)("m_UseIK", &CPlayer::m_UseIK)(
+        "m_IKCol", &CPlayer::m_IKCol)("m_bOpeningSkip", &CPlayer::m_bOpeningSkip, state)(
+        "m_RigidList", &CPlayer::m_RigidList)("m_ReboundCounter", &CPlayer::m_ReboundCounter, state)(
+        "m_ReboundPos", &CPlayer::m_ReboundPos, state)("m_bGoal", &CPlayer::m_bGoal, state)(
+        "m_bComp", &CPlayer::m_bComp, state)("m_CompCnt", &CPlayer::m_CompCnt, state)("m_CompMax", &CPlayer::m_CompMax)(
+        "m_TouchIdx", &CPlayer::m_TouchIdx, state)("m_Status", &CPlayer::m_Status, state)(
+        "m_FallStatus", &CPlayer::m_FallStatus, state)("m_ModelSetUp", &CPlayer::m_ModelSetUp)(
+        "m_JumpAudio", &CPlayer::m_JumpAudio);
 }
 
 // ---- helpers --------------------------------------------------------------------------------

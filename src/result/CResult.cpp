@@ -24,23 +24,28 @@
 using namespace engine;
 
 void CResult::Fields(FieldList<CResult>& f) {
+    constexpr FieldMode state = FieldMode::Runtime;
     f("m_ResultImage", &CResult::m_ResultImage)("m_GameManager", &CResult::m_GameManager)(
         "m_TextScaleMax", &CResult::m_TextScaleMax)("m_TextScaleMin", &CResult::m_TextScaleMin)(
         "m_TextScaleSpeed", &CResult::m_TextScaleSpeed)("m_TextRotAngleMax", &CResult::m_TextRotAngleMax)(
-        "m_TextRotAngle", &CResult::m_TextRotAngle)("m_TextRotVec", &CResult::m_TextRotVec)(
+        "m_TextRotAngle", &CResult::m_TextRotAngle)("m_TextRotVec", &CResult::m_TextRotVec, state)(
         "m_TextMoveValue", &CResult::m_TextMoveValue)("m_NextButton", &CResult::m_NextButton)(
         "m_NBtnScaleMax", &CResult::m_NBtnScaleMax)("m_NBtnScaleMin", &CResult::m_NBtnScaleMin)(
         "m_NBtnScaleSpeed", &CResult::m_NBtnScaleSpeed)("m_NBtnInterval", &CResult::m_NBtnInterval)(
-        "m_NBtnScaleCnt", &CResult::m_NBtnScaleCnt)("m_MissionData", &CResult::m_MissionData)("m_Result", &CResult::m_Result)(
-        "m_MissionList", &CResult::m_MissionList)("m_StarUIList", &CResult::m_StarUIList)("m_StarIdx", &CResult::m_StarIdx)(
-        "m_IntervalStar", &CResult::m_IntervalStar)("m_StarEffectIdx", &CResult::m_StarEffectIdx)(
-        "m_NowStarTime", &CResult::m_NowStarTime)("m_GetStarEffect", &CResult::m_GetStarEffect)(
-        "m_ResultUIList", &CResult::m_ResultUIList)("m_Parameter", &CResult::m_Parameter)("m_TapToNext", &CResult::m_TapToNext)(
-        "m_TapToRetry", &CResult::m_TapToRetry)("m_bPushTouch", &CResult::m_bPushTouch)("m_TouchIdx", &CResult::m_TouchIdx)(
-        "m_ContinueBtnObj", &CResult::m_ContinueBtnObj)("m_ShowAd", &CResult::m_ShowAd)("m_RewardAdShow", &CResult::m_RewardAdShow)(
-        "m_TapToRetryAlpha", &CResult::m_TapToRetryAlpha)("m_TapToRetryAlphaDown", &CResult::m_TapToRetryAlphaDown)(
+        "m_NBtnScaleCnt", &CResult::m_NBtnScaleCnt, state)("m_MissionData", &CResult::m_MissionData)(
+        "m_Result", &CResult::m_Result, state)("m_MissionList", &CResult::m_MissionList, state)(
+        "m_StarUIList", &CResult::m_StarUIList)("m_StarIdx", &CResult::m_StarIdx, state)(
+        "m_IntervalStar", &CResult::m_IntervalStar)("m_StarEffectIdx", &CResult::m_StarEffectIdx, state)(
+        "m_NowStarTime", &CResult::m_NowStarTime, state)("m_GetStarEffect", &CResult::m_GetStarEffect)(
+        "m_ResultUIList", &CResult::m_ResultUIList)("m_Parameter", &CResult::m_Parameter)(
+        "m_TapToNext", &CResult::m_TapToNext)("m_TapToRetry", &CResult::m_TapToRetry)(
+        "m_bPushTouch", &CResult::m_bPushTouch, state)("m_TouchIdx", &CResult::m_TouchIdx, state)(
+        "m_ContinueBtnObj", &CResult::m_ContinueBtnObj)("m_ShowAd", &CResult::m_ShowAd, state)(
+        "m_RewardAdShow", &CResult::m_RewardAdShow, state)("m_TapToRetryAlpha", &CResult::m_TapToRetryAlpha, state)(
+        "m_TapToRetryAlphaDown", &CResult::m_TapToRetryAlphaDown, state)(
         "m_TapToRetrySpeed", &CResult::m_TapToRetrySpeed)("m_NextStageTapAudio", &CResult::m_NextStageTapAudio)(
-        "m_GoalAudio_Ex", &CResult::m_GoalAudio_Ex)("m_GoalAudio", &CResult::m_GoalAudio)("m_FailedAudio", &CResult::m_FailedAudio);
+        "m_GoalAudio_Ex", &CResult::m_GoalAudio_Ex)("m_GoalAudio", &CResult::m_GoalAudio)(
+        "m_FailedAudio", &CResult::m_FailedAudio);
 }
 
 // ---- creation, enable, first frame ----------------------------------------------------------
