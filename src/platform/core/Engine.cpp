@@ -359,6 +359,7 @@ void Engine::DestroyImmediate(Component* component) {
     if (component->awoken_) component->OnDestroy();
     auto& list = go.components_;
     std::erase_if(list, [&](auto& p) { return p.get() == component; });
+    go.ComponentsChanged();
     HierarchyVersion::Changed();
 }
 

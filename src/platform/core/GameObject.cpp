@@ -17,6 +17,7 @@ GameObject::~GameObject() {
     HierarchyVersion::Changed();
     transform_->children_.clear();
     components_.clear();
+    ComponentsChanged();
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -37,6 +38,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
+    ComponentsChanged();
     HierarchyVersion::Changed();
     if (lifecycleLive_ && activeInHierarchy()) {
         c->awoken_ = true;

@@ -41,11 +41,18 @@ public:
     }
     void Attach(std::unique_ptr<Component> component);
 
+    // The first component that is a T, or null. Answers are remembered until the list of components
+    // changes, so asking every frame costs a pointer compare instead of a dynamic_cast per component.
     template <class T>
     T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& l : lookups_)
+            if (l.type == type) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        if (lookups_.size() < kMaxLookups) lookups_.push_back({type, found});
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -92,6 +99,15 @@ private:
     Scene* scene_ = nullptr;
     std::unique_ptr<Transform> transform_;
     std::vector<std::unique_ptr<Component>> components_;
+
+    // GetComponent's remembered answers; cleared whenever components_ changes.
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
+    static constexpr size_t kMaxLookups = 8;
+    mutable std::vector<Lookup> lookups_;
+    void ComponentsChanged() { lookups_.clear(); }
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// Transforms, re-parenting, handles and lookup by name.
+// Transforms, re-parenting, handles, lookup by name and components by type.
 #include <functional>
 
 #include <glm/gtc/epsilon.hpp>
@@ -24,6 +24,30 @@ Vec3 ComposedScale(const Transform& t) { return t.parent() ? ComposedScale(*t.pa
 }  // namespace
 
 class Hierarchy : public test::EngineFixture {};
+
+namespace {
+struct Shape : Behaviour {};
+struct Ball : Shape {};
+struct Label : Behaviour {};
+}  // namespace
+
+TEST_F(Hierarchy, GetComponentFollowsComponentsComingAndGoing) {
+    GameObject* go = eng.CreateGameObject("go");
+    EXPECT_EQ(go->GetComponent<Shape>(), nullptr);  // a remembered "none" ...
+    Ball* ball = go->AddComponent<Ball>();
+    EXPECT_EQ(go->GetComponent<Shape>(), ball);     // ... is forgotten when a component comes
+    EXPECT_EQ(go->GetComponent<Ball>(), ball);
+    EXPECT_EQ(go->GetComponent<Label>(), nullptr);
+    Shape* shape = go->AddComponent<Shape>();
+    EXPECT_EQ(go->GetComponent<Shape>(), ball) << "the first in the list wins";
+    eng.DestroyImmediate(ball);
+    EXPECT_EQ(go->GetComponent<Shape>(), shape);
+    EXPECT_EQ(go->GetComponent<Ball>(), nullptr);
+    eng.Destroy(shape);
+    EXPECT_EQ(go->GetComponent<Shape>(), shape) << "a queued destroy leaves it in place until the frame's end";
+    eng.Frame(1.0f / 60.0f);
+    EXPECT_EQ(go->GetComponent<Shape>(), nullptr);
+}
 
 TEST_F(Hierarchy, WorldPlacementComposesParents) {
     GameObject* p = eng.CreateGameObject("p");
