@@ -1,9 +1,14 @@
 // Building the catalogue from the stage templates and the save record, and building a stage.
 #include "game_flow/CParameter.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
 #include "game_flow/CSaveData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/data/Assets.h"
 #include "platform/data/FieldList.h"
 #include "platform/data/SceneLoader.h"
 #include "stage_objects/Wall.h"
@@ -72,13 +77,23 @@ void CParameter::StageDataLoad() {
 }
 
 void CParameter::LogHiddenStages(int missing) {
-    for (int later = missing + 1; later <= kMaxStages; ++later)
-        if (Resources::Present("Stage/Stage" + std::to_string(later))) {
-            Debug::Log("There is no stage file Stage/Stage" + std::to_string(missing) + ".json; the catalogue holds " +
-                       std::to_string(missing - 1) + " stages and leaves out Stage/Stage" + std::to_string(later) +
-                       ".json and any after it.");
-            return;
-        }
+    // One reading of the folder's names rather than a probe for every number up to the limit.
+    const std::optional<std::string> folder = Assets::Resolve("resources/Stage");
+    if (!folder) return;
+    int later = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(*folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("Stage") || !name.ends_with(".json")) continue;
+        const std::string digits = name.substr(5, name.size() - 10);
+        if (digits.empty() || digits.size() > 4 || !std::all_of(digits.begin(), digits.end(), ::isdigit)) continue;
+        const int n = std::stoi(digits);
+        if (name == "Stage" + std::to_string(n) + ".json" && n > missing && n <= kMaxStages && (!later || n < later)) later = n;
+    }
+    if (later)
+        Debug::Log("There is no stage file Stage/Stage" + std::to_string(missing) + ".json; the catalogue holds " +
+                   std::to_string(missing - 1) + " stages and leaves out Stage/Stage" + std::to_string(later) +
+                   ".json and any after it.");
 }
 
 void CParameter::CreateStage(Transform* parent) {
