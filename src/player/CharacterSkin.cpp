@@ -25,7 +25,7 @@ std::map<std::string, SkinPtr>& Kept() {
 }
 
 SkinPtr Refuse(const std::string& file, const std::string& why) {
-    Debug::LogWarning(file + ": " + why + "; the skin is left out and the placeholder character stays");
+    Debug::LogWarning(file + ": " + why + "; the skin is left out");
     return nullptr;
 }
 

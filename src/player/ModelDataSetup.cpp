@@ -7,6 +7,7 @@
 #include "game_flow/CParameter.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/data/FieldList.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/puppet/Puppet.h"
@@ -25,7 +26,13 @@ void ModelDataSetup::Fields(FieldList<ModelDataSetup>& f) {
 bool ModelDataSetup::Swap() {
     const int count = static_cast<int>(m_ModelDataList.size());
     m_UseIndex = std::clamp(m_UseIndex, 0, count - 1);
-    const std::shared_ptr<const CharacterSkin>& skin = m_ModelDataList[m_UseIndex].Get();
+    std::shared_ptr<const CharacterSkin> skin = m_ModelDataList[m_UseIndex].Get();
+    // A damaged skin file: the first skin that loads stands in, so there is still a doll to fling.
+    // The record keeps the chosen skin; mending the file brings it back.
+    for (int i = 0; !skin && i < count; ++i)
+        if ((skin = m_ModelDataList[i].Get()))
+            Debug::LogWarning("skin " + std::to_string(m_UseIndex) + " does not load; skin " + std::to_string(i) +
+                              " stands in for it");
     if (!skin || !m_PlayerObj || !m_PuppetObj) return false;
     Engine& engine = Engine::Current();
     for (GameObject* holder : {m_PlayerObj.Get(), m_PuppetObj.Get()})

@@ -14,7 +14,8 @@ class CParameter;
 class ModelDataSetup : public engine::Behaviour {
 public:
     // Index = skin number. Each skin's file is read and built when it is first swapped in; one that
-    // does not load reads as none, and the placeholder character stays.
+    // does not load reads as none, the first skin that loads stands in for it, and only when no
+    // skin loads does the placeholder character stay.
     std::vector<engine::LazyAsset<CharacterSkin>> m_ModelDataList;
     int32_t m_UseIndex = 0;
     engine::Ref<engine::GameObject> m_PlayerObj;  // holder of the animated target

@@ -1,5 +1,6 @@
-// Skins: a style file builds the very tree the character baker used to write out whole, and a
-// missing or broken one leaves the placeholder character in place.
+// Skins: a style file builds the very tree the character baker used to write out whole; a missing
+// or broken one is left out, another skin stands in, and with none the placeholder stays.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -107,8 +108,35 @@ TEST_F(CharacterSkins, AMissingOrBrokenStyleLogsAndLeavesThePlaceholder) {
         bool logged = false;
         for (auto& line : Debug::Lines())
             logged |= line.find("characters/" + name + ".json") != std::string::npos && line.find(c.why) != std::string::npos &&
-                      line.find("the placeholder character stays") != std::string::npos;
+                      line.find("the skin is left out") != std::string::npos;
         EXPECT_TRUE(logged) << "no line naming the file and why";
         for (GameObject* go : {player, puppets, &setup->gameObject()}) eng.DestroyImmediate(go);
     }
+}
+
+TEST_F(CharacterSkins, ABrokenChosenSkinHasTheFirstSkinThatLoadsStandInForIt) {
+    test::TempDir assets;
+    fs::create_directories(assets.path / "characters");
+    std::ofstream(assets.path / "characters" / "skin_00.json") << R"({"name": "Torn", "top": [1, 0)";
+    fs::copy_file(fs::path(FD_ASSET_DIR) / "characters" / "skin_01.json", assets.path / "characters" / "skin_01.json");
+    Assets::SetRoot(assets.str());
+    Debug::Clear();
+
+    GameObject* player = eng.CreateGameObject("Player");
+    GameObject* puppets = eng.CreateGameObject("PuppetRoot");
+    eng.CreateGameObject("Placeholder", &player->transform());
+    eng.CreateGameObject("PlaceholderPuppet", &puppets->transform());
+    auto* setup = eng.CreateGameObject("ModelSetUp")->AddComponent<ModelDataSetup>();
+    for (const char* skin : {"characters/skin_00", "characters/skin_01", "characters/skin_02"})
+        setup->m_ModelDataList.emplace_back(skin);
+    setup->m_PlayerObj = player;
+    setup->m_PuppetObj = puppets;
+    setup->m_UseIndex = 0;
+    setup->TitleSetUp();
+
+    EXPECT_NE(player->transform().GetChild(0)->gameObject().name, "Placeholder") << "skin 1's doll is in place";
+    EXPECT_NE(puppets->transform().GetChild(0)->gameObject().name, "PlaceholderPuppet");
+    EXPECT_EQ(setup->m_UseIndex, 0) << "the choice itself is kept";
+    const std::vector<std::string>& lines = Debug::Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "warning: skin 0 does not load; skin 1 stands in for it"), lines.end());
 }
