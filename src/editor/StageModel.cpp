@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game_flow/CMission.h"
+#include "platform/data/Codec.h"
 #include "platform/storage/DataFile.h"
 #include "platform/storage/FileStore.h"
+#include "stage_objects/CBlockMove.h"
 
 namespace editor {
 
@@ -178,10 +181,25 @@ const Json* StageModel::MoverComponent(int index) const {
     return IsPiece(index) ? FindComponent(Child(index), "CBlockMove") : nullptr;
 }
 
+namespace {
+// A field the file leaves out reads as the game reads it: the component's own default.
+MoverSettings MoverAsTheGameDefaultsIt() {
+    const CBlockMove fresh;
+    MoverSettings s;
+    s.type = engine::Codec<CBlockMove::EnMoveType>::Write(fresh.m_MoveType, engine::WriteStyle::File).get<std::string>();
+    s.speed = fresh.m_MoveSpeed;
+    s.straightMin = fresh.m_StraightMin;
+    s.straightMax = fresh.m_StraightMax;
+    s.circleRadius = fresh.m_CircleRadius;
+    s.rotation = engine::Codec<CBlockMove::EnRotate>::Write(fresh.m_Rotation, engine::WriteStyle::File).get<std::string>();
+    return s;
+}
+}  // namespace
+
 std::optional<MoverSettings> StageModel::Mover(int index) const {
     const Json* m = MoverComponent(index);
     if (!m) return std::nullopt;
-    MoverSettings s;
+    MoverSettings s = MoverAsTheGameDefaultsIt();
     s.type = m->value("m_MoveType", s.type);
     s.speed = m->value("m_MoveSpeed", s.speed);
     s.straightMin = m->value("m_StraightMin", s.straightMin);
@@ -239,8 +257,17 @@ bool StageModel::UnwrapWheel(int index) {
     return true;
 }
 
-bool StageModel::SetMover(int index, const MoverSettings& s) {
+bool StageModel::SetMover(int index, const MoverSettings& settings) {
     if (!MoverComponent(index)) return false;
+    // A pattern's travel or radius that the piece never had (it moved another way) starts as a new
+    // piece's, never as a block that goes nowhere.
+    const MoverSettings newPiece;
+    MoverSettings s = settings;
+    if (Straight(s.type) && s.straightMin == s.straightMax) {
+        s.straightMin = newPiece.straightMin;
+        s.straightMax = newPiece.straightMax;
+    }
+    if (s.type == "Circle" && s.circleRadius <= 0.0f) s.circleRadius = newPiece.circleRadius;
     const bool wheel = IsWheel(index);
     if (wheel && Straight(s.type) && Child(index)["children"].size() != 1) return false;
     Remember();
@@ -269,6 +296,8 @@ MissionThresholds StageModel::Mission() const {
                                                                  (*mission)["m_Mission"].is_array() &&
                                                                  !(*mission)["m_Mission"].empty()) {
         const Json& first = (*mission)["m_Mission"][0];
+        const CMission::MissionData fresh;  // what the game reads for a threshold the file leaves out
+        t = {fresh.Star1, fresh.Star2, fresh.Star3};
         t.star1 = first.value("Star1", t.star1);
         t.star2 = first.value("Star2", t.star2);
         t.star3 = first.value("Star3", t.star3);

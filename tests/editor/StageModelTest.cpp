@@ -138,6 +138,31 @@ TEST(StageModel, MoverPatternsAndMission) {
 
 // The pattern key steps a block that moves itself through every pattern: at "Circle" it becomes a
 // wheel carrying the block round, and back at a straight pattern a block that moves itself again.
+// A file may leave out what equals the game's defaults (the data rewrite writes only what differs):
+// the editor then reads what the game reads, not its own new-piece settings.
+TEST(StageModel, FieldsAFileLeavesOutReadAsTheGameDefaultsThem) {
+    std::optional<StageModel> m = StageModel::FromJson(engine::Json::parse(R"({
+      "name": "Sparse",
+      "components": [{"type": "CMission", "m_Mission": [{"ClearValue": 5, "Star1": 5}]}],
+      "children": [
+        {"name": "lift1", "layer": 8, "position": [1, 6, 0], "scale": [1.5, 0.5, 1],
+         "components": [{"type": "Rigidbody", "isKinematic": true}, {"type": "BoxCollider", "isTrigger": true},
+                        {"type": "CBlock"}, {"type": "CBlockMove", "m_MoveSpeed": 1.8, "m_StraightMax": 2}]}
+      ]})"));
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->Kind(0), PieceKind::MovingBlock);
+    const MoverSettings s = *m->Mover(0);
+    EXPECT_EQ(s.type, "Vertical");
+    EXPECT_FLOAT_EQ(s.speed, 1.8f);
+    EXPECT_FLOAT_EQ(s.straightMin, 0.0f);
+    EXPECT_FLOAT_EQ(s.straightMax, 2.0f);
+    EXPECT_EQ(s.rotation, "Left");
+    const MissionThresholds t = m->Mission();
+    EXPECT_EQ(t.star1, 5);
+    EXPECT_EQ(t.star2, 0);
+    EXPECT_EQ(t.star3, 0);
+}
+
 TEST(StageModel, EveryPatternCanBeMadeIncludingCirclesAndMovesWithRotation) {
     StageModel m = Open(5);
     const int lift = Find(m, "lift1");
