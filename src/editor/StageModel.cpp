@@ -6,6 +6,8 @@
 
 #include "game_flow/CMission.h"
 #include "platform/data/Codec.h"
+#include "platform/data/DataRewrite.h"
+#include "platform/data/JsonText.h"
 #include "platform/storage/DataFile.h"
 #include "platform/storage/FileStore.h"
 #include "stage_objects/CBlockMove.h"
@@ -84,7 +86,15 @@ std::optional<StageModel> StageModel::Read(const std::string& path, std::string&
     return model;
 }
 
-std::string StageModel::Text() const { return root_.dump(1) + "\n"; }
+// Written as the data rewrite writes every file a person reads: only what differs from the
+// defaults, short values on one line. A stage that does not build cleanly is written whole.
+std::string StageModel::Text() const {
+    std::string why;
+    const std::string name = root_.value("name", "Stage");
+    if (std::optional<std::string> text = engine::DataRewrite::RewriteJson(root_, "resources/Stage/" + name + ".json", why))
+        return *text;
+    return engine::ReadableJson(root_);
+}
 
 bool StageModel::Write(const std::string& path, std::string& error) const {
     return engine::WriteWholeFileAtomic(path, Text(), &error);

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "GameComponents.h"
 #include "editor/SolverVerdict.h"
 #include "editor/StageModel.h"
 #include "game_flow/GameFixture.h"
+#include "platform/data/Assets.h"
 
 using editor::MissionThresholds;
 using editor::MoverSettings;
@@ -24,6 +26,9 @@ std::string Slurp(const std::string& path) {
 }
 
 StageModel Open(int n) {
+    // A stage file is written by building it (the data rewrite): components and assets are needed.
+    RegisterAllComponents();
+    if (engine::Assets::Root() != FD_ASSET_DIR) engine::Assets::SetRoot(FD_ASSET_DIR);
     std::string error;
     std::optional<StageModel> m = StageModel::Read(StageFile(n), error);
     if (!m) ADD_FAILURE() << error;
@@ -168,6 +173,7 @@ TEST(StageModel, EveryPatternCanBeMadeIncludingCirclesAndMovesWithRotation) {
     const int lift = Find(m, "lift1");
     const float x = m.X(lift), y = m.Y(lift);
     const engine::Json original = m.Data()["children"][static_cast<size_t>(lift)];
+    const std::string fileBefore = m.Text();
     std::string seen;
     for (int step = 0; step < 5; ++step) {
         MoverSettings s = *m.Mover(lift);
@@ -189,8 +195,7 @@ TEST(StageModel, EveryPatternCanBeMadeIncludingCirclesAndMovesWithRotation) {
         }
     }
     EXPECT_EQ(seen, "Horizontal Move_WithRotation Circle Rotation Vertical ");
-    const engine::Json& back = m.Data()["children"][static_cast<size_t>(lift)];
-    EXPECT_EQ(back["components"], original["components"]) << "a block that moves itself again, as it was";
+    EXPECT_EQ(m.Text(), fileBefore) << "a block that moves itself again, and the file says so as it did";
     // Undo walks back through the wheel to the block it was.
     for (int step = 0; step < 5; ++step) ASSERT_TRUE(m.Undo());
     EXPECT_EQ(m.Data()["children"][static_cast<size_t>(lift)], original);
@@ -252,7 +257,8 @@ TEST(StageModel, NewStageSavesAndLoadsBackTheSame) {
     ASSERT_TRUE(fresh.Write(path, error)) << error;
     std::optional<StageModel> loaded = StageModel::Read(path, error);
     ASSERT_TRUE(loaded) << error;
-    EXPECT_EQ(loaded->Data(), fresh.Data());
+    EXPECT_EQ(loaded->Text(), fresh.Text()) << "the file leaves out defaults, and reads back to the same stage";
+    EXPECT_EQ(loaded->Count(), fresh.Count());
     ASSERT_TRUE(loaded->Write(path, error));
     EXPECT_EQ(Slurp(path), fresh.Text());
 

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "Difficulty.h"
+#include "editor/StageModel.h"
 #include "GameRunner.h"
 #include "StageSearch.h"
 
@@ -99,20 +100,11 @@ void UpdateTable(const std::string& path, int stage, const TableEntry& e) {
 }
 
 // Grades the stage by the solution: three stars at its jumps, two at one more, cleared at two more.
+// Written as the editor writes a stage.
 bool SetThresholds(const std::string& path, int jumps) {
-    nlohmann::ordered_json stage;
-    if (std::ifstream in(path); in) stage = nlohmann::ordered_json::parse(in, nullptr, false);
-    if (!stage.is_object()) return false;
-    for (auto& c : stage["components"])
-        if (c["type"] == "CMission" && !c["m_Mission"].empty()) {
-            auto& m = c["m_Mission"][0];
-            m["Star3"] = jumps;
-            m["Star2"] = jumps + 1;
-            m["ClearValue"] = m["Star1"] = jumps + 2;
-            std::ofstream(path) << stage.dump(1) << "\n";
-            return true;
-        }
-    return false;
+    std::string error;
+    std::optional<editor::StageModel> stage = editor::StageModel::Read(path, error);
+    return stage && stage->SetMission({jumps + 2, jumps + 1, jumps}) && stage->Write(path, error);
 }
 }  // namespace
 

@@ -6,6 +6,8 @@
 
 The mission written here is a first guess from the intended launches; the solver
 (tools/solver/solve_all.sh with its --stage-file) sets the thresholds from the clear it finds.
+Then `build/release/tools/data/fd_data_rewrite assets resources/Stage` puts the files in the short
+form the editor and the solver write (only what differs from the defaults).
 """
 import json
 import math

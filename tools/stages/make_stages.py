@@ -7,6 +7,8 @@
 A stage's star thresholds come from its proof's jumps in tests/play/plays.json (three stars at the
 proof's jumps, two at one more, cleared at two more), as the solver's --stage-file sets them, so a
 re-run after a re-solve keeps them. The backdrop wall and the floor are sized to the pieces.
+Then `build/release/tools/data/fd_data_rewrite assets resources/Stage` puts the files in the short
+form the editor and the solver write (only what differs from the defaults).
 """
 import json
 import math

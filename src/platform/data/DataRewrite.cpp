@@ -79,22 +79,27 @@ std::optional<std::string> DataRewrite::Rewrite(const std::string& assetPath, st
     bool missing = false;
     const std::optional<Json> source = Assets::ReadJson(assetPath, &missing);
     if (!source) return why = assetPath + (missing ? ": no such file" : ": does not read"), std::nullopt;
+    return RewriteJson(*source, assetPath, why);
+}
+
+std::optional<std::string> DataRewrite::RewriteJson(const Json& source, const std::string& assetPath, std::string& why) {
     Built before;
-    Build(before, *source, assetPath);
+    Build(before, source, assetPath);
     if (before.warnings) return why = assetPath + ": builds with warnings; mend those first", std::nullopt;
+    if (before.roots.empty()) return why = assetPath + ": holds no objects", std::nullopt;
 
     Json out;
     if (assetPath.starts_with("scenes/")) {
-        out = *source;  // members other than the objects stay as they are
+        out = source;  // members other than the objects stay as they are
         Json objects = Json::array();
         for (size_t i = 0; i < before.roots.size(); ++i) {
             objects.push_back(TemplateWriter::Object(*before.roots[i]));
-            KeepRotations(objects.back(), (*source)["objects"][i]);
+            KeepRotations(objects.back(), source["objects"][i]);
         }
         out["objects"] = std::move(objects);
     } else {
         out = TemplateWriter::Object(*before.roots.front());
-        KeepRotations(out, *source);
+        KeepRotations(out, source);
     }
     const std::string text = ReadableJson(out);
 

@@ -16,6 +16,9 @@ struct DataRewrite {
     // `why` set: when the file does not build without a warning, or when the new text would not
     // build to exactly the same objects and field values (nothing a file sets is ever lost).
     static std::optional<std::string> Rewrite(const std::string& assetPath, std::string& why);
+    // The same for a file's JSON held in memory (an editor's stage before it is saved); `assetPath`
+    // names it in messages and tells a scene from a template.
+    static std::optional<std::string> RewriteJson(const Json& source, const std::string& assetPath, std::string& why);
 
     // Everything a built object tree holds: names, tags, layers, local placements (rotations as
     // quaternions) and every field of every component. Two builds are the same when these match.
