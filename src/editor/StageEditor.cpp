@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "editor/StagePieces.h"
 #include "game_flow/CParameter.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
+#include "stage_objects/CBlockMove.h"
 
 namespace editor {
 
@@ -32,15 +34,17 @@ Json ViewData(const Json& stage) {
         if (object.contains("components")) {
             // A wheel's block is drawn where its lap starts, a radius above the centre.
             for (const Json& c : object["components"])
-                if (c.value("type", "") == "CBlockMove" && c.value("m_MoveType", "") == "Circle" && object.contains("children") &&
-                    !object["children"].empty()) {
-                    Json& first = object["children"][0];
-                    if (!first.contains("position")) first["position"] = Json::array({0.0, 0.0, 0.0});
-                    first["position"][1] = first["position"][1].get<double>() + c.value("m_CircleRadius", 0.0);
+                if (TextOr(c, "type", "") == "CBlockMove" &&
+                    EnumNameOr<CBlockMove::EnMoveType>(c, "m_MoveType", "") == "Circle" && object.contains("children") &&
+                    object["children"].is_array() && !object["children"].empty() && object["children"][0].is_object()) {
+                    Json& p = object["children"][0]["position"];
+                    if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() || !p[2].is_number())
+                        p = Json::array({0.0, 0.0, 0.0});
+                    p[1] = p[1].get<double>() + NumberOr(c, "m_CircleRadius", 0.0f);
                 }
             Json kept = Json::array();
             for (const Json& c : object["components"]) {
-                const std::string type = c.value("type", "");
+                const std::string type = TextOr(c, "type", "");
                 if (type == "MeshRenderer" || type == "Wall") kept.push_back(c);
             }
             object["components"] = std::move(kept);
@@ -51,7 +55,7 @@ Json ViewData(const Json& stage) {
     strip(view);
     // Placed as the catalogue places them in the game.
     for (Json& child : view["children"]) {
-        const std::string name = child.value("name", "");
+        const std::string name = TextOr(child, "name", "");
         if (name == "wall") child["position"] = Json::array({0, 9.5, 2.1});
         if (name == "floor") child["position"] = Json::array({0, 0, 2});
     }

@@ -38,7 +38,7 @@ double Tidy(float value) { return std::round(static_cast<double>(value) * 1000.0
 const Json* FindComponent(const Json& object, const char* type) {
     if (!object.contains("components") || !object["components"].is_array()) return nullptr;
     for (const Json& c : object["components"])
-        if (c.is_object() && c.value("type", "") == type) return &c;
+        if (TextOr(c, "type", "") == type) return &c;
     return nullptr;
 }
 Json* FindComponent(Json& object, const char* type) {
@@ -90,7 +90,7 @@ std::optional<StageModel> StageModel::Read(const std::string& path, std::string&
 // defaults, short values on one line. A stage that does not build cleanly is written whole.
 std::string StageModel::Text() const {
     std::string why;
-    const std::string name = root_.value("name", "Stage");
+    const std::string name = TextOr(root_, "name", "Stage");
     if (std::optional<std::string> text = engine::DataRewrite::RewriteJson(root_, "resources/Stage/" + name + ".json", why))
         return *text;
     return engine::ReadableJson(root_);
@@ -210,12 +210,12 @@ std::optional<MoverSettings> StageModel::Mover(int index) const {
     const Json* m = MoverComponent(index);
     if (!m) return std::nullopt;
     MoverSettings s = MoverAsTheGameDefaultsIt();
-    s.type = m->value("m_MoveType", s.type);
-    s.speed = m->value("m_MoveSpeed", s.speed);
-    s.straightMin = m->value("m_StraightMin", s.straightMin);
-    s.straightMax = m->value("m_StraightMax", s.straightMax);
-    s.circleRadius = m->value("m_CircleRadius", s.circleRadius);
-    s.rotation = m->value("m_Rotation", s.rotation);
+    s.type = EnumNameOr<CBlockMove::EnMoveType>(*m, "m_MoveType", s.type);
+    s.speed = NumberOr(*m, "m_MoveSpeed", s.speed);
+    s.straightMin = NumberOr(*m, "m_StraightMin", s.straightMin);
+    s.straightMax = NumberOr(*m, "m_StraightMax", s.straightMax);
+    s.circleRadius = NumberOr(*m, "m_CircleRadius", s.circleRadius);
+    s.rotation = EnumNameOr<CBlockMove::EnRotate>(*m, "m_Rotation", s.rotation);
     return s;
 }
 
@@ -240,10 +240,10 @@ std::string StageModel::NextPattern(int index) const {
 
 void StageModel::WrapInWheel(int index) {
     Json block = Child(index);
-    Json wheel = Json{{"name", block.value("name", "")}, {"position", block.value("position", Json::array({0.0, 0.0, 0.0}))}};
+    Json wheel = Json{{"name", TextOr(block, "name", "")}, {"position", block.value("position", Json::array({0.0, 0.0, 0.0}))}};
     Json kept = Json::array(), mover;
     for (Json& c : block["components"]) {
-        if (c.value("type", "") == "CBlockMove") mover = std::move(c);
+        if (TextOr(c, "type", "") == "CBlockMove") mover = std::move(c);
         else kept.push_back(std::move(c));
     }
     block["components"] = std::move(kept);
@@ -261,7 +261,7 @@ bool StageModel::UnwrapWheel(int index) {
     for (int axis = 0; axis < 3; ++axis)
         SetCoordinate(block, "position", axis,
                       static_cast<float>(Tidy(Coordinate(wheel, "position", axis, 0.0f) + Coordinate(block, "position", axis, 0.0f))), 0.0f);
-    block["name"] = wheel.value("name", "");
+    block["name"] = TextOr(wheel, "name", "");
     block["components"].push_back(*FindComponent(wheel, "CBlockMove"));
     wheel = std::move(block);
     return true;
@@ -308,9 +308,9 @@ MissionThresholds StageModel::Mission() const {
         const Json& first = (*mission)["m_Mission"][0];
         const CMission::MissionData fresh;  // what the game reads for a threshold the file leaves out
         t = {fresh.Star1, fresh.Star2, fresh.Star3};
-        t.star1 = first.value("Star1", t.star1);
-        t.star2 = first.value("Star2", t.star2);
-        t.star3 = first.value("Star3", t.star3);
+        t.star1 = static_cast<int>(NumberOr(first, "Star1", static_cast<float>(t.star1)));
+        t.star2 = static_cast<int>(NumberOr(first, "Star2", static_cast<float>(t.star2)));
+        t.star3 = static_cast<int>(NumberOr(first, "Star3", static_cast<float>(t.star3)));
     }
     return t;
 }

@@ -12,9 +12,9 @@ namespace {
 constexpr int kGrabLayer = 8;
 
 bool HasComponent(const Json& object, const char* type) {
-    if (!object.contains("components")) return false;
+    if (!object.is_object() || !object.contains("components") || !object["components"].is_array()) return false;
     for (const Json& c : object["components"])
-        if (c.value("type", "") == type) return true;
+        if (TextOr(c, "type", "") == type) return true;
     return false;
 }
 
@@ -34,6 +34,18 @@ Json Grabbable(Json box) {
 }
 
 }  // namespace
+
+std::string TextOr(const Json& object, const char* key, const std::string& fallback) {
+    if (!object.is_object()) return fallback;
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+float NumberOr(const Json& object, const char* key, float fallback) {
+    if (!object.is_object()) return fallback;
+    const auto it = object.find(key);
+    return it != object.end() && it->is_number() ? it->get<float>() : fallback;
+}
 
 PieceKind KindOf(const Json& child) {
     if (HasComponent(child, "CGoal")) return PieceKind::Goal;

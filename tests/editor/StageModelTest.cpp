@@ -168,6 +168,35 @@ TEST(StageModel, FieldsAFileLeavesOutReadAsTheGameDefaultsThem) {
     EXPECT_EQ(t.star3, 0);
 }
 
+// Older files write enums as numbers; a hand-edited one may hold a wrong type anywhere. Neither
+// stops the editor: numbers read as the game reads them, wrong types as the game's defaults.
+TEST(StageModel, OldNumbersAndWrongTypesReadAsTheGameWouldTakeThem) {
+    std::optional<StageModel> m = StageModel::FromJson(engine::Json::parse(R"({
+      "name": "Hand-edited",
+      "components": [{"type": "CMission", "m_Mission": [{"Star1": "five", "Star2": 3, "Star3": 2}]}, {"type": 5}, 7],
+      "children": [
+        {"name": 12, "position": [1, 6, 0],
+         "components": [{"type": "CBlock"}, {"type": "CBlockMove", "m_MoveType": 1, "m_MoveSpeed": "fast", "m_Rotation": 9}]},
+        {"name": "wheel1", "position": [0, 9, 0],
+         "components": [{"type": "CBlockMove", "m_MoveType": 2, "m_CircleRadius": 3}],
+         "children": [{"name": "wheel1_block", "components": [{"type": "CBlock"}]}]}
+      ]})"));
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->Kind(0), PieceKind::MovingBlock);
+    EXPECT_EQ(m->Name(0), "");
+    MoverSettings s = *m->Mover(0);
+    EXPECT_EQ(s.type, "Horizontal");
+    EXPECT_FLOAT_EQ(s.speed, 1.0f);
+    EXPECT_EQ(s.rotation, "Left");
+    s = *m->Mover(1);
+    EXPECT_EQ(s.type, "Circle");
+    EXPECT_FLOAT_EQ(s.circleRadius, 3.0f);
+    EXPECT_TRUE(m->IsWheel(1));
+    EXPECT_EQ(m->Mission().star1, 0);
+    EXPECT_EQ(m->Mission().star2, 3);
+    EXPECT_FALSE(m->Text().empty());
+}
+
 TEST(StageModel, EveryPatternCanBeMadeIncludingCirclesAndMovesWithRotation) {
     StageModel m = Open(5);
     const int lift = Find(m, "lift1");
