@@ -76,5 +76,8 @@ int main(int argc, char** argv) {
             }
         }
     if (failed) return 1;
+    if (check && changed)
+        std::printf("%d file(s) not in their authored form; `cmake --build <build dir> --target rewrite_templates` rewrites them\n",
+                    changed);
     return check && changed ? 1 : 0;
 }
