@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "GameComponents.h"
 #include "platform/core/Engine.h"
@@ -19,6 +21,18 @@ namespace fs = std::filesystem;
 class CharacterSkins : public test::EngineFixture {
 protected:
     CharacterSkins() { RegisterAllComponents(); }
+    // The player's and the puppet's holders, each with its placeholder, and a skin swapper over `skins`.
+    ModelDataSetup* SkinSwapper(const std::vector<std::string>& skins) {
+        GameObject* player = eng.CreateGameObject("Player");
+        GameObject* puppets = eng.CreateGameObject("PuppetRoot");
+        eng.CreateGameObject("Placeholder", &player->transform());
+        eng.CreateGameObject("PlaceholderPuppet", &puppets->transform());
+        auto* setup = eng.CreateGameObject("ModelSetUp")->AddComponent<ModelDataSetup>();
+        for (const std::string& skin : skins) setup->m_ModelDataList.emplace_back(skin);
+        setup->m_PlayerObj = player;
+        setup->m_PuppetObj = puppets;
+        return setup;
+    }
 };
 
 // Object by object: the first member that differs, named by its object's path.
@@ -93,14 +107,9 @@ TEST_F(CharacterSkins, AMissingOrBrokenStyleLogsAndLeavesThePlaceholder) {
         if (*c.file) std::ofstream(assets.path / "characters" / (name + ".json")) << c.text;
         Debug::Clear();
 
-        GameObject* player = eng.CreateGameObject("Player");
-        GameObject* puppets = eng.CreateGameObject("PuppetRoot");
-        eng.CreateGameObject("Placeholder", &player->transform());
-        eng.CreateGameObject("PlaceholderPuppet", &puppets->transform());
-        auto* setup = eng.CreateGameObject("ModelSetUp")->AddComponent<ModelDataSetup>();
-        setup->m_ModelDataList.emplace_back("characters/" + name);
-        setup->m_PlayerObj = player;
-        setup->m_PuppetObj = puppets;
+        ModelDataSetup* setup = SkinSwapper({"characters/" + name});
+        GameObject* player = setup->m_PlayerObj.Get();
+        GameObject* puppets = setup->m_PuppetObj.Get();
         setup->TitleSetUp();
 
         EXPECT_EQ(player->transform().GetChild(0)->gameObject().name, "Placeholder");
@@ -122,16 +131,9 @@ TEST_F(CharacterSkins, ABrokenChosenSkinHasTheFirstSkinThatLoadsStandInForIt) {
     Assets::SetRoot(assets.str());
     Debug::Clear();
 
-    GameObject* player = eng.CreateGameObject("Player");
-    GameObject* puppets = eng.CreateGameObject("PuppetRoot");
-    eng.CreateGameObject("Placeholder", &player->transform());
-    eng.CreateGameObject("PlaceholderPuppet", &puppets->transform());
-    auto* setup = eng.CreateGameObject("ModelSetUp")->AddComponent<ModelDataSetup>();
-    for (const char* skin : {"characters/skin_00", "characters/skin_01", "characters/skin_02"})
-        setup->m_ModelDataList.emplace_back(skin);
-    setup->m_PlayerObj = player;
-    setup->m_PuppetObj = puppets;
-    setup->m_UseIndex = 0;
+    ModelDataSetup* setup = SkinSwapper({"characters/skin_00", "characters/skin_01", "characters/skin_02"});
+    GameObject* player = setup->m_PlayerObj.Get();
+    GameObject* puppets = setup->m_PuppetObj.Get();
     setup->TitleSetUp();
 
     EXPECT_NE(player->transform().GetChild(0)->gameObject().name, "Placeholder") << "skin 1's doll is in place";
