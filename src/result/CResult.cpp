@@ -18,6 +18,7 @@
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiTweens.h"
 #include "player/CPlayer.h"
+#include "services/LocalizationManager.h"
 #include "services/Review.h"
 #include "services/SoundManager.h"
 
@@ -37,7 +38,7 @@ void CResult::Fields(FieldList<CResult>& f) {
         "m_StarUIList", &CResult::m_StarUIList)("m_StarIdx", &CResult::m_StarIdx, state)(
         "m_IntervalStar", &CResult::m_IntervalStar)("m_StarEffectIdx", &CResult::m_StarEffectIdx, state)(
         "m_NowStarTime", &CResult::m_NowStarTime, state)("m_GetStarEffect", &CResult::m_GetStarEffect)(
-        "m_ResultUIList", &CResult::m_ResultUIList)("m_Parameter", &CResult::m_Parameter)(
+        "m_ResultUIList", &CResult::m_ResultUIList)("m_ResultUIListJapanese", &CResult::m_ResultUIListJapanese)("m_Parameter", &CResult::m_Parameter)(
         "m_TapToNext", &CResult::m_TapToNext)("m_TapToRetry", &CResult::m_TapToRetry)(
         "m_bPushTouch", &CResult::m_bPushTouch, state)("m_TouchIdx", &CResult::m_TouchIdx, state)(
         "m_ContinueBtnObj", &CResult::m_ContinueBtnObj)("m_ShowAd", &CResult::m_ShowAd, state)(
@@ -46,6 +47,12 @@ void CResult::Fields(FieldList<CResult>& f) {
         "m_TapToRetrySpeed", &CResult::m_TapToRetrySpeed)("m_NextStageTapAudio", &CResult::m_NextStageTapAudio)(
         "m_GoalAudio_Ex", &CResult::m_GoalAudio_Ex)("m_GoalAudio", &CResult::m_GoalAudio)(
         "m_FailedAudio", &CResult::m_FailedAudio);
+}
+
+const std::vector<SpritePtr>& CResult::Banners() const {
+    const LocalizationManager* manager = LocalizationManager::instance.Get();
+    const bool japanese = manager && manager->GetLanguage() == SystemLanguage::Japanese;
+    return japanese && m_ResultUIListJapanese.size() == m_ResultUIList.size() ? m_ResultUIListJapanese : m_ResultUIList;
 }
 
 // ---- creation, enable, first frame ----------------------------------------------------------
@@ -155,10 +162,10 @@ void CResult::Update() {
     if (m_GameManager && !m_ShowAd) {
         const int s = StarNum();
         if (m_GameManager->m_ResultStatus == CGameManager::EnResult::Failed) {
-            if (m_ResultImage && !m_ResultUIList.empty()) m_ResultImage->sprite = m_ResultUIList[0];
+            if (m_ResultImage && !Banners().empty()) m_ResultImage->sprite = Banners()[0];
             if (tapped) SceneToGame();
         } else if (m_GameManager->m_ResultStatus == CGameManager::EnResult::Success) {
-            if (m_ResultImage && s >= 0 && s < static_cast<int>(m_ResultUIList.size())) m_ResultImage->sprite = m_ResultUIList[s];
+            if (m_ResultImage && s >= 0 && s < static_cast<int>(Banners().size())) m_ResultImage->sprite = Banners()[s];
             if (m_StarIdx < s) {
                 m_NowStarTime += Time::deltaTime();
                 if (m_NowStarTime > m_IntervalStar) {

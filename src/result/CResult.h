@@ -44,6 +44,7 @@ public:
     float m_NowStarTime = 0.0f;
     engine::TemplatePtr m_GetStarEffect;
     std::vector<engine::SpritePtr> m_ResultUIList;  // banner: 0 failure, 1..3 success with that many stars
+    std::vector<engine::SpritePtr> m_ResultUIListJapanese;  // the same four, shown when the game runs in Japanese
     engine::Ref<CParameter> m_Parameter;
     engine::Ref<engine::Image> m_TapToNext;
     engine::Ref<engine::Image> m_TapToRetry;
@@ -71,6 +72,8 @@ public:
 
 private:
     int StarNum() const { return m_MissionList.empty() ? 0 : m_MissionList[0].StarNum; }
+    // The banners in the run's language: the Japanese four when the game runs in Japanese and has them.
+    const std::vector<engine::SpritePtr>& Banners() const;
     void RecordStars();
     void SceneToGame();
     void OnAdsClose(Ads::EnShowResult result);

@@ -18,6 +18,7 @@
 #include "platform/ui/UiLayout.h"
 #include "player/CPlayer.h"
 #include "result/CResult.h"
+#include "services/LocalizationManager.h"
 #include "services/SoundManager.h"
 
 using namespace engine;
@@ -130,6 +131,26 @@ TEST_F(Result, AFailureRecordsNothingAndShowsTheFailureBanner) {
     EXPECT_TRUE(r->m_TapToRetry->enabled());
     EXPECT_FALSE(r->m_TapToNext->enabled());
     EXPECT_EQ(ReadFile(analytics.FilePath()).find("level_complete"), std::string::npos);
+}
+
+TEST_F(Result, TheBannerIsInJapaneseWhenTheGameRunsInJapanese) {
+    const struct {
+        EnResult result;
+        int stars;
+        const char* banner;
+    } cases[] = {{EnResult::Failed, 0, "sprites/result_failed_ja.png"}, {EnResult::Success, 2, "sprites/result_clear2_ja.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.banner);
+        CResult* r = EndAttempt(c.result, 2, c.stars);
+        LocalizationManager* manager = LocalizationManager::instance.Get();
+        if (!manager) manager = eng.CreateGameObject("LocalizationManager")->AddComponent<LocalizationManager>();
+        manager->m_Language = SystemLanguage::Japanese;
+        Frames(1);
+        EXPECT_EQ(r->m_ResultImage->sprite->path, c.banner);
+        manager->m_Language = SystemLanguage::English;
+        Frames(1);
+        EXPECT_EQ(r->m_ResultImage->sprite->path, c.stars ? "sprites/result_clear2.png" : "sprites/result_failed.png");
+    }
 }
 
 TEST_F(Result, StarsAppearOneByOneAndEachMakesItsEffect) {

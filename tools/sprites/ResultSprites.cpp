@@ -1,5 +1,5 @@
 // The result screen: the banners in coloured outlined lettering, the tap prompts, and the faces of
-// the next and continue buttons; the prompts and buttons in Japanese as well.
+// the next and continue buttons; all of them in Japanese as well.
 #include <algorithm>
 
 #include <glm/common.hpp>
@@ -92,6 +92,10 @@ void AddResultSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold, 
     AddResultPrompt(book, bold, "prompt_tap_retry.png", "TAP TO RETRY");
     AddButton(book, bold, "button_next.png", "NEXT", true, {0.30f, 0.82f, 0.35f, 1.0f}, {0.13f, 0.52f, 0.18f, 1.0f});
     AddButton(book, bold, "button_continue.png", "CONTINUE", false, {1.0f, 0.62f, 0.15f, 1.0f}, {0.75f, 0.35f, 0.05f, 1.0f});
+    AddBanner(book, japanese, "result_failed_ja.png", "しっぱい", {0.55f, 0.78f, 1.0f, 1.0f}, {0.20f, 0.35f, 0.85f, 1.0f});
+    AddBanner(book, japanese, "result_clear1_ja.png", "クリア！", gold, orange);
+    AddBanner(book, japanese, "result_clear2_ja.png", "グレート！", gold, orange);
+    AddBanner(book, japanese, "result_clear3_ja.png", "パーフェクト！", {1.0f, 0.75f, 0.95f, 1.0f}, {1.0f, 0.25f, 0.45f, 1.0f});
     AddResultPrompt(book, japanese, "prompt_tap_next_ja.png", "タップで次のステージへ");
     AddResultPrompt(book, japanese, "prompt_tap_retry_ja.png", "タップでリトライ");
     AddButton(book, japanese, "button_next_ja.png", "つぎへ", true, {0.30f, 0.82f, 0.35f, 1.0f}, {0.13f, 0.52f, 0.18f, 1.0f});
