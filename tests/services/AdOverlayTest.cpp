@@ -1,13 +1,18 @@
 // The local networks' screen: it takes every touch while up, its close button waits for the
-// countdown, a rewarded video closed early is a skip, and it stays up across a scene load.
+// countdown, a rewarded video closed early is a skip, it stays up across a scene load, and it
+// speaks the game's language.
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "game_flow/GameFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiEventSystem.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "services/Ads.h"
+#include "services/LocalizationManager.h"
 #include "services/ads/AdNetworksConfig.h"
 #include "services/ads/AdOverlay.h"
 
@@ -81,6 +86,25 @@ TEST_F(AdOverlayTest, ARewardedVideoRewardsOnlyWhenWatchedToItsEnd) {
         else Frames(60 * 6);
         EXPECT_EQ(rewarded, watch ? 1 : 0);
         EXPECT_EQ(closed, std::vector<bool>{watch});
+        EXPECT_FALSE(overlay->IsShowing());
+    }
+}
+
+TEST_F(AdOverlayTest, ItsWordsFollowTheLanguageTheGameRunsIn) {
+    ASSERT_TRUE(eng.LoadSceneNow("B_Game"));
+    AdOverlay* overlay = Overlay();
+    LocalizationManager* manager = LocalizationManager::instance.Get();
+    if (!manager) manager = eng.CreateGameObject("LocalizationManager")->AddComponent<LocalizationManager>();
+    const auto text = [&](GameObject& go) { return go.GetComponent<Text>()->text; };
+    for (auto [language, advertisement, skip] : {std::tuple{SystemLanguage::English, "Advertisement", "Skip"},
+                                                 std::tuple{SystemLanguage::Japanese, "広告", "スキップ"}}) {
+        SCOPED_TRACE(advertisement);
+        manager->m_Language = language;
+        overlay->ShowRewarded([] {}, [](bool) {});
+        Frames(1);
+        EXPECT_EQ(text(Part("Label")), advertisement);
+        EXPECT_EQ(text(Part("Close").transform().Find("Label")->gameObject()), skip);
+        Tap(CloseAt());
         EXPECT_FALSE(overlay->IsShowing());
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/LocalizationManager.h"
 #include "services/ads/AdNetworksConfig.h"
 
 using namespace engine;
@@ -25,6 +26,24 @@ template <class T>
 T* ComponentOf(GameObject* go) {
     return go ? go->GetComponent<T>() : nullptr;
 }
+
+// The overlay's own words in the run's language (English unless the game runs in Japanese).
+struct Words {
+    const char* banner;
+    const char* advertisement;
+    const char* promo;
+    const char* watchToContinue;
+    const char* close;
+    const char* skip;
+};
+const Words& WordsNow() {
+    static const Words english{"Fling Doll  -  sixty stages to swing through", "Advertisement", "Sixty stages to swing through",
+                               "Watch to the end to continue", "Close", "Skip"};
+    static const Words japanese{"フリングドール  -  60のステージをスイングしよう", "広告", "60のステージをスイングしよう",
+                                "さいごまで見るとコンティニュー", "とじる", "スキップ"};
+    const LocalizationManager* manager = LocalizationManager::instance.Get();
+    return manager && manager->GetLanguage() == SystemLanguage::Japanese ? japanese : english;
+}
 }  // namespace
 
 void AdOverlay::Awake() {
@@ -38,6 +57,8 @@ void AdOverlay::Awake() {
     GameObject* close = Child(screen_, "Close");
     close_ = ComponentOf<Button>(close);
     closeLabel_ = ComponentOf<Text>(Child(close, "Label"));
+    bannerLabel_ = ComponentOf<Text>(Child(banner_, "Label"));
+    screenLabel_ = ComponentOf<Text>(Child(screen_, "Label"));
     if (close_) close_->AddListener([this] { ClickClose(); });
     if (screen_) screen_->SetActive(false);
     if (banner_) banner_->SetActive(false);
@@ -60,7 +81,9 @@ void AdOverlay::Open(Kind kind) {
         creative_->sprite = !promo && !m_Stills.empty() ? m_Stills[nextStill_++ % m_Stills.size()] : nullptr;
         creative_->color = promo ? Color{0, 0, 0, 1} : Color{1, 1, 1, 1};
     }
-    if (caption_) caption_->text = kind == Kind::Rewarded ? "Watch to the end to continue" : "Sixty stages to swing through";
+    const Words& words = WordsNow();
+    if (caption_) caption_->text = kind == Kind::Rewarded ? words.watchToContinue : words.promo;
+    if (screenLabel_) screenLabel_->text = words.advertisement;
     if (progress_) {
         progress_->fillAmount = 0.0f;
         progress_->gameObject().SetActive(kind == Kind::Rewarded);
@@ -90,6 +113,7 @@ void AdOverlay::ShowBanner(bool top, float heightPixels) {
         rt->anchoredPosition = Vec2(0.0f);
         rt->sizeDelta = Vec2(0.0f);
     }
+    if (bannerLabel_) bannerLabel_->text = WordsNow().banner;
     banner_->SetActive(true);
 }
 
@@ -100,11 +124,11 @@ void AdOverlay::Update() {
     if (kind_ == Kind::Interstitial) {
         const bool closable = left <= 0.0f;
         if (close_) close_->interactable = closable;
-        if (closeLabel_) closeLabel_->text = closable ? "Close" : std::to_string(static_cast<int>(std::ceil(left)));
+        if (closeLabel_) closeLabel_->text = closable ? WordsNow().close : std::to_string(static_cast<int>(std::ceil(left)));
         return;
     }
     if (progress_) progress_->fillAmount = length_ > 0.0f ? std::min(1.0f, elapsed_ / length_) : 1.0f;
-    if (closeLabel_) closeLabel_->text = "Skip";
+    if (closeLabel_) closeLabel_->text = WordsNow().skip;
     if (close_) close_->interactable = true;
     if (left <= 0.0f && !rewardGiven_) {
         rewardGiven_ = true;

@@ -58,5 +58,7 @@ private:
     engine::Image* progress_ = nullptr;
     engine::Text* caption_ = nullptr;
     engine::Text* closeLabel_ = nullptr;
+    engine::Text* bannerLabel_ = nullptr;
+    engine::Text* screenLabel_ = nullptr;
     engine::Button* close_ = nullptr;
 };
