@@ -192,17 +192,20 @@ const Json* StageModel::MoverComponent(int index) const {
 }
 
 namespace {
-// A field the file leaves out reads as the game reads it: the component's own default.
-MoverSettings MoverAsTheGameDefaultsIt() {
-    const CBlockMove fresh;
-    MoverSettings s;
-    s.type = engine::Codec<CBlockMove::EnMoveType>::Write(fresh.m_MoveType, engine::WriteStyle::File).get<std::string>();
-    s.speed = fresh.m_MoveSpeed;
-    s.straightMin = fresh.m_StraightMin;
-    s.straightMax = fresh.m_StraightMax;
-    s.circleRadius = fresh.m_CircleRadius;
-    s.rotation = engine::Codec<CBlockMove::EnRotate>::Write(fresh.m_Rotation, engine::WriteStyle::File).get<std::string>();
-    return s;
+// A field the file leaves out reads as the game reads it: the component's own default (taken once).
+const MoverSettings& MoverAsTheGameDefaultsIt() {
+    static const MoverSettings defaults = [] {
+        const CBlockMove fresh;
+        MoverSettings s;
+        s.type = engine::Codec<CBlockMove::EnMoveType>::Write(fresh.m_MoveType, engine::WriteStyle::File).get<std::string>();
+        s.speed = fresh.m_MoveSpeed;
+        s.straightMin = fresh.m_StraightMin;
+        s.straightMax = fresh.m_StraightMax;
+        s.circleRadius = fresh.m_CircleRadius;
+        s.rotation = engine::Codec<CBlockMove::EnRotate>::Write(fresh.m_Rotation, engine::WriteStyle::File).get<std::string>();
+        return s;
+    }();
+    return defaults;
 }
 }  // namespace
 
