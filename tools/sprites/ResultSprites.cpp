@@ -1,6 +1,7 @@
 // The result screen: the banners in coloured outlined lettering, the tap prompts, and the faces of
 // the next and continue buttons; all of them in Japanese as well.
 #include <algorithm>
+#include <string>
 
 #include <glm/common.hpp>
 
@@ -84,22 +85,39 @@ void RoundButton(Canvas& c) {
 
 void AddResultSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const OutlineFont& japanese) {
     const glm::vec4 gold{1.0f, 0.93f, 0.35f, 1.0f}, orange{1.0f, 0.55f, 0.08f, 1.0f};
-    AddBanner(book, bold, "result_failed.png", "FAILED", {0.55f, 0.78f, 1.0f, 1.0f}, {0.20f, 0.35f, 0.85f, 1.0f});
-    AddBanner(book, bold, "result_clear1.png", "CLEAR!", gold, orange);
-    AddBanner(book, bold, "result_clear2.png", "GREAT!", gold, orange);
-    AddBanner(book, bold, "result_clear3.png", "PERFECT!", {1.0f, 0.75f, 0.95f, 1.0f}, {1.0f, 0.25f, 0.45f, 1.0f});
-    AddResultPrompt(book, bold, "prompt_tap_next.png", "TAP TO NEXT STAGE");
-    AddResultPrompt(book, bold, "prompt_tap_retry.png", "TAP TO RETRY");
-    AddButton(book, bold, "button_next.png", "NEXT", true, {0.30f, 0.82f, 0.35f, 1.0f}, {0.13f, 0.52f, 0.18f, 1.0f});
-    AddButton(book, bold, "button_continue.png", "CONTINUE", false, {1.0f, 0.62f, 0.15f, 1.0f}, {0.75f, 0.35f, 0.05f, 1.0f});
-    AddBanner(book, japanese, "result_failed_ja.png", "しっぱい", {0.55f, 0.78f, 1.0f, 1.0f}, {0.20f, 0.35f, 0.85f, 1.0f});
-    AddBanner(book, japanese, "result_clear1_ja.png", "クリア！", gold, orange);
-    AddBanner(book, japanese, "result_clear2_ja.png", "グレート！", gold, orange);
-    AddBanner(book, japanese, "result_clear3_ja.png", "パーフェクト！", {1.0f, 0.75f, 0.95f, 1.0f}, {1.0f, 0.25f, 0.45f, 1.0f});
-    AddResultPrompt(book, japanese, "prompt_tap_next_ja.png", "タップで次のステージへ");
-    AddResultPrompt(book, japanese, "prompt_tap_retry_ja.png", "タップでリトライ");
-    AddButton(book, japanese, "button_next_ja.png", "つぎへ", true, {0.30f, 0.82f, 0.35f, 1.0f}, {0.13f, 0.52f, 0.18f, 1.0f});
-    AddButton(book, japanese, "button_continue_ja.png", "コンティニュー", false, {1.0f, 0.62f, 0.15f, 1.0f}, {0.75f, 0.35f, 0.05f, 1.0f});
+    const glm::vec4 green{0.30f, 0.82f, 0.35f, 1.0f}, greenLip{0.13f, 0.52f, 0.18f, 1.0f};
+    const glm::vec4 amber{1.0f, 0.62f, 0.15f, 1.0f}, amberLip{0.75f, 0.35f, 0.05f, 1.0f};
+    // Each label in English, then in Japanese under the same file name with "_ja".
+    struct Words {
+        const char* file;
+        const char* english;
+        const char* japanese;
+    };
+    const struct Banner {
+        Words words;
+        glm::vec4 top, bottom;
+    } banners[] = {
+        {{"result_failed", "FAILED", "しっぱい"}, {0.55f, 0.78f, 1.0f, 1.0f}, {0.20f, 0.35f, 0.85f, 1.0f}},
+        {{"result_clear1", "CLEAR!", "クリア！"}, gold, orange},
+        {{"result_clear2", "GREAT!", "グレート！"}, gold, orange},
+        {{"result_clear3", "PERFECT!", "パーフェクト！"}, {1.0f, 0.75f, 0.95f, 1.0f}, {1.0f, 0.25f, 0.45f, 1.0f}},
+    };
+    const Words prompts[] = {{"prompt_tap_next", "TAP TO NEXT STAGE", "タップで次のステージへ"},
+                             {"prompt_tap_retry", "TAP TO RETRY", "タップでリトライ"}};
+    const struct Face {
+        Words words;
+        bool withTriangle;
+        glm::vec4 face, lip;
+    } buttons[] = {{{"button_next", "NEXT", "つぎへ"}, true, green, greenLip},
+                   {{"button_continue", "CONTINUE", "コンティニュー"}, false, amber, amberLip}};
+    for (const bool ja : {false, true}) {
+        const OutlineFont& font = ja ? japanese : bold;
+        const auto file = [ja](const Words& w) { return std::string(w.file) + (ja ? "_ja.png" : ".png"); };
+        const auto text = [ja](const Words& w) { return std::string(ja ? w.japanese : w.english); };
+        for (const Banner& b : banners) AddBanner(book, font, file(b.words), text(b.words), b.top, b.bottom);
+        for (const Words& w : prompts) AddResultPrompt(book, font, file(w), text(w));
+        for (const Face& f : buttons) AddButton(book, font, file(f.words), text(f.words), f.withTriangle, f.face, f.lip);
+    }
     book.push_back({"button_round.png", 128, 128, RoundButton});
 }
 
