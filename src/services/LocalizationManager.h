@@ -12,6 +12,8 @@ public:
     engine::SystemLanguage m_Language = engine::SystemLanguage::Unknown;
 
     engine::SystemLanguage GetLanguage() const { return m_Language; }
+    // The run's language is `language` (false while there is no manager).
+    static bool RunsIn(engine::SystemLanguage language) { return instance && instance->m_Language == language; }
 
     void Awake() override;
 

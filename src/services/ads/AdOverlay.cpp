@@ -41,8 +41,7 @@ const Words& WordsNow() {
                                "Watch to the end to continue", "Close", "Skip"};
     static const Words japanese{"フリングドール  -  60のステージをスイングしよう", "広告", "60のステージをスイングしよう",
                                 "さいごまで見るとコンティニュー", "とじる", "スキップ"};
-    const LocalizationManager* manager = LocalizationManager::instance.Get();
-    return manager && manager->GetLanguage() == SystemLanguage::Japanese ? japanese : english;
+    return LocalizationManager::RunsIn(SystemLanguage::Japanese) ? japanese : english;
 }
 }  // namespace
 
