@@ -10,6 +10,7 @@
 #include "harness/FirstScene.h"
 #include "harness/HarnessAudio.h"
 #include "harness/RunTrace.h"
+#include "harness/SimulatedDisplay.h"
 #include "harness/WindowLoop.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
@@ -146,14 +147,18 @@ int RunGame(const HarnessOptions& given) {
 
     if (o.headless) {
         const int frames = o.frames >= 0 ? o.frames : 600;
-        for (int f = 0; f < frames; ++f) {
-            engine.Frame(o.dt);
-            trace.AfterFrame();
-            if (!o.framesOutDir.empty() && !SaveFrame(gfx, *scene, o.framesOutDir, f)) return 1;
+        if (o.refreshHz > 0.0) {
+            RunOnSimulatedDisplay(o.refreshHz, o.dt, frames, engine, systems.script, [&trace] { trace.AfterFrame(); });
+        } else {
+            for (int f = 0; f < frames; ++f) {
+                engine.Frame(o.dt);
+                trace.AfterFrame();
+                if (!o.framesOutDir.empty() && !SaveFrame(gfx, *scene, o.framesOutDir, f)) return 1;
+            }
         }
         if (scene) scene->DrawFrame();
     } else {
-        RunWindowLoop(o, engine, systems.input, *gfx.window, [&trace] { trace.AfterFrame(); });
+        RunWindowLoop(o, engine, systems.input, *gfx.window, *scene, [&trace] { trace.AfterFrame(); });
     }
     if (!o.screenshotFile.empty() && gfx.renderer) {
         std::string error;

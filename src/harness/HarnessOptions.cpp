@@ -46,7 +46,7 @@ const char* HarnessOptions::Usage() {
            "                 [--scene NAME] [--stage N] [--input FILE] [--seed N] [--dump FILE]\n"
            "                 [--screenshot FILE] [--assets DIR] [--safe-area X,Y,W,H]\n"
            "                 [--audio-out FILE.wav] [--lang CODE] [--record FILE] [--replay FILE]\n"
-           "                 [--ads config|always|never|fail|seed=N] [--frames-out DIR]\n";
+           "                 [--ads config|always|never|fail|seed=N] [--frames-out DIR] [--refresh HZ]\n";
 }
 
 std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>& args, HarnessOptions& o) {
@@ -99,6 +99,10 @@ std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>&
             if (!value(o.audioOutFile) || o.audioOutFile.empty()) return "--audio-out needs a file";
         } else if (a == "--frames-out") {
             if (!value(o.framesOutDir) || o.framesOutDir.empty()) return "--frames-out needs a folder";
+        } else if (a == "--refresh") {
+            float hz = 0.0f;
+            if (!value(v) || !ParseNumber(v, hz) || !(hz >= 1.0f && hz <= 1000.0f)) return "--refresh needs a display rate in hertz, from 1 to 1000";
+            o.refreshHz = hz;
         } else if (a == "--ads") {
             if (!value(o.ads) || !AdNetworksConfig::IsChoice(o.ads)) return "--ads needs config, always, never, fail or seed=N";
         } else {
@@ -106,5 +110,6 @@ std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>&
         }
     }
     if (!o.replayFile.empty() && !o.inputFile.empty()) return "--replay brings its own input; leave out --input";
+    if (o.refreshHz > 0.0 && !o.headless) return "--refresh simulates a display for a --headless run; a window has its own";
     return std::nullopt;
 }

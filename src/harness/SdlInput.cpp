@@ -8,6 +8,12 @@
 
 using namespace engine;
 
+double SdlClockSeconds() {
+    static const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    static const double offset = static_cast<double>(SDL_GetTicks64()) / 1000.0 - static_cast<double>(SDL_GetPerformanceCounter()) / freq;
+    return static_cast<double>(SDL_GetPerformanceCounter()) / freq + offset;
+}
+
 Vec2 SdlInput::Pixels(float x, float y) const {
     const glm::ivec2 points = window_.Size(), pixels = window_.DrawableSize();
     const float sx = points.x > 0 ? static_cast<float>(pixels.x) / points.x : 1.0f;

@@ -10,6 +10,10 @@
 #include "platform/input/Input.h"
 #include "platform/render/Window.h"
 
+// Seconds on the clock SDL stamps its events with (milliseconds since SDL started), to the
+// performance counter's precision.
+double SdlClockSeconds();
+
 class SdlInput {
 public:
     SdlInput(engine::Input& input, engine::Engine& engine, engine::Window& window)

@@ -1,34 +1,52 @@
-// The desktop's frame loop: as fast as the buffer swap allows, timed by the clock.
+// The desktop's frame loop.
 #include "harness/WindowLoop.h"
 
-#include <algorithm>
-#include <chrono>
-#include <thread>
+#include <SDL2/SDL.h>
 
+#include "harness/LiveLoop.h"
 #include "harness/SdlInput.h"
 
 using namespace engine;
 
-void RunWindowLoop(const HarnessOptions& o, Engine& engine, Input& input, Window& window,
-                   std::function<void()> afterFrame) {
-    SdlInput sdl(input, engine, window);
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+namespace {
+void RunScripted(const HarnessOptions& o, Engine& engine, SdlInput& sdl, Window& window, const std::function<void()>& afterFrame) {
     bool running = true;
     for (int f = 0; running && (o.frames < 0 || f < o.frames); ++f) {
-        // A live game being recorded keeps the fixed frame time, paced to the clock.
-        const bool recordingLive = !o.recordFile.empty() && o.frames < 0 && o.inputFile.empty();
-        if (recordingLive) std::this_thread::sleep_until(last + std::chrono::duration<float>(o.dt));
         SDL_Event e;
         while (window.PollEvent(e)) running &= sdl.Handle(e);
-        const auto now = Clock::now();
-        // Scripted runs keep their fixed frame time; a live game follows the clock.
-        const float dt = o.frames >= 0 || !o.inputFile.empty() || recordingLive
-                             ? o.dt
-                             : std::clamp(std::chrono::duration<float>(now - last).count(), 0.001f, 0.1f);
-        last = now;
-        engine.Frame(dt);
+        engine.Frame(o.dt);
         afterFrame();
         if (f + 1 < o.frames || o.frames < 0) window.Swap();
     }
+}
+
+void RunLive(const HarnessOptions& o, Engine& engine, SdlInput& sdl, Window& window, SceneRenderer& scene,
+             const std::function<void()>& afterFrame) {
+    LiveLoop loop(o.dt, SdlClockSeconds());
+    bool running = true;
+    while (running) {
+        SDL_Event e;
+        while (window.PollEvent(e))
+            loop.Queue(e.common.timestamp / 1000.0, [&sdl, &running, e] { running &= sdl.Handle(e); });
+        const int ran = loop.Refresh(SdlClockSeconds(), [&](bool last) {
+            scene.drawEveryFrame = last;
+            engine.Frame(o.dt);
+            afterFrame();
+        });
+        if (ran > 0) {
+            window.Swap();
+        } else {
+            // Nothing new to show: wait for the next game frame instead of drawing this one again.
+            const double wait = loop.NextFrameDue() - SdlClockSeconds();
+            if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+        }
+    }
+}
+}  // namespace
+
+void RunWindowLoop(const HarnessOptions& o, Engine& engine, Input& input, Window& window, SceneRenderer& scene,
+                   std::function<void()> afterFrame) {
+    SdlInput sdl(input, engine, window);
+    if (o.frames >= 0 || !o.inputFile.empty()) RunScripted(o, engine, sdl, window, afterFrame);
+    else RunLive(o, engine, sdl, window, scene, afterFrame);
 }

@@ -20,9 +20,9 @@ using play_test::FindObject;
 using play_test::ReadJson;
 
 // Plays `input` on a stage, headless, and answers the dump (null when the run failed).
-json Play(const test::TempDir& dir, int stage, const std::string& input, int frames) {
+json Play(const test::TempDir& dir, int stage, const std::string& input, int frames, const std::string& options = "") {
     const std::string dump = dir.str() + "/dump.json";
-    const std::string cmd = std::string(FLINGDOLL_BIN) + " --headless --scene B_Game --stage " + std::to_string(stage) +
+    const std::string cmd = std::string(FLINGDOLL_BIN) + " --headless " + options + " --scene B_Game --stage " + std::to_string(stage) +
                             " --input " + input + " --frames " + std::to_string(frames) + " --data-dir " + dir.str() +
                             "/data --dump " + dump + " > " + dir.str() + "/out.txt 2>&1";
     if (std::system(cmd.c_str()) != 0) return json();
@@ -97,6 +97,27 @@ TEST_P(StageGolden, ReplaysToTheCommittedHash) {
 
 INSTANTIATE_TEST_SUITE_P(Stages, StageGolden, ::testing::Range(1, test::ShippedStages() + 1),
                          [](const ::testing::TestParamInfo<int>& p) { return "Stage" + std::to_string(p.param); });
+
+// A live game on a fast display runs the same fixed game frames: each solution, its events by time,
+// through the live loop on a 120 Hz and a 144 Hz display, replays to the committed hash.
+class StageOnFastDisplay : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(StageOnFastDisplay, ReplaysToTheCommittedHash) {
+    const auto [stage, hz] = GetParam();
+    const std::string key = std::to_string(stage);
+    test::TempDir dir;
+    const json entry = ReadJson(std::string(FD_PLAY_DIR) + "/plays.json")[key];
+    const json dump = Play(dir, stage, StageFile(stage), entry["frames"].get<int>(), "--refresh " + std::to_string(hz));
+    ASSERT_TRUE(dump.is_object()) << "the run failed";
+    EXPECT_EQ(dump["replayHash"], ReadJson(std::string(FD_PLAY_DIR) + "/golden_hashes.json")[key])
+        << "stage " << stage << " plays differently on a " << hz << " Hz display";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageOnFastDisplay,
+                         ::testing::Combine(::testing::Range(1, test::ShippedStages() + 1), ::testing::Values(120, 144)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& p) {
+                             return "Stage" + std::to_string(std::get<0>(p.param)) + "At" + std::to_string(std::get<1>(p.param)) + "Hz";
+                         });
 
 // Runs the game with extra options; answers its exit code and writes its output to out.txt.
 int RunGame(const test::TempDir& dir, const std::string& options) {

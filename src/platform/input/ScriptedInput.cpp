@@ -147,13 +147,17 @@ std::optional<std::string> ScriptedInput::ParseEvents(const Json& j) {
 }
 
 void ScriptedInput::BeginFrame() {
-    if (auto it = events_.find(frame_); it != events_.end())
+    if (byFrame) Feed(frame_);
+    ++frame_;
+}
+
+void ScriptedInput::Feed(int frame) {
+    if (auto it = events_.find(frame); it != events_.end())
         for (const Event& e : it->second) {
             if (e.key) input_.FeedKey(e.keyName);
             else if (e.scrollLines != 0.0f) input_.FeedScroll(e.position, e.scrollLines);
             else input_.FeedTouch(e.fingerId, e.phase, e.position);
         }
-    ++frame_;
 }
 
 }  // namespace engine

@@ -34,6 +34,9 @@ public:
     std::optional<std::string> Parse(const std::string& jsonText);
     std::optional<std::string> ParseEvents(const Json& events);
     void BeginFrame() override;  // feeds the events of the coming frame; must run before Input's
+    // The events of one script frame, now (for a caller that delivers them by time instead).
+    void Feed(int frame);
+    bool byFrame = true;  // false: BeginFrame feeds nothing; the caller calls Feed
     int LastFrame() const { return events_.empty() ? -1 : events_.rbegin()->first; }
 
 private:
