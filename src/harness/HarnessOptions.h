@@ -26,6 +26,7 @@ struct HarnessOptions {
     std::string audioOutFile;   // the mixed sound as WAV, rendered in step with the frames
     std::string framesOutDir;   // every frame as DIR/frame_NNNNN.png (needs GL)
     std::string ads;            // the ad networks' behaviour: config, always, never, fail or seed=N; empty: config (headless: never)
+    bool debugSwitch = false;   // show the options' debug unlock-all switch
     bool help = false;
 
     // Parses argv; on a bad option answers the message to print.
