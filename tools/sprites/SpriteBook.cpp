@@ -15,7 +15,7 @@ std::vector<SpriteRecipe> SpriteBook(const OutlineFont& bold, const OutlineFont&
 }
 
 Canvas Bake(const SpriteRecipe& recipe) {
-    Canvas canvas(recipe.width, recipe.height);
+    Canvas canvas(recipe.width, recipe.height, recipe.density);
     recipe.paint(canvas);
     return canvas;
 }
