@@ -15,7 +15,16 @@ void ShowIndicators(GameObject* on, GameObject* off, bool enable) {
 }
 }  // namespace
 
+bool COption::DebugSwitchShown() {
+#ifndef NDEBUG
+    return true;
+#else
+    return debugSwitchAsked_;
+#endif
+}
+
 void COption::OnEnable() {
+    if (m_DebugSwitch) m_DebugSwitch->SetActive(DebugSwitchShown());
     m_SoundMgr = SoundManager::instance.Get();
     m_SaveData = CSaveData::Instance();
     if (!m_SaveData || !m_SaveData->m_SaveData) return;
@@ -48,5 +57,6 @@ void COption::OnDisable() {
 void COption::Fields(engine::FieldList<COption>& f) {
     f("m_BGM", &COption::m_BGM)("m_SE", &COption::m_SE)("m_SoundMgr", &COption::m_SoundMgr)("m_SaveData", &COption::m_SaveData)("m_BGM_On", &COption::m_BGM_On)(
         "m_BGM_Off", &COption::m_BGM_Off)("m_SE_On", &COption::m_SE_On)("m_SE_Off", &COption::m_SE_Off)(
-        "m_DebugAllUnclock_On", &COption::m_DebugAllUnclock_On)("m_DebugAllUnclock_Off", &COption::m_DebugAllUnclock_Off);
+        "m_DebugAllUnclock_On", &COption::m_DebugAllUnclock_On)("m_DebugAllUnclock_Off", &COption::m_DebugAllUnclock_Off)(
+        "m_DebugSwitch", &COption::m_DebugSwitch);
 }

@@ -30,6 +30,8 @@ public:
     void HideBuyWindow();
     void SkinBuyCheck(std::function<void()> yesEvent, std::function<void()> noEvent);
     void ResetBuyEvent();
+    // Marks the button of the skin being worn, and only it.
+    void ShowWorn(int skin);
 
     static void Fields(engine::FieldList<CSkinButtonCreater>& f);
 };

@@ -1,5 +1,6 @@
-// One skin button: an owned skin is worn when pressed; a locked one shows its lock and price and,
-// when the player has the stars, opens the purchase window.
+// One skin button: an owned skin is worn when pressed; a locked one shows its lock and price and
+// opens the purchase window, which asks to buy it or, when stars are short, says how many. Children 0
+// and 1 are the lock decorations, child 2 (when there is one) marks the skin being worn.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -27,6 +28,7 @@ public:
     void ClickStage();
     void ClickBuySkinYes();
     void ClickBuySkinNo();
+    void ShowWorn(bool worn);
 
     static void Fields(engine::FieldList<CSkinSelectButton>& f);
 

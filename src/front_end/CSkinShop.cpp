@@ -1,4 +1,6 @@
 // The skin shop: building the buttons, locking and unlocking them, and buying with stars.
+#include <algorithm>
+
 #include "front_end/CSkinBuy.h"
 #include "front_end/CSkinButtonCreater.h"
 #include "front_end/CSkinSelectButton.h"
@@ -14,12 +16,25 @@ using namespace engine;
 
 void CSkinBuy::AddListener(std::function<void()> yesEvent, std::function<void()> noEvent) {
     if (m_YesButton) m_YesButton->AddListener(std::move(yesEvent));
+    if (m_OkButton) m_OkButton->AddListener(noEvent);
     if (m_NoButton) m_NoButton->AddListener(std::move(noEvent));
 }
 
 void CSkinBuy::RemoveListener() {
-    if (m_YesButton) m_YesButton->RemoveAllListeners();
-    if (m_NoButton) m_NoButton->RemoveAllListeners();
+    for (Button* b : {m_YesButton.Get(), m_NoButton.Get(), m_OkButton.Get()})
+        if (b) b->RemoveAllListeners();
+}
+
+void CSkinBuy::ShowSkin(const SpritePtr& face, int cost, int missing) {
+    if (m_Face) m_Face->sprite = face;
+    if (m_Price) m_Price->text = std::to_string(cost);
+    if (m_Question)
+        m_Question->text = missing > 0 ? LocalizationText::FillIn(LocalizationText::Pick(m_ShortQuestion, "Not enough stars: {0} more needed"),
+                                                                 std::to_string(missing))
+                                       : LocalizationText::Pick(m_BuyQuestion, "Buy this skin?");
+    for (Button* b : {m_YesButton.Get(), m_NoButton.Get()})
+        if (b) b->gameObject().SetActive(missing <= 0);
+    if (m_OkButton) m_OkButton->gameObject().SetActive(missing > 0);
 }
 
 void CSkinButtonCreater::CreateSkinButton(CTitlePlayer* player, int no) {
@@ -57,6 +72,11 @@ void CSkinButtonCreater::SkinBuyCheck(std::function<void()> yesEvent, std::funct
 
 void CSkinButtonCreater::ResetBuyEvent() {
     if (m_SkinBuy) m_SkinBuy->RemoveListener();
+}
+
+void CSkinButtonCreater::ShowWorn(int skin) {
+    for (int i = 0; i < transform().childCount(); ++i)
+        if (auto* button = transform().GetChild(i)->gameObject().GetComponent<CSkinSelectButton>()) button->ShowWorn(button->m_SkinNo == skin);
 }
 
 void CSkinSelectButton::set_createrObj(CSkinButtonCreater* creater) { m_Creater = creater; }
@@ -101,7 +121,10 @@ void CSkinSelectButton::ClickStage() {
         return;
     }
     CSaveData* save = CSaveData::Instance();
-    if (!m_Creater || !save || !save->m_SaveData || save->m_SaveData->m_HaveStar < m_Cost) return;
+    if (!m_Creater || !save || !save->m_SaveData) return;
+    const auto* face = gameObject().GetComponent<Image>();
+    if (m_Creater->m_SkinBuy)
+        m_Creater->m_SkinBuy->ShowSkin(face ? face->sprite : SpritePtr{}, m_Cost, std::max(0, m_Cost - save->m_SaveData->m_HaveStar));
     m_Creater->ShowBuyWindow();
     Ref<CSkinSelectButton> self(this);
     m_Creater->SkinBuyCheck([self] { if (self) self->ClickBuySkinYes(); }, [self] { if (self) self->ClickBuySkinNo(); });
@@ -118,6 +141,10 @@ void CSkinSelectButton::ClickBuySkinYes() {
         save->Save();
     }
     ClickBuySkinNo();
+}
+
+void CSkinSelectButton::ShowWorn(bool worn) {
+    if (Transform* mark = transform().GetChild(2)) mark->gameObject().SetActive(worn);
 }
 
 void CSkinSelectButton::ClickBuySkinNo() {

@@ -11,6 +11,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/app/App.h"
 #include "game_flow/SaveRecordStart.h"
+#include "game_flow/WornSkin.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -22,6 +23,7 @@
 #include "platform/puppet/Puppet.h"
 #include "platform/ui/UiLayout.h"
 #include "player/ModelDataSetup.h"
+#include "services/LocalizationText.h"
 
 using namespace engine;
 
@@ -92,6 +94,7 @@ void CTitlePlayer::ClickModel(int idx) {
         m_Puppet->muscleSpring = 20.0f;
     }
     CharacterAdjust(m_Parameter->m_UseModelIndex);
+    WornSkin::Remember(idx);
     Hang();
     if (m_Puppet) {
         m_Puppet->solverIterationCount = 64;
@@ -108,6 +111,7 @@ void CTitlePlayer::ShowMenu(GameObject* menu, bool show) {
 void CTitlePlayer::ClickSkinMenu() {
     ShowMenu(m_SkinMenu.Get(), true);
     UpdateHaveStarText();
+    if (m_SkinButtonCreater && m_Parameter) m_SkinButtonCreater->ShowWorn(m_Parameter->m_UseModelIndex);
 }
 
 void CTitlePlayer::ClickBackSkinMenu() {
@@ -131,9 +135,9 @@ void CTitlePlayer::ClickStageSelect() {
     if (m_AchievedStar) m_AchievedStar->text = std::to_string(sum);
     if (m_AchievedPercent && n > 0) {
         const float percent = static_cast<float>(sum) / static_cast<float>(3 * n) * 100.0f;
-        char text[64];
-        std::snprintf(text, sizeof text, "ACHIEVEMENT %.1f%%", static_cast<double>(percent));
-        m_AchievedPercent->text = text;
+        char number[32];
+        std::snprintf(number, sizeof number, "%.1f", static_cast<double>(percent));
+        m_AchievedPercent->text = LocalizationText::FillIn(LocalizationText::Pick(m_AchievementText, "ACHIEVEMENT {0}%"), number);
     }
 }
 
@@ -202,5 +206,6 @@ void CTitlePlayer::Fields(FieldList<CTitlePlayer>& f) {
         "m_SkinButtonCreater", &CTitlePlayer::m_SkinButtonCreater)("m_MenuBackGround", &CTitlePlayer::m_MenuBackGround)(
         "m_HaveStarNum", &CTitlePlayer::m_HaveStarNum)("m_AchievedStar", &CTitlePlayer::m_AchievedStar)(
         "m_AchievedPercent", &CTitlePlayer::m_AchievedPercent)("m_TitleStarNum", &CTitlePlayer::m_TitleStarNum)("m_PrivacyPolicyUrlJapanese", &CTitlePlayer::m_PrivacyPolicyUrlJapanese)(
-        "m_PrivacyPolicyUrl", &CTitlePlayer::m_PrivacyPolicyUrl)("m_HangBar", &CTitlePlayer::m_HangBar);
+        "m_PrivacyPolicyUrl", &CTitlePlayer::m_PrivacyPolicyUrl)("m_HangBar", &CTitlePlayer::m_HangBar)(
+        "m_AchievementText", &CTitlePlayer::m_AchievementText);
 }

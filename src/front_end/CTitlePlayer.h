@@ -4,10 +4,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/data/Fields.h"
 #include "platform/ui/Text.h"
+#include "services/LocalizationText.h"
 
 namespace engine {
 class Animator;
@@ -39,6 +41,8 @@ public:
     std::string m_PrivacyPolicyUrlJapanese, m_PrivacyPolicyUrl;
     // The bar the character hangs from; moved to the hand that holds it.
     engine::Ref<engine::GameObject> m_HangBar;
+    // The achievement line per language; {0}: the percentage with one decimal.
+    std::vector<LocalizationText::TextInfo> m_AchievementText;
 
     void ClickModel(int idx);
     void ClickSkinMenu();

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "game_flow/CSaveData.h"
+#include "game_flow/WornSkin.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/data/Assets.h"
@@ -28,7 +29,11 @@ CParameter* CParameter::FindOrMake(GameObject** object) {
     }
     if (object) *object = go;
     CParameter* p = go->GetComponent<CParameter>();
-    if (made && p) p->StageDataLoad();
+    if (made && p) {
+        p->StageDataLoad();
+        const CSaveData* save = CSaveData::Instance();
+        WornSkin::Restore(*p, save && save->m_SaveData ? &*save->m_SaveData : nullptr);
+    }
     return p;
 }
 

@@ -23,7 +23,7 @@ public:
 
     std::vector<StageData> m_StageList;
     int32_t m_StageNo = 0;        // current stage index (0 = stage 1)
-    int32_t m_UseModelIndex = 0;  // chosen skin, for this run only
+    int32_t m_UseModelIndex = 0;  // chosen skin; kept across runs by WornSkin
     std::vector<engine::Color> m_BackWallColor;
 
     // The persistent "GameParameter" object's catalogue; when there is none yet, it is made from the

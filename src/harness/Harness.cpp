@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "GameComponents.h"
+#include "front_end/COption.h"
 #include "harness/FirstScene.h"
 #include "harness/HarnessAudio.h"
 #include "harness/RunTrace.h"
@@ -90,6 +91,7 @@ int RunGame(const HarnessOptions& given) {
         return 2;
     }
     RegisterAllComponents();
+    COption::AskForDebugSwitch(o.debugSwitch);
     // Plays in one process keep what they read of the same assets folder.
     if (const std::string assets = o.assetsDir.empty() ? FD_ASSET_DIR : o.assetsDir; Assets::Root() != assets) Assets::SetRoot(assets);
     if (o.seed) Random::InitState(*o.seed);

@@ -46,7 +46,8 @@ const char* HarnessOptions::Usage() {
            "                 [--scene NAME] [--stage N] [--input FILE] [--seed N] [--dump FILE]\n"
            "                 [--screenshot FILE] [--assets DIR] [--safe-area X,Y,W,H]\n"
            "                 [--audio-out FILE.wav] [--lang CODE] [--record FILE] [--replay FILE]\n"
-           "                 [--ads config|always|never|fail|seed=N] [--frames-out DIR] [--refresh HZ]\n";
+           "                 [--ads config|always|never|fail|seed=N] [--frames-out DIR] [--refresh HZ]\n"
+           "                 [--debug-switch]\n";
 }
 
 std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>& args, HarnessOptions& o) {
@@ -59,6 +60,7 @@ std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>&
         };
         std::string v;
         if (a == "--headless") o.headless = true;
+        else if (a == "--debug-switch") o.debugSwitch = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--frames") {
             if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0) return "--frames needs a whole number of frames";

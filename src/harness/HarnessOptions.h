@@ -27,6 +27,7 @@ struct HarnessOptions {
     std::string framesOutDir;   // every frame as DIR/frame_NNNNN.png (needs GL)
     std::string ads;            // the ad networks' behaviour: config, always, never, fail or seed=N; empty: config (headless: never)
     double refreshHz = 0.0;     // headless: run through the live loop on a display of this rate; 0: one frame a step
+    bool debugSwitch = false;   // show the options' debug unlock-all switch
     bool help = false;
 
     // Parses argv; on a bad option answers the message to print.

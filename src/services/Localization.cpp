@@ -22,6 +22,17 @@ void LocalizationText::SwitchLanguage() {
     if (const TextInfo* entry = EntryFor(m_LanguageList); entry && text) text->text = entry->text;
 }
 
+std::string LocalizationText::Pick(const std::vector<TextInfo>& list, const std::string& fallback) {
+    const TextInfo* entry = EntryFor(list);
+    return entry ? entry->text : fallback;
+}
+
+std::string LocalizationText::FillIn(std::string pattern, const std::string& value) {
+    for (size_t at = pattern.find("{0}"); at != std::string::npos; at = pattern.find("{0}", at + value.size()))
+        pattern.replace(at, 3, value);
+    return pattern;
+}
+
 void LocalizationImage::SwitchLanguage() {
     auto* image = gameObject().GetComponent<engine::Image>();
     if (const ImageInfo* entry = EntryFor(m_LanguageList); entry && image) image->sprite = entry->image;

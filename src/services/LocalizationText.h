@@ -21,5 +21,10 @@ public:
     void SwitchLanguage();
     void Start() override { SwitchLanguage(); }
 
+    // The run's language's entry of a list, or the fallback.
+    static std::string Pick(const std::vector<TextInfo>& list, const std::string& fallback);
+    // The pattern with each "{0}" replaced by the value.
+    static std::string FillIn(std::string pattern, const std::string& value);
+
     static void Fields(engine::FieldList<LocalizationText>& f);
 };

@@ -69,10 +69,30 @@ TEST_F(Options, SwitchingMusicOffIsStoredWhenThePanelCloses) {
     EXPECT_EQ(Record().m_BGMOp, 1);
 }
 
+TEST_F(Options, TheDebugSwitchShowsOnlyInADebugBuildOrWhenAskedFor) {
+    struct Unask {
+        ~Unask() { COption::AskForDebugSwitch(false); }
+    } unask;
+    for (const bool asked : {false, true}) {
+        COption::AskForDebugSwitch(asked);
+        COption& o = Open(R"({"m_BGMOp":1,"m_SEOp":1})");
+#ifdef NDEBUG
+        EXPECT_EQ(On(o.m_DebugSwitch), asked);
+#else
+        EXPECT_TRUE(On(o.m_DebugSwitch));
+#endif
+        title->ClickOptionMenuBack();
+    }
+}
+
 TEST_F(Options, TheDebugUnlockChangesNothing) {
+    struct Unask {
+        ~Unask() { COption::AskForDebugSwitch(false); }
+    } unask;
+    COption::AskForDebugSwitch(true);
     COption& o = Open(R"({"m_BGMOp":1,"m_SEOp":0})");
     const std::string before = ReadFile(SavePath());
-    GameObject::Find("Canvas/MenuArea/OptionMenu/DebugAllUnlockOn")->GetComponent<Button>()->Click();
+    GameObject::Find("Canvas/MenuArea/OptionMenu/DebugSwitch/DebugAllUnlockOn")->GetComponent<Button>()->Click();
     EXPECT_FALSE(COption::IsAllUnlcok());
     EXPECT_FALSE(On(o.m_DebugAllUnclock_On));
     EXPECT_TRUE(On(o.m_DebugAllUnclock_Off));

@@ -1,11 +1,17 @@
 // The skin shop: prices in turn, buying with exactly enough or too few stars, buying without
-// wearing, the yes answer checking the stars again, and the first skin always owned.
+// wearing, the yes answer checking the stars again, the first skin always owned, and the skin worn
+// marked and kept across runs.
+#include "front_end/CSkinBuy.h"
 #include "front_end/CSkinButtonCreater.h"
 #include "front_end/CSkinSelectButton.h"
 #include "front_end/CTitlePlayer.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/CSaveData.h"
 #include "game_flow/GameFixture.h"
+#include "game_flow/WornSkin.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/ui/Image.h"
+#include "player/ModelDataSetup.h"
 #include "platform/ui/RectTransform.h"
 
 using namespace engine;
@@ -88,13 +94,68 @@ TEST_F(SkinShop, ExactlyThePriceBuysTheSkinAndSavesAtOnceWithoutWearingIt) {
     EXPECT_FALSE(title->m_SkinMenu->activeSelf());
 }
 
-TEST_F(SkinShop, OneStarShortGetsNoResponse) {
+TEST_F(SkinShop, TheWindowShowsTheFaceAndPriceAndWhenShortHowManyStarsAreMissing) {
     Start(0);
-    Record().m_HaveStar = Skin(3).m_Cost - 1;
-    Skin(3).m_Button->Click();
-    EXPECT_FALSE(WindowOpen());
-    EXPECT_TRUE(Skin(3).m_Lock);
-    EXPECT_EQ(title->m_Parameter->m_UseModelIndex, 0);
+    CSkinBuy& window = *title->m_SkinButtonCreater->m_SkinBuy;
+    const int cost = Skin(3).m_Cost;
+    const struct Case {
+        int have;
+        bool canBuy;
+        std::string question;
+    } cases[] = {
+        {cost, true, "Buy this skin?"},
+        {cost - 1, false, "Not enough stars: 1 more needed"},
+        {0, false, "Not enough stars: " + std::to_string(cost) + " more needed"},
+    };
+    for (const Case& c : cases) {
+        Record().m_HaveStar = c.have;
+        Skin(3).m_Button->Click();
+        ASSERT_TRUE(WindowOpen()) << c.have;
+        EXPECT_EQ(window.m_Face->sprite, Skin(3).gameObject().GetComponent<Image>()->sprite);
+        EXPECT_EQ(window.m_Price->text, std::to_string(cost));
+        EXPECT_EQ(window.m_Question->text, c.question);
+        EXPECT_EQ(window.m_YesButton->gameObject().activeSelf(), c.canBuy);
+        EXPECT_EQ(window.m_NoButton->gameObject().activeSelf(), c.canBuy);
+        EXPECT_EQ(window.m_OkButton->gameObject().activeSelf(), !c.canBuy);
+        (c.canBuy ? window.m_NoButton : window.m_OkButton)->Click();
+        EXPECT_FALSE(WindowOpen());
+        EXPECT_TRUE(Skin(3).m_Lock);
+        EXPECT_EQ(Record().m_HaveStar, c.have);
+        EXPECT_EQ(title->m_Parameter->m_UseModelIndex, 0);
+    }
+}
+
+TEST_F(SkinShop, TheSkinWornIsMarkedAndWornAgainAfterARestart) {
+    SettingsStore settings(data.str());
+    SettingsStore::SetCurrent(&settings);
+    struct Unset {
+        ~Unset() { SettingsStore::SetCurrent(nullptr); }
+    } unset;
+    WriteSave(R"({"m_HaveStar":0,"m_SkinNum":20,"m_SkinFlag":[1,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})");
+    eng.LoadSceneNow("B_Title");
+    Frames(1);
+    title = GameObject::Find("TitleCharacter")->GetComponent<CTitlePlayer>();
+    const auto marked = [&] {
+        std::vector<int> worn;
+        for (int k = 0; k < 20; ++k)
+            if (Skin(k).transform().GetChild(2)->gameObject().activeSelf()) worn.push_back(k);
+        return worn;
+    };
+    title->ClickSkinMenu();
+    EXPECT_EQ(marked(), std::vector<int>{0});
+    Skin(2).m_Button->Click();  // owned: worn, the menu closes
+    title->ClickSkinMenu();
+    EXPECT_EQ(marked(), std::vector<int>{2});
+    EXPECT_EQ(SettingsStore(data.str()).GetInt(WornSkin::kSettingsKey, -1), 2) << "on disk at once";
+    EXPECT_EQ(ReadFile(SavePath()).find("Worn"), std::string::npos) << "the save file keeps its members";
+
+    // A new run: the catalogue is made again and puts the stored skin on.
+    DestroyImmediate(GameObject::Find("GameParameter"));
+    eng.LoadSceneNow("B_Title");
+    Frames(1);
+    title = GameObject::Find("TitleCharacter")->GetComponent<CTitlePlayer>();
+    EXPECT_EQ(title->m_Parameter->m_UseModelIndex, 2);
+    EXPECT_EQ(title->m_SetUpScript->m_UseIndex, 2);
 }
 
 TEST_F(SkinShop, YesChecksTheStarsAgainAndNoBuysNothing) {

@@ -1,11 +1,14 @@
 // Stage buttons: faces in turn, stars and locks from the catalogue, and a press that starts the stage;
-// the title's grid of sixty scrolled to its last stage, and clear of a banner.
+// the title's grid of sixty scrolled to its last stage, clear of a banner, and fitting phone screens.
+#include "front_end/COption.h"
+#include "front_end/CSkinButtonCreater.h"
 #include "front_end/CStageButtonCreater.h"
 #include "front_end/CStageSelectBlock.h"
 #include "front_end/CTitlePlayer.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/GameFixture.h"
 #include "platform/app/App.h"
+#include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -158,5 +161,60 @@ TEST_F(SixtyStageSelect, TheMenusStayClearOfABannerAtTheBottom) {
         ScreenRect r;
         ASSERT_TRUE(UiLayout::RectOf(*menu, r)) << path;
         EXPECT_GE(r.min.y, 90.0f) << path << " reaches under the banner";
+    }
+}
+
+TEST_F(SixtyStageSelect, EveryStageButtonAndEveryPanelFitsPhoneScreensFrom9By16To9By21) {
+    struct Restore {
+        ~Restore() { Screen::SetSize(630, 1120); }
+    } restore;
+    const struct Size {
+        int width, height;
+    } sizes[] = {{630, 1120}, {360, 640}, {1080, 1920}, {390, 844}, {412, 915}, {1170, 2532}, {1080, 2520}};
+    const auto inside = [](const ScreenRect& inner, const ScreenRect& outer) {
+        const float slack = 0.01f;  // px
+        return inner.min.x >= outer.min.x - slack && inner.max.x <= outer.max.x + slack && inner.min.y >= outer.min.y - slack &&
+               inner.max.y <= outer.max.y + slack;
+    };
+    for (const Size& s : sizes) {
+        Screen::SetSize(s.width, s.height);
+        eng.LoadSceneNow("B_Title");
+        Frames(1);
+        auto* title = GameObject::Find("TitleCharacter")->GetComponent<CTitlePlayer>();
+        COption::AskForDebugSwitch(true);
+        title->ClickStageSelect();
+        title->ClickSkinMenu();
+        title->ClickOptionMenu();
+        title->m_SkinButtonCreater->ShowBuyWindow();
+        Frames(1);
+        COption::AskForDebugSwitch(false);
+        const ScreenRect screen{{0, 0}, {static_cast<float>(s.width), static_cast<float>(s.height)}};
+        const std::string size = std::to_string(s.width) + "x" + std::to_string(s.height);
+        for (const char* path : {"Canvas/MenuArea/StageSelectMenu", "Canvas/MenuArea/SkinMenu", "Canvas/MenuArea/SkinMenu/BuyWindow/Dialog",
+                                 "Canvas/MenuArea/OptionMenu", "Canvas/MenuArea/OptionMenu/DebugSwitch", "Canvas/TitlePanel/StarBox",
+                                 "Canvas/TitlePanel/StarBoxLabel", "Canvas/TitlePanel/StageSelectButton", "Canvas/TitlePanel/OptionButton"}) {
+            GameObject* panel = GameObject::Find(path);
+            ASSERT_NE(panel, nullptr) << path;
+            ScreenRect r;
+            ASSERT_TRUE(UiLayout::RectOf(*panel, r));
+            EXPECT_TRUE(inside(r, screen)) << size << ": " << path << " leaves the screen";
+        }
+        // Every button of both grids lies across inside its scroll view (rows below scroll into it).
+        for (const char* path : {"Canvas/MenuArea/StageSelectMenu/ScrollView", "Canvas/MenuArea/SkinMenu/ScrollView"}) {
+            GameObject* view = GameObject::Find(path);
+            ScreenRect viewRect;
+            ASSERT_TRUE(view && UiLayout::RectOf(*view, viewRect)) << path;
+            EXPECT_TRUE(inside(viewRect, screen)) << size << ": " << path;
+            Transform& content = view->GetComponent<ScrollRect>()->content->transform();
+            ASSERT_GT(content.childCount(), 0);
+            for (int i = 0; i < content.childCount(); ++i) {
+                ScreenRect r;
+                ASSERT_TRUE(UiLayout::RectOf(content.GetChild(i)->gameObject(), r));
+                EXPECT_TRUE(r.min.x >= viewRect.min.x && r.max.x <= viewRect.max.x) << size << ": button " << i + 1 << " of " << path << " is cut off";
+                if (i == 0) {
+                    EXPECT_TRUE(inside(r, viewRect)) << size << ": the first row shows whole";
+                }
+            }
+        }
     }
 }

@@ -53,6 +53,18 @@ TEST_F(TitleMenus, StageSelectCountsStarsUpToTheFirstUnclearedStage) {
     }
 }
 
+TEST_F(TitleMenus, TheAchievementLineAndTheStarLabelsSpeakJapanese) {
+    app.SetLanguageOverride("ja");
+    CTitlePlayer& title = Start();
+    title.m_Parameter->m_StageList.resize(4);
+    for (int i = 0; i < 4; ++i) title.m_Parameter->m_StageList[static_cast<size_t>(i)].m_StarNum = i == 2 ? 0 : 3;
+    title.ClickStageSelect();
+    Frames(1);  // the labels switch on their first frame
+    EXPECT_EQ(title.m_AchievedPercent->text, "達成率 50.0%");
+    EXPECT_EQ(GameObject::Find("Canvas/MenuArea/StageSelectMenu/AchievedStarLabel")->GetComponent<Text>()->text, "獲得したスター");
+    EXPECT_EQ(GameObject::Find("Canvas/TitlePanel/StarBoxLabel")->GetComponent<Text>()->text, "使えるスター");
+}
+
 TEST_F(TitleMenus, ASkinTableOfAnotherSizeIsResizedAndWrittenBack) {
     WriteSave(R"({"m_HaveStar":4,"m_SkinNum":2,"m_StageNum":0,"m_BGMOp":1,"m_SEOp":0,"m_SkinFlag":[0,1],"m_StageStarNum":[]})");
     Start();

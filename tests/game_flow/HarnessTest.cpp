@@ -134,9 +134,9 @@ TEST(HarnessEndToEnd, ABoughtSkinIsWornInTheNextGame) {
     std::filesystem::create_directories(dir.path / "data");
     std::ofstream(dir.path / "data/savedata.json") << R"({"m_HaveStar":5})";
     const char* input = R"([{"frame":3,"type":"tap","x":315,"y":270},
-                            {"frame":8,"type":"tap","x":242,"y":765},
-                            {"frame":13,"type":"tap","x":210,"y":469},
-                            {"frame":18,"type":"tap","x":242,"y":765},
+                            {"frame":8,"type":"tap","x":249,"y":735},
+                            {"frame":13,"type":"tap","x":210,"y":374},
+                            {"frame":18,"type":"tap","x":249,"y":735},
                             {"frame":23,"type":"tap","x":315,"y":560}])";
     HarnessRun r = Harness(dir, "--frames 30", input);
     ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
@@ -183,8 +183,8 @@ TEST(HarnessEndToEnd, MusicSwitchedOffStaysOffAfterARestart) {
     test::TempDir dir;
     // Options, music OFF, close the panel.
     HarnessRun first = Harness(dir, "--frames 20", R"([{"frame":3,"type":"tap","x":505,"y":270},
-                                                      {"frame":8,"type":"tap","x":497,"y":696},
-                                                      {"frame":13,"type":"tap","x":540,"y":844}])");
+                                                      {"frame":8,"type":"tap","x":497,"y":620},
+                                                      {"frame":13,"type":"tap","x":540,"y":768}])");
     ASSERT_EQ(first.code, 0) << Slurp(dir.str() + "/out.txt");
     EXPECT_NE(Slurp(dir.str() + "/data/savedata.json").find(R"("m_BGMOp":0,"m_SEOp":1,)"), std::string::npos);
     HarnessRun again = Harness(dir, "--frames 2");

@@ -17,10 +17,14 @@ using Paint = std::function<glm::vec4(glm::vec2)>;
 
 class Canvas {
 public:
-    Canvas(int width, int height);  // px, fully transparent
+    // Fully transparent; painted in px of width x height and stored at `density` pixels per px, so
+    // lettering shown large on a dense screen stays sharp.
+    Canvas(int width, int height, int density = 1);
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    int Width() const { return width_; }    // px
+    int Height() const { return height_; }  // px
+    int PixelWidth() const { return width_ * density_; }
+    int PixelHeight() const { return height_ * density_; }
 
     // Paints over what is there; a pixel is covered by how far its centre lies inside the edge.
     void Fill(const Shape& shape, const glm::vec4& colour);
@@ -34,6 +38,7 @@ public:
 private:
     int width_;
     int height_;
+    int density_;
     std::vector<glm::vec4> pixels_;  // premultiplied rgba
 };
 

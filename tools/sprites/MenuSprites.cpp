@@ -59,7 +59,8 @@ void AddLogo(std::vector<SpriteRecipe>& book, const OutlineFont& font, const std
                             const float t = std::clamp(p.y / h, 0.0f, 1.0f);
                             return glm::mix(glm::vec4(1.0f, 0.86f, 0.25f, 1.0f), glm::vec4(0.98f, 0.42f, 0.16f, 1.0f), t);
                         });
-                    }});
+                    },
+                    kLetteringDensity});
 }
 
 // One line of white lettering in a dark rim.
@@ -70,7 +71,8 @@ void AddPrompt(std::vector<SpriteRecipe>& book, const OutlineFont& font, const s
                         const Shape s = lettering->Placed({c.Width(), c.Height()});
                         c.Fill(s.Grown(kInkWidth + 1.0f), kInk);
                         c.Fill(s, kWhite);
-                    }});
+                    },
+                    kLetteringDensity});
 }
 
 void Lock(Canvas& c) {

@@ -40,7 +40,8 @@ void AddBanner(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const s
                glm::vec4 top, glm::vec4 bottom) {
     book.push_back({file, 640, 192, [&bold, text, top, bottom](Canvas& c) {
                         PaintBanner(c, Fitted(bold, text, {320.0f, 96.0f}, {600.0f, 150.0f}), top, bottom);
-                    }});
+                    },
+                    kLetteringDensity});
 }
 
 void AddResultPrompt(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const std::string& file, const std::string& text) {
@@ -48,7 +49,8 @@ void AddResultPrompt(std::vector<SpriteRecipe>& book, const OutlineFont& bold, c
                         const Shape s = Fitted(bold, text, {256.0f, 40.0f}, {480.0f, 52.0f});
                         c.Fill(s.Grown(kInkWidth + 1.0f), kInk);
                         c.Fill(s, kWhite);
-                    }});
+                    },
+                    kLetteringDensity});
 }
 
 // A rounded plate with a darker lip below, a light band on top, and a label with an optional icon.
@@ -71,7 +73,8 @@ void AddButton(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const s
                         if (withTriangle)
                             label = label | Shape::Polygon({{268.0f, 36.0f}, {312.0f, 60.0f}, {268.0f, 84.0f}}).Grown(-2.0f).Grown(4.0f);
                         PaintButtonFace(c, label, face, lip);
-                    }});
+                    },
+                    kLetteringDensity});
 }
 
 // A round plate for an icon button (the icon is its own image on top).

@@ -10,11 +10,12 @@ std::vector<SpriteRecipe> SpriteBook(const OutlineFont& bold, const OutlineFont&
     AddIconSprites(book);
     AddMenuSprites(book, bold, japanese);
     AddResultSprites(book, bold, japanese);
+    AddShopSprites(book);
     return book;
 }
 
 Canvas Bake(const SpriteRecipe& recipe) {
-    Canvas canvas(recipe.width, recipe.height);
+    Canvas canvas(recipe.width, recipe.height, recipe.density);
     recipe.paint(canvas);
     return canvas;
 }

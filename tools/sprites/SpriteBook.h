@@ -18,7 +18,12 @@ struct SpriteRecipe {
     int width;         // px
     int height;        // px
     std::function<void(Canvas&)> paint;
+    int density = 1;   // pixels per px stored
 };
+
+// Lettering is stored at twice its px size: a phone screen of three device pixels per CSS pixel
+// shows the UI at up to about 1.9 pixels per px.
+inline constexpr int kLetteringDensity = 2;
 
 // Shared look: the dark rim round digits, labels and the hand.
 inline const glm::vec4 kInk{0.12f, 0.12f, 0.14f, 1.0f};
@@ -35,5 +40,6 @@ void AddTextSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold);
 void AddIconSprites(std::vector<SpriteRecipe>& book);
 void AddMenuSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const OutlineFont& japanese);
 void AddResultSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const OutlineFont& japanese);
+void AddShopSprites(std::vector<SpriteRecipe>& book);
 
 }  // namespace sprites

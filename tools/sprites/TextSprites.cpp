@@ -51,7 +51,7 @@ void AddGroup(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const st
     auto group = std::make_shared<TextGroup>(bold, texts, anchors, glm::vec2(size));
     for (size_t i = 0; i < texts.size(); ++i) {
         book.push_back({files[i], size.x, size.y,
-                        [group, i](Canvas& c) { PaintInked(c, group->Placed(i, {c.Width(), c.Height()})); }});
+                        [group, i](Canvas& c) { PaintInked(c, group->Placed(i, {c.Width(), c.Height()})); }, kLetteringDensity});
     }
 }
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 void Canvas::Fields(FieldList<Canvas>& f) {
-    f("referenceResolution", &Canvas::referenceResolution)("matchWidthOrHeight", &Canvas::matchWidthOrHeight)(
+    f("referenceResolution", &Canvas::referenceResolution)("screenMatchMode", &Canvas::screenMatchMode)("matchWidthOrHeight", &Canvas::matchWidthOrHeight)(
         "sortingOrder", &Canvas::sortingOrder);
 }
 

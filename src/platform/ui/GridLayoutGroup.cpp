@@ -7,7 +7,7 @@ namespace engine {
 
 void GridLayoutGroup::Fields(FieldList<GridLayoutGroup>& f) {
     f("cellSize", &GridLayoutGroup::cellSize)("spacing", &GridLayoutGroup::spacing)("padding", &GridLayoutGroup::padding)(
-        "constraintCount", &GridLayoutGroup::constraintCount);
+        "constraintCount", &GridLayoutGroup::constraintCount)("centred", &GridLayoutGroup::centred);
 }
 
 }  // namespace engine

@@ -19,6 +19,12 @@ float UiLayout::CanvasScale(Vec2 screen, Vec2 reference, float match) {
     return std::exp2(lw + (lh - lw) * match);
 }
 
+float UiLayout::CanvasScale(Vec2 screen, const Canvas& canvas) {
+    if (canvas.screenMatchMode == ScreenMatchMode::Expand)
+        return std::min(screen.x / canvas.referenceResolution.x, screen.y / canvas.referenceResolution.y);
+    return CanvasScale(screen, canvas.referenceResolution, canvas.matchWidthOrHeight);
+}
+
 ScreenRect UiLayout::ChildRect(const ScreenRect& p, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition,
                                Vec2 sizeDelta) {
     const Vec2 size = p.max - p.min;
@@ -35,16 +41,20 @@ float UiLayout::ScaleOf(const GameObject& element) {
     for (const Transform* t = &element.transform(); t; t = t->parent())
         if (auto* c = t->gameObject().GetComponent<Canvas>()) {
             const Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-            return CanvasScale(screen, c->referenceResolution, c->matchWidthOrHeight);
+            return CanvasScale(screen, *c);
         }
     return 1.0f;
 }
 
-ScreenRect UiLayout::GridCell(const ScreenRect& p, Vec2 cell, Vec2 spacing, Vec2 padding, int columns, int index) {
-    if (columns <= 0) columns = std::max(1, static_cast<int>((p.max.x - p.min.x - padding.x + spacing.x) / (cell.x + spacing.x)));
+ScreenRect UiLayout::GridCell(const ScreenRect& p, Vec2 cell, Vec2 spacing, Vec2 padding, int columns, int index, bool centred) {
+    const float width = p.max.x - p.min.x;
+    if (columns <= 0)
+        columns = std::max(1, static_cast<int>((width - (centred ? 2 : 1) * padding.x + spacing.x) / (cell.x + spacing.x)));
     const int col = index % columns, row = index / columns;
+    const float block = columns * cell.x + (columns - 1) * spacing.x;
+    const float left = centred ? p.min.x + (width - block) * 0.5f : p.min.x + padding.x;
     ScreenRect r;
-    r.min = {p.min.x + padding.x + col * (cell.x + spacing.x), p.max.y - padding.y - (row + 1) * cell.y - row * spacing.y};
+    r.min = {left + col * (cell.x + spacing.x), p.max.y - padding.y - (row + 1) * cell.y - row * spacing.y};
     r.max = r.min + cell;
     return r;
 }
@@ -75,13 +85,13 @@ bool UiLayout::RectOf(const GameObject& element, ScreenRect& out) {
     }
     if (!canvas) return false;
     const Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-    const float scale = CanvasScale(screen, canvas->referenceResolution, canvas->matchWidthOrHeight);
+    const float scale = CanvasScale(screen, *canvas);
     ScreenRect r{{0.0f, 0.0f}, screen / scale};
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const Transform& t = (*it)->transform();
         const GridLayoutGroup* grid = t.parent() ? t.parent()->gameObject().GetComponent<GridLayoutGroup>() : nullptr;
         if (grid && grid->enabled())
-            r = GridCell(r, grid->cellSize, grid->spacing, grid->padding, grid->constraintCount, ActiveIndex(t));
+            r = GridCell(r, grid->cellSize, grid->spacing, grid->padding, grid->constraintCount, ActiveIndex(t), grid->centred);
         else
             r = ChildRect(r, (*it)->anchorMin, (*it)->anchorMax, (*it)->pivot, (*it)->anchoredPosition, (*it)->sizeDelta);
     }

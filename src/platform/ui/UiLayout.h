@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Canvas;
+
 struct ScreenRect {
     Vec2 min{0.0f}, max{0.0f};  // pixels, origin bottom-left
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
@@ -18,11 +20,14 @@ struct ScreenRect {
 struct UiLayout {
     // Layout units to pixels for a canvas: the log-average of the width and height ratios.
     static float CanvasScale(Vec2 screen, Vec2 reference, float matchWidthOrHeight);
+    // Layout units to pixels for a canvas by its match mode.
+    static float CanvasScale(Vec2 screen, const Canvas& canvas);
     // The rectangle of a RectTransform inside its parent's rectangle (same units).
     static ScreenRect ChildRect(const ScreenRect& parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition,
                                 Vec2 sizeDelta);
-    // Cell `index` of a grid inside the parent rectangle.
-    static ScreenRect GridCell(const ScreenRect& parent, Vec2 cellSize, Vec2 spacing, Vec2 padding, int columns, int index);
+    // Cell `index` of a grid inside the parent rectangle; `centred` puts the columns in the middle.
+    static ScreenRect GridCell(const ScreenRect& parent, Vec2 cellSize, Vec2 spacing, Vec2 padding, int columns, int index,
+                               bool centred = false);
     // The element's rectangle on the screen, or none when it is not under a canvas.
     static bool RectOf(const GameObject& element, ScreenRect& out);
     // The part of the screen the element may draw in and be touched in: the intersection of the

@@ -26,6 +26,10 @@ TEST(UiLayoutMaths, AnchorsPivotAndSize) {
     EXPECT_FLOAT_EQ(UiLayout::CanvasScale({630, 1120}, {630, 1120}, 0.5f), 1.0f);
     EXPECT_FLOAT_EQ(UiLayout::CanvasScale({1260, 2240}, {630, 1120}, 0.5f), 2.0f);
     EXPECT_FLOAT_EQ(UiLayout::CanvasScale({1260, 1120}, {630, 1120}, 0.0f), 2.0f);
+    // Expand keeps the whole reference on the screen: the narrower ratio wins.
+    Canvas expand;
+    EXPECT_FLOAT_EQ(UiLayout::CanvasScale({1170, 2532}, expand), 1170.0f / 630.0f);  // 9:19.5, by width
+    EXPECT_FLOAT_EQ(UiLayout::CanvasScale({1280, 1120}, expand), 1.0f);             // landscape, by height
 }
 
 class UiTargets : public test::EngineFixture {};

@@ -80,6 +80,26 @@ TEST(Canvas, InvisiblePixelsTakeTheColourOfTheInk) {
     }
 }
 
+TEST(Canvas, ADenseCanvasPaintsTheSameShapeInFinerPixels) {
+    const Shape circle = Shape::Circle({20.0f, 20.0f}, 11.3f);
+    Canvas plain(40, 40), dense(40, 40, 2);
+    plain.Fill(circle, glm::vec4(1.0f));
+    dense.Fill(circle, glm::vec4(1.0f));
+    ASSERT_EQ(dense.PixelWidth(), 80);
+    ASSERT_EQ(dense.PixelHeight(), 80);
+    EXPECT_NEAR(CoveredArea(dense) / 4.0, CoveredArea(plain), 1.0) << "the same shape, in px";
+    // The edge stays one pixel soft: across the middle row only the edge pixels are partly covered.
+    const std::vector<uint8_t> d = dense.Rgba8();
+    int soft = 0, full = 0;
+    for (int x = 0; x < 80; ++x) {
+        const uint8_t a = Alpha(d, 80, x, 40);
+        soft += a > 0 && a < 255;
+        full += a == 255;
+    }
+    EXPECT_LE(soft, 2);
+    EXPECT_NEAR(full, 45, 1);  // 22.6 px across, two pixels each
+}
+
 class Book : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -96,21 +116,24 @@ std::unique_ptr<OutlineFont> Book::font_, Book::japanese_;
 
 TEST_F(Book, EverySpriteHasInkAndKeepsClearOfItsEdges) {
     for (const SpriteRecipe& recipe : SpriteBook(*font_, *japanese_)) {
-        const std::vector<uint8_t> rgba = Bake(recipe).Rgba8();
+        const Canvas baked = Bake(recipe);
+        const std::vector<uint8_t> rgba = baked.Rgba8();
         EXPECT_EQ(Bake(recipe).Rgba8(), rgba) << recipe.file << " bakes the same twice";
+        const int width = baked.PixelWidth(), height = baked.PixelHeight();
+        EXPECT_EQ(width, recipe.width * recipe.density) << recipe.file;
         int inked = 0;
         int edgeInk = 0;
-        for (int y = 0; y < recipe.height; ++y) {
-            for (int x = 0; x < recipe.width; ++x) {
-                const uint8_t a = Alpha(rgba, recipe.width, x, y);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const uint8_t a = Alpha(rgba, width, x, y);
                 inked += a > 0;
-                const bool edge = x == 0 || y == 0 || x == recipe.width - 1 || y == recipe.height - 1;
+                const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1;
                 edgeInk += edge && a > 0;
             }
         }
-        EXPECT_GT(inked, recipe.width * recipe.height / 10) << recipe.file;
+        EXPECT_GT(inked, width * height / 10) << recipe.file;
         if (recipe.file == "wall_tile.png") {
-            EXPECT_EQ(inked, recipe.width * recipe.height) << "the tile is opaque so the wall has no holes";
+            EXPECT_EQ(inked, width * height) << "the tile is opaque so the wall has no holes";
         } else {
             EXPECT_EQ(edgeInk, 0) << recipe.file << " is cut off at its border";
         }
@@ -123,10 +146,11 @@ TEST_F(Book, DigitsShareOneBaseline) {
     const auto lowestRow = [&](const std::string& file) {
         const auto it = std::find_if(book.begin(), book.end(), [&](const SpriteRecipe& r) { return r.file == file; });
         EXPECT_NE(it, book.end()) << file;
-        const std::vector<uint8_t> rgba = Bake(*it).Rgba8();
-        for (int y = it->height - 1; y >= 0; --y) {
-            for (int x = 0; x < it->width; ++x)
-                if (Alpha(rgba, it->width, x, y) > 128) return y;
+        const Canvas baked = Bake(*it);
+        const std::vector<uint8_t> rgba = baked.Rgba8();
+        for (int y = baked.PixelHeight() - 1; y >= 0; --y) {
+            for (int x = 0; x < baked.PixelWidth(); ++x)
+                if (Alpha(rgba, baked.PixelWidth(), x, y) > 128) return y;
         }
         return -1;
     };
