@@ -128,6 +128,7 @@ TEST_F(Result, AFailureRecordsNothingAndShowsTheFailureBanner) {
     EXPECT_EQ(catalogue->GetStarNum(), 1);
     EXPECT_EQ(r->m_ResultImage->sprite->path, "sprites/result_failed.png");
     EXPECT_FALSE(r->m_NextButton->interactable);
+    EXPECT_FALSE(r->m_NextButton->gameObject().activeInHierarchy());  // not shown greyed out either
     EXPECT_TRUE(r->m_TapToRetry->enabled());
     EXPECT_FALSE(r->m_TapToNext->enabled());
     EXPECT_EQ(ReadFile(analytics.FilePath()).find("level_complete"), std::string::npos);
@@ -234,9 +235,9 @@ TEST_F(Result, OnlyATouchThatBeginsAndEndsOutsideTheControlsIsATap) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EndAttempt(EnResult::Failed, 1);  // the next button is there but not interactable: pressing it does nothing
+        EndAttempt(EnResult::Failed, 1);
         Frames(1);
-        const Vec2 button = ScreenPointOf("NextButton");
+        const Vec2 button = ScreenPointOf("RetryButton");  // a press that leaves the button before it ends clicks nothing
         for (const Step& s : c.steps) {
             input.FeedTouch(s.finger, s.phase, s.onNextButton ? button : middle);
             if (!s.sameFrameAsNext) Frames(1);

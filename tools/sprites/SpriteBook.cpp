@@ -10,6 +10,7 @@ std::vector<SpriteRecipe> SpriteBook(const OutlineFont& bold, const OutlineFont&
     AddIconSprites(book);
     AddMenuSprites(book, bold, japanese);
     AddResultSprites(book, bold, japanese);
+    AddPlaySprites(book, bold, japanese);
     return book;
 }
 
