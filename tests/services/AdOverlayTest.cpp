@@ -42,6 +42,10 @@ protected:
         UiLayout::PivotOf(Part("Close"), p);
         return p;
     }
+    LocalizationManager* Manager() {
+        LocalizationManager* manager = LocalizationManager::instance.Get();
+        return manager ? manager : eng.CreateGameObject("LocalizationManager")->AddComponent<LocalizationManager>();
+    }
     UiEventSystem& ui = systems.EnableUi();
 };
 }  // namespace
@@ -95,8 +99,7 @@ TEST_F(AdOverlayTest, ARewardedVideoRewardsOnlyWhenWatchedToItsEnd) {
 TEST_F(AdOverlayTest, ItsWordsFollowTheLanguageTheGameRunsIn) {
     ASSERT_TRUE(eng.LoadSceneNow("B_Game"));
     AdOverlay* overlay = Overlay();
-    LocalizationManager* manager = LocalizationManager::instance.Get();
-    if (!manager) manager = eng.CreateGameObject("LocalizationManager")->AddComponent<LocalizationManager>();
+    LocalizationManager* manager = Manager();
     const auto text = [&](GameObject& go) { return go.GetComponent<Text>()->text; };
     for (auto [language, advertisement, skip] : {std::tuple{SystemLanguage::English, "Advertisement", "Skip"},
                                                  std::tuple{SystemLanguage::Japanese, "広告", "スキップ"}}) {
@@ -114,8 +117,7 @@ TEST_F(AdOverlayTest, ItsWordsFollowTheLanguageTheGameRunsIn) {
 TEST_F(AdOverlayTest, EveryCloseLabelFitsInsideTheRoundButton) {
     ASSERT_TRUE(eng.LoadSceneNow("B_Game"));
     AdOverlay* overlay = Overlay();
-    LocalizationManager* manager = LocalizationManager::instance.Get();
-    if (!manager) manager = eng.CreateGameObject("LocalizationManager")->AddComponent<LocalizationManager>();
+    LocalizationManager* manager = Manager();
     FontLibrary fonts;
     GlyphAtlas atlas;
     GameObject& close = Part("Close");
@@ -163,8 +165,7 @@ TEST_F(AdOverlayTest, EveryCloseLabelFitsInsideTheRoundButton) {
 TEST_F(AdOverlayTest, TheBannerCarriesAnAdMarkInItsCorner) {
     ASSERT_TRUE(eng.LoadSceneNow("B_Game"));
     AdOverlay* overlay = Overlay();
-    LocalizationManager* manager = LocalizationManager::instance.Get();
-    if (!manager) manager = eng.CreateGameObject("LocalizationManager")->AddComponent<LocalizationManager>();
+    LocalizationManager* manager = Manager();
     Transform& banner = *overlay->gameObject().transform().Find("Banner");
     GameObject& mark = banner.Find("AdMark")->gameObject();
     for (auto [language, word, top] : {std::tuple{SystemLanguage::English, "Ad", false}, std::tuple{SystemLanguage::Japanese, "広告", true}}) {
