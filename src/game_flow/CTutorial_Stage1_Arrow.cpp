@@ -85,10 +85,10 @@ void CTutorial_Stage1_Arrow::PlaceHand() {
 float CTutorial_Stage1_Arrow::SlideShare(float startY, const RectTransform& hand) const {
     const Ads* ads = Ads::Instance();
     if (!ads || !ads->m_IsBanner || ads->m_BannerPosition != 1 || m_MoveOffset.y >= 0.0f) return 1.0f;
-    constexpr float kGap = 8.0f;  // layout units between the hand and the banner
-    const float floor = ads->m_fBannerHeight / UiLayout::ScaleOf(hand.gameObject()) + kGap;
+    constexpr float kBannerGap = 8.0f;  // layout units between the hand and the banner
+    const float lowest = ads->m_fBannerHeight / UiLayout::ScaleOf(hand.gameObject()) + kBannerGap;
     const float below = hand.sizeDelta.y * hand.pivot.y;  // the hand's reach under its pivot
-    return std::clamp((startY - below - floor) / -m_MoveOffset.y, 0.0f, 1.0f);
+    return std::clamp((startY - below - lowest) / -m_MoveOffset.y, 0.0f, 1.0f);
 }
 
 void CTutorial_Stage1_Arrow::Update() {
