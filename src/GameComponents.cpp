@@ -57,6 +57,7 @@
 #include "stage_objects/CFloor.h"
 #include "stage_objects/ResetPosition.h"
 #include "stage_objects/Wall.h"
+#include "stage_objects/WorldEdges.h"
 
 using engine::BindableMethods;
 using engine::ComponentRegistry;
@@ -97,6 +98,7 @@ void RegisterAllComponents() {
     ComponentRegistry::Register<ModelDataSetup>("ModelDataSetup");
     ComponentRegistry::Register<CTitlePlayer>("CTitlePlayer");
     ComponentRegistry::Register<Wall>("Wall");
+    ComponentRegistry::Register<WorldEdges>("WorldEdges");
     ComponentRegistry::Register<ResetPosition>("ResetPosition");
     ComponentRegistry::Register<Ads>("Ads");
     ComponentRegistry::Register<Review>("Review");

@@ -35,7 +35,8 @@ void CGameManager::Fields(FieldList<CGameManager>& f) {
         "m_prevPlayNo", &CGameManager::m_prevPlayNo, state)("m_VirtualCamera1", &CGameManager::m_VirtualCamera1)(
         "m_VirtualCamera2", &CGameManager::m_VirtualCamera2)("m_bCamGoal", &CGameManager::m_bCamGoal, state)(
         "m_ViewButtonObj", &CGameManager::m_ViewButtonObj)("m_ViewButton", &CGameManager::m_ViewButton)(
-        "m_ViewButtonImage", &CGameManager::m_ViewButtonImage);
+        "m_ViewButtonImage", &CGameManager::m_ViewButtonImage)("m_PlayStars", &CGameManager::m_PlayStars)(
+        "m_PlayStarOn", &CGameManager::m_PlayStarOn)("m_PlayStarOff", &CGameManager::m_PlayStarOff);
 }
 
 void CGameManager::Start() {
@@ -67,8 +68,9 @@ void CGameManager::Start() {
         if (m_Mission && !m_Mission->m_Mission.empty()) ShowTarget(m_Mission->m_Mission[0].Star3);
         SetDigit(m_PlayNo1.Get(), 0);
         m_prevPlayNo = -1;
+        RefreshStars(0);
 
-        Image* counter[] = {m_Dyno.Get(), m_PlayNo1.Get(), m_PlayNo2.Get(), m_PlaySlash.Get(), m_PlayTarNo1.Get(), m_PlayTarNo2.Get()};
+        const std::vector<Image*> counter = CounterImages();
         if (IsShowGoal()) {
             for (Image* img : counter)
                 if (img) img->color = {1, 1, 1, 0};
@@ -211,7 +213,25 @@ void CGameManager::RefreshCounter() {
             m_PlayNo2->sprite = nullptr;
         }
     }
+    RefreshStars(c);
     m_prevPlayNo = c;
+}
+
+void CGameManager::RefreshStars(int jumps) {
+    if (!m_Mission || m_Mission->m_Mission.empty()) {
+        for (auto& star : m_PlayStars)
+            if (star) star->SetEnabled(false);
+        return;
+    }
+    const int onCourse = CMission::StarsFor(m_Mission->m_Mission[0], jumps);
+    for (size_t i = 0; i < m_PlayStars.size(); ++i)
+        if (Image* star = m_PlayStars[i].Get()) star->sprite = static_cast<int>(i) < onCourse ? m_PlayStarOn : m_PlayStarOff;
+}
+
+std::vector<Image*> CGameManager::CounterImages() const {
+    std::vector<Image*> images{m_Dyno.Get(), m_PlayNo1.Get(), m_PlayNo2.Get(), m_PlaySlash.Get(), m_PlayTarNo1.Get(), m_PlayTarNo2.Get()};
+    for (const auto& star : m_PlayStars) images.push_back(star.Get());
+    return images;
 }
 
 void CGameManager::SetViewButtonShown(bool shown, float fadeSeconds) {
@@ -235,7 +255,7 @@ void CGameManager::StageNoAlphaStart(float speed) {
 }
 
 void CGameManager::StageNoAlphaEnd() {
-    for (Image* img : {m_Dyno.Get(), m_PlayNo1.Get(), m_PlayNo2.Get(), m_PlaySlash.Get(), m_PlayTarNo1.Get(), m_PlayTarNo2.Get()})
+    for (Image* img : CounterImages())
         if (img) FadeAlpha(*img, 1.0f, 0.5f);
     for (Image* img : {m_StageNoOne.Get(), m_StageNoTwo.Get(), m_StageNoThr.Get()})
         if (img) img->gameObject().SetActive(false);

@@ -44,6 +44,8 @@ public:
     engine::Ref<engine::Image> m_Dyno, m_PlayNo1, m_PlayNo2, m_PlaySlash, m_PlayTarNo1, m_PlayTarNo2;
     std::vector<engine::SpritePtr> m_NoSpriteList;  // index d shows the digit d
     int32_t m_prevPlayNo = -1;
+    std::vector<engine::Ref<engine::Image>> m_PlayStars;  // beside the counter: the stars a win now would earn
+    engine::SpritePtr m_PlayStarOn, m_PlayStarOff;        // a star still on course, and one lost
     engine::Ref<engine::VirtualCamera> m_VirtualCamera1, m_VirtualCamera2;  // play view, stage view
     bool m_bCamGoal = false;
     engine::Ref<engine::GameObject> m_ViewButtonObj;
@@ -88,6 +90,9 @@ private:
     void LayoutStageNumber(int n);
     void ShowTarget(int t);
     void RefreshCounter();
+    void RefreshStars(int jumps);
+    // The jump counter's images, faded in and out together: label, digits, slash, target, stars.
+    std::vector<engine::Image*> CounterImages() const;
     void SetDigit(engine::Image* image, int digit) const;
     void SetViewButtonShown(bool shown, float fadeSeconds);
 };

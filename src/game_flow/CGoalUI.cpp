@@ -6,9 +6,11 @@
 
 #include "game_flow/CGameManager.h"
 #include "game_flow/CGoal.h"
+#include "game_flow/PointerClearance.h"
 #include "platform/core/Screen.h"
 #include "platform/data/FieldList.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiLayout.h"
 #include "player/CPlayer.h"
 #include "services/Ads.h"
@@ -69,10 +71,37 @@ void CGoalUI::Update() {
     // Clamp as written: the lower bound first, so a screen too small for the margins keeps the lower one.
     auto clamp = [](float v, float lo, float hi) { return v < lo ? lo : v > hi ? hi : v; };
     const ScreenArea safe = Screen::safeArea();  // its offset from the corner is deliberately not added
-    const Vec2 at(clamp(p.x, m_WidthHalf, safe.width - m_WidthHalf), clamp(p.y, bottom + m_HeightHalf, safe.height - m_HeightHalf - top));
+    const Vec2 lo(m_WidthHalf, bottom + m_HeightHalf), hi(safe.width - m_WidthHalf, safe.height - m_HeightHalf - top);
+    const Vec2 edge(clamp(p.x, lo.x, hi.x), clamp(p.y, lo.y, hi.y));
+    const Vec2 at = ClearOf(edge, {lo, hi}, HudRects(), Reach());
     UiLayout::PlaceAt(gameObject(), at);
     if (!m_Arrow) return;
     UiLayout::PlaceAt(*m_Arrow, at);
     const Vec3 from = m_Player ? m_Player->transform().position() : goal;
     m_Arrow->transform().SetLocalEulerAngles({0.0f, 0.0f, ArrowAngle(goal - from)});
+}
+
+Vec2 CGoalUI::Reach() const {
+    ScreenRect r;
+    if (!(m_Arrow && UiLayout::RectOf(*m_Arrow, r)) && !UiLayout::RectOf(gameObject(), r)) return Vec2(0.0f);
+    return 0.5f * (r.max - r.min);
+}
+
+std::vector<ScreenRect> CGoalUI::HudRects() const {
+    std::vector<ScreenRect> rects;
+    const Transform* own = transform().parent();
+    const Transform* hud = own ? own->parent() : nullptr;
+    if (!hud) return rects;
+    // Every image of the HUD that shows, and every button even while it is faded out for a flight.
+    auto visit = [&](auto& self, const Transform& t) -> void {
+        if (&t == own || !t.gameObject().activeInHierarchy()) return;
+        const GameObject& go = t.gameObject();
+        if (const auto* image = go.GetComponent<Image>(); image && image->enabled() && (image->color.a > 0.0f || go.GetComponent<Button>())) {
+            ScreenRect r;
+            if (UiLayout::RectOf(go, r)) rects.push_back(r);
+        }
+        for (int i = 0; i < t.childCount(); ++i) self(self, *t.GetChild(i));
+    };
+    for (int i = 0; i < hud->childCount(); ++i) visit(visit, *hud->GetChild(i));
+    return rects;
 }

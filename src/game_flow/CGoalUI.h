@@ -1,11 +1,15 @@
 // The goal pointer: while the goal is off screen, a flag pinned to the screen edge nearest to it,
-// clear of the ad banner, and an arrow there that turns from the character towards the goal.
+// clear of the ad banner and of the HUD's controls and texts, and an arrow there that turns from the
+// character towards the goal.
 #pragma once
+
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/data/Fields.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiLayout.h"
 
 class Ads;
 class CGameManager;
@@ -31,4 +35,10 @@ public:
     static float ArrowAngle(engine::Vec3 direction);
 
     static void Fields(engine::FieldList<CGoalUI>& f);
+
+private:
+    // Pixels the pointer and its arrow reach from their centre, on each axis.
+    engine::Vec2 Reach() const;
+    // The screen rectangles of the HUD around the pointer (its parent's siblings and their children).
+    std::vector<engine::ScreenRect> HudRects() const;
 };

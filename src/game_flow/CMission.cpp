@@ -20,9 +20,11 @@ void CMission::Grade(int n) {
     for (MissionData& m : m_Mission) {
         if (m.MissionType != EnMissionType::OperationCount) continue;
         if (n <= m.ClearValue) m.Clear = true;
-        m.StarNum = n <= m.Star3 ? 3 : n <= m.Star2 ? 2 : 1;
+        m.StarNum = StarsFor(m, n);
     }
 }
+
+int CMission::StarsFor(const MissionData& m, int n) { return n <= m.Star3 ? 3 : n <= m.Star2 ? 2 : 1; }
 
 void CMission::MissionData::Fields(engine::FieldList<MissionData>& f) {
         f("MissionType", &MissionData::MissionType)("ClearValue", &MissionData::ClearValue)("Star1", &MissionData::Star1)(

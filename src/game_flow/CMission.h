@@ -30,6 +30,8 @@ public:
     std::string GetMissionStr(int idx) const;
     // Grades every jump-count mission with n jumps.
     void Grade(int n);
+    // The stars a win with n jumps earns on a mission: 3 up to Star3 jumps, 2 up to Star2, else 1.
+    static int StarsFor(const MissionData& m, int n);
 
     void Start() override;
 

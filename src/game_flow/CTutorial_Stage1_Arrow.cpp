@@ -1,6 +1,8 @@
 // The tutorial's two tween loops and its per-frame place on screen.
 #include "game_flow/CTutorial_Stage1_Arrow.h"
 
+#include <algorithm>
+
 #include "game_flow/CGameManager.h"
 #include "platform/data/FieldList.h"
 #include "platform/render/Camera.h"
@@ -8,6 +10,7 @@
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiTweens.h"
 #include "player/CPlayer.h"
+#include "services/Ads.h"
 
 using namespace engine;
 
@@ -73,9 +76,19 @@ void CTutorial_Stage1_Arrow::HandAlphaEnd() {
 void CTutorial_Stage1_Arrow::PlaceHand() {
     if (!m_Hand || !m_Rect) return;
     if (auto* rt = m_Hand->gameObject().GetComponent<RectTransform>()) {
-        const Vec3 at = Vec3(m_Rect->anchoredPosition, 0.0f) + m_HandOffset + m_Offset;
+        const Vec3 start = Vec3(m_Rect->anchoredPosition, 0.0f) + m_HandOffset;
+        const Vec3 at = start + m_Offset * SlideShare(start.y, *rt);
         rt->anchoredPosition = {at.x, at.y};
     }
+}
+
+float CTutorial_Stage1_Arrow::SlideShare(float startY, const RectTransform& hand) const {
+    const Ads* ads = Ads::Instance();
+    if (!ads || !ads->m_IsBanner || ads->m_BannerPosition != 1 || m_MoveOffset.y >= 0.0f) return 1.0f;
+    constexpr float kBannerGap = 8.0f;  // layout units between the hand and the banner
+    const float lowest = ads->m_fBannerHeight / UiLayout::ScaleOf(hand.gameObject()) + kBannerGap;
+    const float below = hand.sizeDelta.y * hand.pivot.y;  // the hand's reach under its pivot
+    return std::clamp((startY - below - lowest) / -m_MoveOffset.y, 0.0f, 1.0f);
 }
 
 void CTutorial_Stage1_Arrow::Update() {

@@ -43,5 +43,8 @@ private:
     void HandMoveEnd();
     void HandAlphaEnd();
     void PlaceHand();
+    // How much of its slide the hand may make from a start at `startY` (layout units) and stay
+    // clear of a banner at the bottom: 1 without one, less where the slide would reach it.
+    float SlideShare(float startY, const engine::RectTransform& hand) const;
     std::function<void()> Step(void (CTutorial_Stage1_Arrow::*step)());
 };

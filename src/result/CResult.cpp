@@ -79,7 +79,10 @@ void CResult::OnEnable() {
                 Tweens::To<Vec2>(*rt, [rt] { return rt->anchoredPosition; }, [rt](Vec2 v) { rt->anchoredPosition = v; }, to,
                                  m_TextScaleSpeed);
             }
-        if (m_NextButton) m_NextButton->interactable = false;
+        if (m_NextButton) {
+            m_NextButton->interactable = false;
+            m_NextButton->gameObject().SetActive(false);  // a failure has no next stage to offer, not even greyed
+        }
         if (m_TapToNext) m_TapToNext->SetEnabled(false);
         if (m_TapToRetry) m_TapToRetry->SetEnabled(true);
         m_TapToRetryAlphaDown = true;
@@ -94,7 +97,10 @@ void CResult::OnEnable() {
         ScaleBanner(m_TextScaleMax, &CResult::TextBigScaleEnd);
         m_TextRotVec = 1;
         SwingBanner();
-        if (m_NextButton) m_NextButton->interactable = true;
+        if (m_NextButton) {
+            m_NextButton->interactable = true;
+            m_NextButton->gameObject().SetActive(true);
+        }
         ScaleNextButton(m_NBtnScaleMax, m_NBtnScaleSpeed, &CResult::NextBtnBigScaleEnd);
         if (m_TapToNext) m_TapToNext->SetEnabled(true);
         if (m_TapToRetry) m_TapToRetry->SetEnabled(false);

@@ -111,9 +111,44 @@ TEST_F(GameManager, TargetAndCounterDigits) {
     EXPECT_EQ(DigitOf(gm->m_PlayNo1.Get()), "0");
 }
 
+TEST_F(GameManager, StarsBesideTheCounterDimAsEachThresholdIsPassed) {
+    struct Case {
+        int star3, star2;
+        std::vector<int> jumps;    // counts reached one after another in one attempt
+        std::vector<int> onCourse;  // stars lit after each
+    };
+    const std::vector<Case> cases = {
+        {2, 4, {0, 1, 2, 3, 4, 5, 9}, {3, 3, 3, 2, 2, 1, 1}},
+        {1, 1, {0, 1, 2}, {3, 3, 1}},
+        {3, 5, {4}, {2}},  // a continue that brings back four jumps at once
+    };
+    for (const Case& c : cases) {
+        CGameManager* gm = LoadGame(0, false);
+        CMission::MissionData& mission = gm->m_Mission->m_Mission[0];
+        mission.Star3 = c.star3;
+        mission.Star2 = c.star2;
+        ASSERT_EQ(gm->m_PlayStars.size(), 3u);
+        for (size_t step = 0; step < c.jumps.size(); ++step) {
+            SCOPED_TRACE(testing::Message() << "thresholds " << c.star3 << "/" << c.star2 << ", " << c.jumps[step] << " jumps");
+            gm->m_Player->m_OperationCount = c.jumps[step];
+            Frames(1);
+            for (int i = 0; i < 3; ++i) {
+                const Image* star = gm->m_PlayStars[i].Get();
+                EXPECT_EQ(star->sprite, i < c.onCourse[step] ? gm->m_PlayStarOn : gm->m_PlayStarOff) << "star " << i + 1;
+                EXPECT_TRUE(star->IsActiveAndEnabled());
+                EXPECT_FLOAT_EQ(star->color.a, 1.0f);
+            }
+            // What the HUD promises is what a clear with this many jumps earns.
+            gm->m_Mission->Grade(c.jumps[step]);
+            EXPECT_EQ(mission.StarNum, c.onCourse[step]);
+        }
+    }
+}
+
 TEST_F(GameManager, HudStartsByTheGoalPreview) {
     CGameManager* gm = LoadGame(0, true);
     EXPECT_FLOAT_EQ(gm->m_Dyno->color.a, 0.0f);
+    for (auto& star : gm->m_PlayStars) EXPECT_FLOAT_EQ(star->color.a, 0.0f);  // they come with the counter
     EXPECT_TRUE(gm->m_StageText->enabled());
     EXPECT_FALSE(gm->m_ViewButton->enabled());
     EXPECT_FALSE(gm->m_ViewButtonImage->raycastTarget);
@@ -122,6 +157,7 @@ TEST_F(GameManager, HudStartsByTheGoalPreview) {
     Frames(70);  // the stage label fades out, then the counter fades in
     EXPECT_FLOAT_EQ(gm->m_StageText->color.a, 0.0f);
     EXPECT_FLOAT_EQ(gm->m_Dyno->color.a, 1.0f);
+    for (auto& star : gm->m_PlayStars) EXPECT_FLOAT_EQ(star->color.a, 1.0f);
     EXPECT_FALSE(gm->m_StageNoThr->gameObject().activeSelf());
 }
 

@@ -77,8 +77,10 @@ TEST_F(GoalPointer, PinnedToTheEdgeNearestTheGoal) {
         if (c.x != '-') {
             EXPECT_FLOAT_EQ(at.x, c.x == 'l' ? wh : sw - wh);
         }
-        if (c.y != '-') {
-            EXPECT_FLOAT_EQ(at.y, c.y == 'd' ? bottom + hh : sh - hh - top);
+        if (c.y == 'd') {
+            EXPECT_FLOAT_EQ(at.y, bottom + hh);
+        } else if (c.y == 'u') {
+            EXPECT_LE(at.y, sh - hh - top);  // at the top edge, or below the HUD when that is where it lies
         }
         EXPECT_TRUE(pointer->m_Image->enabled() && pointer->m_Flag->enabled() && pointer->m_Arrow->activeSelf());
         const Vec2 arrowAt = At(*pointer->m_Arrow);
@@ -119,4 +121,56 @@ TEST_F(GoalPointer, PicksUpAGoalSetLate) {
     Frames(1);
     EXPECT_EQ(pointer->m_Goal.Get(), goal);
     EXPECT_FLOAT_EQ(At(pointer->gameObject()).x, pointer->m_WidthHalf);
+}
+
+TEST_F(GoalPointer, ClearOfEveryHudControlAndText) {
+    const char* hud[] = {"RetryButton", "TitleButton", "ViewButton", "Dyno",  "PlayNo1",
+                         "PlaySlash",   "PlayTarNo2",  "Star1",      "Star2", "Star3"};
+    struct Case {
+        const char* name;
+        Vec3 goalFromPlayer;  // world units
+        int banner;           // -1 none, 0 top (150 px)
+    };
+    const std::vector<Case> cases = {
+        {"straight above", {0, 60, 0}, -1},          {"above, a little right", {3, 60, 0}, -1},
+        {"above and to the left", {-30, 60, 0}, -1}, {"above and to the right", {30, 60, 0}, -1},
+        {"high on the left", {-300, 40, 0}, -1},      {"high on the right", {300, 40, 0}, -1},
+        {"straight above, a banner at the top", {0, 60, 0}, 0},
+        {"above and to the left, a banner at the top", {-30, 60, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng.LoadSceneNow("B_Game");
+        test::ScriptedAds* ads = test::ScriptedAds::Replace();
+        ads->m_IsBanner = c.banner >= 0;
+        ads->m_BannerPosition = c.banner;
+        ads->m_fBannerHeight = 150.0f;
+        CGoalUI* pointer = Load();
+        goal->transform().SetPosition(player->transform().position() + c.goalFromPlayer);
+        Frames(2);  // the HUD fits itself below the banner, then the pointer follows
+        ScreenRect ring;
+        ASSERT_TRUE(UiLayout::RectOf(*pointer->m_Arrow, ring));
+        const float lowest = Screen::height() - pointer->m_HeightHalf - (c.banner == 0 ? 150.0f : 0.0f);
+        EXPECT_LE(0.5f * (ring.min.y + ring.max.y), lowest + 0.01f);
+        EXPECT_GE(ring.min.x, 0.0f);
+        EXPECT_LE(ring.max.x, static_cast<float>(Screen::width()));
+        for (const char* name : hud) {
+            GameObject* control = GameObject::Find(name);
+            ASSERT_NE(control, nullptr) << name;
+            ScreenRect r;
+            ASSERT_TRUE(UiLayout::RectOf(*control, r));
+            const ScreenRect overlap = r.Intersect(ring);
+            EXPECT_TRUE(overlap.max.x <= overlap.min.x || overlap.max.y <= overlap.min.y) << "covers " << name;
+        }
+        // Pushed out no further than the HUD makes it: the ring touches some control's lower edge.
+        float nearest = 1e9f;
+        for (const char* name : hud) {
+            ScreenRect r;
+            UiLayout::RectOf(*GameObject::Find(name), r);
+            if (r.max.x > ring.min.x && r.min.x < ring.max.x) nearest = std::min(nearest, std::abs(r.min.y - ring.max.y));
+        }
+        if (0.5f * (ring.min.y + ring.max.y) < lowest - 0.01f) {
+            EXPECT_LT(nearest, 1.0f);
+        }
+    }
 }

@@ -1,5 +1,6 @@
 // The first stage's tutorial on the shipped game scene: two loops in step at the character's place
 // on screen, switched off by the first launch and by nothing else.
+#include "game_flow/AdsDoubles.h"
 #include "game_flow/CTutorial.h"
 #include "game_flow/CTutorial_Stage1_Arrow.h"
 #include "platform/render/Camera.h"
@@ -94,4 +95,32 @@ TEST_F(Tutorial, SwitchOnlyTouchesAChildThatExists) {
     EXPECT_EQ(actives(), "001");
     sw->TutorialActive(2, false);
     EXPECT_EQ(actives(), "000");
+}
+
+TEST_F(Tutorial, TheHandStopsShortOfABannerAtTheBottom) {
+    struct Case {
+        int banner;    // -1 none, 0 top, 1 bottom
+        float height;  // px
+    };
+    for (const Case c : {Case{-1, 0.0f}, Case{1, 150.0f}, Case{1, 190.0f}, Case{0, 190.0f}}) {
+        SCOPED_TRACE(testing::Message() << "banner " << c.banner << ", " << c.height << " px");
+        CTutorial_Stage1_Arrow* t = Load();
+        test::ScriptedAds* ads = test::ScriptedAds::Replace();
+        ads->m_IsBanner = c.banner >= 0;
+        ads->m_BannerPosition = c.banner;
+        ads->m_fBannerHeight = c.height;
+        for (int f = 0; f < 200 && t->m_Offset != t->m_MoveOffset; ++f) Frames(1, 0.02f);
+        ASSERT_EQ(t->m_Offset, t->m_MoveOffset);
+        ScreenRect end;
+        ASSERT_TRUE(UiLayout::RectOf(t->m_Hand->gameObject(), end));
+        const float start = t->m_Rect->anchoredPosition.y + t->m_HandOffset.y;  // layout units, before the slide
+        const float slid = start - t->m_Hand->gameObject().GetComponent<RectTransform>()->anchoredPosition.y;
+        if (c.banner == 1) {
+            EXPECT_GE(end.min.y, c.height);
+            EXPECT_GT(slid, 0.0f);
+            EXPECT_LT(slid, -t->m_MoveOffset.y);
+        } else {
+            EXPECT_NEAR(slid, -t->m_MoveOffset.y, 0.5f);  // the whole slide (the doll sways a little)
+        }
+    }
 }

@@ -48,7 +48,7 @@ json GrabThenFall() {
 TEST(AdsPlay, AContinueAfterARewardedVideoWatchedToItsEndResumesAtTheLastGrab) {
     json events = GrabThenFall();
     // The continue button, above the bottom banner.
-    events.push_back({{"frame", 260}, {"type", "tap"}, {"x", 315}, {"y", 324}});
+    events.push_back({{"frame", 260}, {"type", "tap"}, {"x", 315}, {"y", 454}});
     test::TempDir during, after;
     const json watching = PlayWithAds(during, events, 400);
     ASSERT_TRUE(watching.is_object()) << "the run failed";
@@ -128,7 +128,7 @@ TEST(AdsPlay, FailingNetworksLeaveTheGameWithoutAdsAndBackOffInTheLog) {
 
 TEST(AdsPlay, ARecordingKeepsTheAdsItWasPlayedWith) {
     json events = GrabThenFall();
-    events.push_back({{"frame", 260}, {"type", "tap"}, {"x", 315}, {"y", 324}});
+    events.push_back({{"frame", 260}, {"type", "tap"}, {"x", 315}, {"y", 454}});
     test::TempDir dir;
     const std::string rec = dir.str() + "/rec.json", base = std::string(FLINGDOLL_BIN) + " --headless --data-dir ";
     ASSERT_EQ(std::system((base + dir.str() + "/a --ads always --scene B_Game --stage 1 --input " + Write(dir, events) +

@@ -1,6 +1,7 @@
 // The result screen over the shipped game scene: stars recorded only when they improve, the star
 // reveal, the continue offer, what counts as a tap, the ads it asks for, and the three buttons.
 #include <fstream>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,8 @@
 #include "game_flow/SaveRecordStart.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiLayout.h"
 #include "player/CPlayer.h"
@@ -128,6 +131,7 @@ TEST_F(Result, AFailureRecordsNothingAndShowsTheFailureBanner) {
     EXPECT_EQ(catalogue->GetStarNum(), 1);
     EXPECT_EQ(r->m_ResultImage->sprite->path, "sprites/result_failed.png");
     EXPECT_FALSE(r->m_NextButton->interactable);
+    EXPECT_FALSE(r->m_NextButton->gameObject().activeInHierarchy());  // not shown greyed out either
     EXPECT_TRUE(r->m_TapToRetry->enabled());
     EXPECT_FALSE(r->m_TapToNext->enabled());
     EXPECT_EQ(ReadFile(analytics.FilePath()).find("level_complete"), std::string::npos);
@@ -210,6 +214,50 @@ TEST_F(Result, ContinueIsOfferedAfterTwoJumpsWhenARewardedAdIsReady) {
     }
 }
 
+TEST_F(Result, TheFailedViewsControlsAreOpaqueAndContinueStandsApart) {
+    struct Case {
+        const char* name;
+        bool japanese;
+        float banner;  // px at the bottom, 0 for none
+    };
+    for (const Case& c : {Case{"English", false, 0.0f}, Case{"Japanese", true, 0.0f}, Case{"a banner", false, 150.0f}}) {
+        SCOPED_TRACE(c.name);
+        eng.LoadSceneNow("B_Game");
+        ads = test::ScriptedAds::Replace();
+        ads->rewardReady = true;
+        ads->m_IsBanner = c.banner > 0.0f;
+        ads->m_BannerPosition = 1;
+        ads->m_fBannerHeight = c.banner;
+        LocalizationManager::instance->m_Language = c.japanese ? SystemLanguage::Japanese : SystemLanguage::English;
+        Frames(1);
+        gm = GameObject::Find("GameManager")->GetComponent<CGameManager>();
+        gm->m_Player->m_OperationCount = 3;
+        gm->m_Status = CGameManager::EnStatus::Result;
+        gm->m_ResultStatus = EnResult::Failed;
+        eng.LoadSceneNow("B_Result", LoadSceneMode::Additive);
+        Frames(2);
+        Transform* panel = &GameObject::Find("ResultCanvas/Panel")->transform();
+        EXPECT_FALSE(panel->Find("NextButton")->gameObject().activeInHierarchy());
+        std::map<std::string, ScreenRect> shown;
+        for (const char* name : {"ContinueButton", "RetryButton", "TitleButton"}) {
+            GameObject& go = panel->Find(name)->gameObject();
+            ASSERT_TRUE(go.activeInHierarchy()) << name;
+            const auto* image = go.GetComponent<Image>();
+            const auto* button = go.GetComponent<Button>();
+            EXPECT_FLOAT_EQ(image->color.a * button->StateTint().a, 1.0f) << name << " lets the stage show through";
+            ASSERT_TRUE(UiLayout::RectOf(go, shown[name]));
+        }
+        const std::string continueSprite = panel->Find("ContinueButton")->gameObject().GetComponent<Image>()->sprite->path;
+        EXPECT_EQ(continueSprite, c.japanese ? "sprites/button_continue_ad_ja.png" : "sprites/button_continue_ad.png");
+        // Continue well above the retry and title row, none of them under the banner.
+        const float scale = UiLayout::ScaleOf(panel->gameObject());
+        for (const char* name : {"RetryButton", "TitleButton"}) {
+            EXPECT_GE(shown["ContinueButton"].min.y - shown[name].max.y, 60.0f * scale) << name;  // half a button or more
+            EXPECT_GE(shown[name].min.y, c.banner) << name;
+        }
+    }
+}
+
 TEST_F(Result, OnlyATouchThatBeginsAndEndsOutsideTheControlsIsATap) {
     struct Step {
         int finger;
@@ -234,9 +282,9 @@ TEST_F(Result, OnlyATouchThatBeginsAndEndsOutsideTheControlsIsATap) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EndAttempt(EnResult::Failed, 1);  // the next button is there but not interactable: pressing it does nothing
+        EndAttempt(EnResult::Failed, 1);
         Frames(1);
-        const Vec2 button = ScreenPointOf("NextButton");
+        const Vec2 button = ScreenPointOf("RetryButton");  // a press that leaves the button before it ends clicks nothing
         for (const Step& s : c.steps) {
             input.FeedTouch(s.finger, s.phase, s.onNextButton ? button : middle);
             if (!s.sameFrameAsNext) Frames(1);

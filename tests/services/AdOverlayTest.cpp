@@ -1,12 +1,14 @@
 // The local networks' screen: it takes every touch while up, its close button waits for the
 // countdown, a rewarded video closed early is a skip, it stays up across a scene load, and it
-// speaks the game's language.
+// speaks the game's language, with close labels that fit its round button and an "Ad" mark on the banner.
 #include <tuple>
 
 #include <gtest/gtest.h>
 
 #include "game_flow/GameFixture.h"
 #include "platform/core/GameObject.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/TextLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/Text.h"
@@ -39,6 +41,10 @@ protected:
         Vec2 p;
         UiLayout::PivotOf(Part("Close"), p);
         return p;
+    }
+    LocalizationManager* Manager() {
+        LocalizationManager* manager = LocalizationManager::instance.Get();
+        return manager ? manager : eng.CreateGameObject("LocalizationManager")->AddComponent<LocalizationManager>();
     }
     UiEventSystem& ui = systems.EnableUi();
 };
@@ -93,8 +99,7 @@ TEST_F(AdOverlayTest, ARewardedVideoRewardsOnlyWhenWatchedToItsEnd) {
 TEST_F(AdOverlayTest, ItsWordsFollowTheLanguageTheGameRunsIn) {
     ASSERT_TRUE(eng.LoadSceneNow("B_Game"));
     AdOverlay* overlay = Overlay();
-    LocalizationManager* manager = LocalizationManager::instance.Get();
-    if (!manager) manager = eng.CreateGameObject("LocalizationManager")->AddComponent<LocalizationManager>();
+    LocalizationManager* manager = Manager();
     const auto text = [&](GameObject& go) { return go.GetComponent<Text>()->text; };
     for (auto [language, advertisement, skip] : {std::tuple{SystemLanguage::English, "Advertisement", "Skip"},
                                                  std::tuple{SystemLanguage::Japanese, "広告", "スキップ"}}) {
@@ -106,5 +111,75 @@ TEST_F(AdOverlayTest, ItsWordsFollowTheLanguageTheGameRunsIn) {
         EXPECT_EQ(text(Part("Close").transform().Find("Label")->gameObject()), skip);
         Tap(CloseAt());
         EXPECT_FALSE(overlay->IsShowing());
+    }
+}
+
+TEST_F(AdOverlayTest, EveryCloseLabelFitsInsideTheRoundButton) {
+    ASSERT_TRUE(eng.LoadSceneNow("B_Game"));
+    AdOverlay* overlay = Overlay();
+    LocalizationManager* manager = Manager();
+    FontLibrary fonts;
+    GlyphAtlas atlas;
+    GameObject& close = Part("Close");
+    GameObject& labelObject = close.transform().Find("Label")->gameObject();
+    // The ink of the label as drawn, against the round plate's face (54 of the sprite's 128 px radius).
+    auto expectFits = [&](const char* state) {
+        SCOPED_TRACE(state);
+        const Text& label = *labelObject.GetComponent<Text>();
+        ScreenRect button, box;
+        ASSERT_TRUE(UiLayout::RectOf(close, button));
+        ASSERT_TRUE(UiLayout::RectOf(labelObject, box));
+        const FontFace face = label.font == TextFont::Regular ? FontFace::Regular : label.font == TextFont::Bold ? FontFace::Bold : FontFace::Japanese;
+        TextStyle style;
+        style.fontSize = static_cast<int>(label.fontSize * UiLayout::ScaleOf(labelObject));
+        style.alignment = static_cast<TextAlignment>(label.alignment);
+        const LaidOutText laid =
+            TextLayout(*fonts.Get(face), atlas).Layout(label.text, {box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y}, style);
+        ASSERT_FALSE(laid.quads.empty()) << label.text;
+        EXPECT_EQ(laid.lineCount, 1) << label.text;
+        const Vec2 centre = 0.5f * (button.min + button.max);
+        const float radius = 0.5f * (button.max.x - button.min.x) * 54.0f / 64.0f;
+        for (const TextQuad& q : laid.quads)
+            for (Vec2 corner : {Vec2(q.rect.x, q.rect.y), Vec2(q.rect.z, q.rect.y), Vec2(q.rect.x, q.rect.w), Vec2(q.rect.z, q.rect.w)})
+                EXPECT_LE(glm::distance(corner, centre), radius) << "'" << label.text << "' reaches past the button";
+    };
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Japanese}) {
+        SCOPED_TRACE(language == SystemLanguage::Japanese ? "Japanese" : "English");
+        manager->m_Language = language;
+        overlay->m_CloseAfter = 0.5f;
+        overlay->ShowInterstitial([] {});
+        Frames(1);
+        expectFits("the countdown");
+        Frames(40);
+        ASSERT_NE(overlay->CloseButton(), nullptr);
+        expectFits("close");
+        Tap(CloseAt());
+        overlay->ShowRewarded([] {}, [](bool) {});
+        Frames(1);
+        expectFits("skip");
+        Tap(CloseAt());
+        ASSERT_FALSE(overlay->IsShowing());
+    }
+}
+
+TEST_F(AdOverlayTest, TheBannerCarriesAnAdMarkInItsCorner) {
+    ASSERT_TRUE(eng.LoadSceneNow("B_Game"));
+    AdOverlay* overlay = Overlay();
+    LocalizationManager* manager = Manager();
+    Transform& banner = *overlay->gameObject().transform().Find("Banner");
+    GameObject& mark = banner.Find("AdMark")->gameObject();
+    for (auto [language, word, top] : {std::tuple{SystemLanguage::English, "Ad", false}, std::tuple{SystemLanguage::Japanese, "広告", true}}) {
+        SCOPED_TRACE(word);
+        manager->m_Language = language;
+        overlay->ShowBanner(top, 100.0f);
+        Frames(1);
+        EXPECT_TRUE(mark.activeInHierarchy());
+        EXPECT_EQ(mark.transform().Find("Label")->gameObject().GetComponent<Text>()->text, word);
+        ScreenRect inside, strip;
+        ASSERT_TRUE(UiLayout::RectOf(mark, inside));
+        ASSERT_TRUE(UiLayout::RectOf(banner.gameObject(), strip));
+        EXPECT_TRUE(strip.Contains(inside.min) && strip.Contains(inside.max));
+        EXPECT_LT(inside.max.x - inside.min.x, 0.1f * (strip.max.x - strip.min.x));  // a small mark, not a second banner
+        EXPECT_LT(inside.min.x - strip.min.x, 10.0f);  // in the left corner
     }
 }

@@ -1,5 +1,5 @@
-// The result screen: the banners in coloured outlined lettering, the tap prompts, and the faces of
-// the next and continue buttons; all of them in Japanese as well.
+// The result screen: the banners in coloured outlined lettering, the tap prompts, and the face of
+// the next button; all of them in Japanese as well.
 #include <algorithm>
 #include <string>
 
@@ -9,11 +9,6 @@
 
 namespace sprites {
 
-namespace {
-
-constexpr float kBannerInk = 9.0f;  // px of dark rim round the banner letters
-
-// A line of text scaled to fit a box (px, y down) and centred in it.
 Shape Fitted(const OutlineFont& font, const std::string& text, glm::vec2 centre, glm::vec2 box) {
     const TextOutline o = font.Outline(text);
     const glm::vec2 ink = o.max - o.min;
@@ -21,6 +16,10 @@ Shape Fitted(const OutlineFont& font, const std::string& text, glm::vec2 centre,
     const glm::vec2 mid = (o.min + o.max) * 0.5f;
     return o.Placed(scale, {centre.x - mid.x * scale, centre.y + mid.y * scale});
 }
+
+namespace {
+
+constexpr float kBannerInk = 9.0f;  // px of dark rim round the banner letters
 
 // Top to bottom from `top` to `bottom` colour across the height of a sprite.
 Paint Gradient(glm::vec4 top, glm::vec4 bottom, float height) {
@@ -53,18 +52,6 @@ void AddResultPrompt(std::vector<SpriteRecipe>& book, const OutlineFont& bold, c
                     kLetteringDensity});
 }
 
-// A rounded plate with a darker lip below, a light band on top, and a label with an optional icon.
-void PaintButtonFace(Canvas& c, const Shape& label, glm::vec4 face, glm::vec4 lip) {
-    const glm::vec2 size{static_cast<float>(c.Width()), static_cast<float>(c.Height())};
-    const glm::vec2 half = size * 0.5f - 4.0f;
-    c.Fill(Shape::RoundedRect(size * 0.5f, half, 40.0f), kInk);
-    c.Fill(Shape::RoundedRect(size * 0.5f + glm::vec2(0.0f, 2.0f), half - glm::vec2(5.0f, 7.0f), 35.0f), lip);
-    c.Fill(Shape::RoundedRect(size * 0.5f - glm::vec2(0.0f, 4.0f), half - glm::vec2(5.0f, 11.0f), 33.0f), face);
-    c.Fill(Shape::RoundedRect({size.x * 0.5f, size.y * 0.3f}, {half.x - 30.0f, 9.0f}, 9.0f), glm::vec4(1.0f, 1.0f, 1.0f, 0.3f));
-    c.Fill(label.Grown(kInkWidth), kInk);
-    c.Fill(label, kWhite);
-}
-
 void AddButton(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const std::string& file, const std::string& text,
                bool withTriangle, glm::vec4 face, glm::vec4 lip) {
     book.push_back({file, 360, 128, [&bold, text, withTriangle, face, lip](Canvas& c) {
@@ -86,10 +73,20 @@ void RoundButton(Canvas& c) {
 
 }  // namespace
 
+void PaintButtonFace(Canvas& c, const Shape& label, glm::vec4 face, glm::vec4 lip) {
+    const glm::vec2 size{static_cast<float>(c.Width()), static_cast<float>(c.Height())};
+    const glm::vec2 half = size * 0.5f - 4.0f;
+    c.Fill(Shape::RoundedRect(size * 0.5f, half, 40.0f), kInk);
+    c.Fill(Shape::RoundedRect(size * 0.5f + glm::vec2(0.0f, 2.0f), half - glm::vec2(5.0f, 7.0f), 35.0f), lip);
+    c.Fill(Shape::RoundedRect(size * 0.5f - glm::vec2(0.0f, 4.0f), half - glm::vec2(5.0f, 11.0f), 33.0f), face);
+    c.Fill(Shape::RoundedRect({size.x * 0.5f, size.y * 0.3f}, {half.x - 30.0f, 9.0f}, 9.0f), glm::vec4(1.0f, 1.0f, 1.0f, 0.3f));
+    c.Fill(label.Grown(kInkWidth), kInk);
+    c.Fill(label, kWhite);
+}
+
 void AddResultSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const OutlineFont& japanese) {
     const glm::vec4 gold{1.0f, 0.93f, 0.35f, 1.0f}, orange{1.0f, 0.55f, 0.08f, 1.0f};
     const glm::vec4 green{0.30f, 0.82f, 0.35f, 1.0f}, greenLip{0.13f, 0.52f, 0.18f, 1.0f};
-    const glm::vec4 amber{1.0f, 0.62f, 0.15f, 1.0f}, amberLip{0.75f, 0.35f, 0.05f, 1.0f};
     // Each label in English, then in Japanese under the same file name with "_ja".
     struct Words {
         const char* file;
@@ -111,8 +108,7 @@ void AddResultSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold, 
         Words words;
         bool withTriangle;
         glm::vec4 face, lip;
-    } buttons[] = {{{"button_next", "NEXT", "つぎへ"}, true, green, greenLip},
-                   {{"button_continue", "CONTINUE", "コンティニュー"}, false, amber, amberLip}};
+    } buttons[] = {{{"button_next", "NEXT", "つぎへ"}, true, green, greenLip}};
     for (const bool ja : {false, true}) {
         const OutlineFont& font = ja ? japanese : bold;
         const auto file = [ja](const Words& w) { return std::string(w.file) + (ja ? "_ja.png" : ".png"); };

@@ -11,6 +11,7 @@ std::vector<SpriteRecipe> SpriteBook(const OutlineFont& bold, const OutlineFont&
     AddMenuSprites(book, bold, japanese);
     AddResultSprites(book, bold, japanese);
     AddShopSprites(book);
+    AddPlaySprites(book, bold, japanese);
     return book;
 }
 

@@ -41,5 +41,11 @@ void AddIconSprites(std::vector<SpriteRecipe>& book);
 void AddMenuSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const OutlineFont& japanese);
 void AddResultSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const OutlineFont& japanese);
 void AddShopSprites(std::vector<SpriteRecipe>& book);
+void AddPlaySprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const OutlineFont& japanese);
+
+// Shared painting: a line of text scaled to fit a box (px, y down) and centred in it; a button's
+// rounded plate with a darker lip below, a light band on top and a white inked label.
+Shape Fitted(const OutlineFont& font, const std::string& text, glm::vec2 centre, glm::vec2 box);
+void PaintButtonFace(Canvas& c, const Shape& label, glm::vec4 face, glm::vec4 lip);
 
 }  // namespace sprites

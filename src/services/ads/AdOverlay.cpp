@@ -35,12 +35,13 @@ struct Words {
     const char* watchToContinue;
     const char* close;
     const char* skip;
+    const char* adMark;  // the banner's corner mark
 };
 const Words& WordsNow() {
     static const Words english{"Fling Doll  -  sixty stages to swing through", "Advertisement", "Sixty stages to swing through",
-                               "Watch to the end to continue", "Close", "Skip"};
+                               "Watch to the end to continue", "Close", "Skip", "Ad"};
     static const Words japanese{"フリングドール  -  60のステージをスイングしよう", "広告", "60のステージをスイングしよう",
-                                "さいごまで見るとコンティニュー", "とじる", "スキップ"};
+                                "さいごまで見るとコンティニュー", "とじる", "スキップ", "広告"};
     return LocalizationManager::RunsIn(SystemLanguage::Japanese) ? japanese : english;
 }
 }  // namespace
@@ -57,6 +58,7 @@ void AdOverlay::Awake() {
     close_ = ComponentOf<Button>(close);
     closeLabel_ = ComponentOf<Text>(Child(close, "Label"));
     bannerLabel_ = ComponentOf<Text>(Child(banner_, "Label"));
+    bannerMark_ = ComponentOf<Text>(Child(Child(banner_, "AdMark"), "Label"));
     screenLabel_ = ComponentOf<Text>(Child(screen_, "Label"));
     if (close_) close_->AddListener([this] { ClickClose(); });
     if (screen_) screen_->SetActive(false);
@@ -117,6 +119,7 @@ void AdOverlay::ShowBanner(bool top, float heightPixels) {
 }
 
 void AdOverlay::Update() {
+    if (bannerMark_ && banner_->activeSelf()) bannerMark_->text = WordsNow().adMark;
     if (kind_ == Kind::None) return;
     elapsed_ += Time::deltaTime();
     const float left = std::max(0.0f, length_ - elapsed_);

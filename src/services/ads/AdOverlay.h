@@ -59,6 +59,7 @@ private:
     engine::Text* caption_ = nullptr;
     engine::Text* closeLabel_ = nullptr;
     engine::Text* bannerLabel_ = nullptr;
+    engine::Text* bannerMark_ = nullptr;  // "Ad" in the banner's corner
     engine::Text* screenLabel_ = nullptr;
     engine::Button* close_ = nullptr;
 };
