@@ -41,7 +41,9 @@ void CPlayer::Fields(FieldList<CPlayer>& f) {
         "m_bComp", &CPlayer::m_bComp, state)("m_CompCnt", &CPlayer::m_CompCnt, state)("m_CompMax", &CPlayer::m_CompMax)(
         "m_TouchIdx", &CPlayer::m_TouchIdx, state)("m_Status", &CPlayer::m_Status, state)(
         "m_FallStatus", &CPlayer::m_FallStatus, state)("m_ModelSetUp", &CPlayer::m_ModelSetUp)(
-        "m_JumpAudio", &CPlayer::m_JumpAudio);
+        "m_JumpAudio", &CPlayer::m_JumpAudio)("m_FloorContacts", &CPlayer::m_FloorContacts, state)(
+        "m_bLiftedOff", &CPlayer::m_bLiftedOff, state)("m_LiftOffSteps", &CPlayer::m_LiftOffSteps, state)(
+        "m_LiftOffMax", &CPlayer::m_LiftOffMax);
 }
 
 // ---- helpers --------------------------------------------------------------------------------
@@ -166,6 +168,8 @@ void CPlayer::Init() {
     }
     m_Status = EnStatus::OpeningBefore;
     m_bFirstFly = m_bResult = false;
+    m_bLiftedOff = false;
+    m_LiftOffSteps = 0;
     m_OperationCount = 0;
     m_ReboundPos = transform().position();
     m_TouchIdx = -1;
@@ -231,6 +235,16 @@ void CPlayer::LateUpdate() {
 }
 
 void CPlayer::FixedUpdate() {
+    // After the first launch's impulse: clear of every floor is off; still on one after
+    // m_LiftOffMax steps, the launch has landed where it stood.
+    if (m_bFirstFly && !m_bLiftedOff && !m_bFly) {
+        if (m_FloorContacts <= 0) {
+            m_bLiftedOff = true;
+        } else if (++m_LiftOffSteps > m_LiftOffMax) {
+            m_bLiftedOff = true;
+            TouchFloor();
+        }
+    }
     if (m_bFly) {
         ResetForceChildAll();
         AddForceChileAll(m_PowerVec, false);
@@ -396,6 +410,7 @@ void CPlayer::TouchFloor() {
     for (auto& g : m_GrabList)
         if (g && g->grabbed) return;
     if (!m_bFirstFly || m_bResult) return;
+    if (!m_bLiftedOff) return;  // the take-off's own contact
     m_bResult = true;
     if (m_GameManager && m_GameManager->m_Status != CGameManager::EnStatus::Result) {
         m_GameManager->m_Status = CGameManager::EnStatus::Result;

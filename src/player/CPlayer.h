@@ -61,6 +61,12 @@ public:
     EnFallStatus m_FallStatus = EnFallStatus::None;
     engine::Ref<ModelDataSetup> m_ModelSetUp;
     engine::AudioClipPtr m_JumpAudio;  // played at each launch
+    // The take-off: floor contacts of the first launch that began or went on before the character
+    // left the floor are the launch's own, not a landing.
+    int32_t m_FloorContacts = 0;  // the character's colliders touching a floor now (the floors count them)
+    bool m_bLiftedOff = false;    // the first launch has left the floor (or stayed on it too long)
+    int32_t m_LiftOffSteps = 0;   // physics steps since the first launch's impulse, still on the floor
+    int32_t m_LiftOffMax = 10;    // steps on the floor after which the launch has landed where it stood
 
     void Init();
     EnStatus getStatus() const { return m_Status; }
