@@ -216,9 +216,14 @@ void CPlayer::Update() {
         if (m_GameManager && m_GameManager->m_Status != CGameManager::EnStatus::InGame &&
             m_GameManager->m_Status != CGameManager::EnStatus::CameraView)
             return;
-        if (!UiLayout::IsPointerOverUi(0)) {
-            if (Input::GetMouseButtonDown(0)) FuncMoveTouchDown();
-            if (Input::GetMouseButtonUp(0)) FuncMoveTouchUp();
+        // A press on a control stays the control's; one on the play area owns its release, wherever.
+        if (Input::GetMouseButtonDown(0) && !UiLayout::IsPointerOverUi(0)) {
+            FuncMoveTouchDown();
+            m_bMovePress = true;
+        }
+        if (Input::GetMouseButtonUp(0) && (m_bMovePress || !UiLayout::IsPointerOverUi(0))) {
+            FuncMoveTouchUp();
+            m_bMovePress = false;
         }
         if (m_RootRigid) {
             transform().SetPosition(m_RootRigid->transform().position() - m_MoveTrans);
@@ -295,7 +300,9 @@ void CPlayer::OpeningEnd() {
 void CPlayer::ProcessTouches() {
     for (int i = 0; i < Input::touchCount(); ++i) {
         const Touch t = Input::GetTouch(i);
-        if (UiLayout::IsPointerOverUi(t.fingerId)) continue;
+        // A press on a control stays the control's; a drag begun on the play area owns its moves
+        // and its release wherever the finger goes (over the HUD, the banner, off the screen).
+        if (t.phase == TouchPhase::Began && UiLayout::IsPointerOverUi(t.fingerId)) continue;
         switch (t.phase) {
             case TouchPhase::Moved:
             case TouchPhase::Stationary:
@@ -303,6 +310,9 @@ void CPlayer::ProcessTouches() {
                 break;
             case TouchPhase::Ended:
                 if (t.fingerId == m_TouchIdx && m_DragStart) {
+                    // Where the finger lifts is the drag's last step (the window often hears the
+                    // last move and the release in one frame).
+                    FuncTouchDrag(Vec3(t.position, 0.0f) - m_MouseDownPos);
                     FuncTouchUp();
                     m_TouchIdx = -1;
                 }
@@ -377,6 +387,7 @@ Routine CPlayer::JumpAnimation(float wait) {
 void CPlayer::SetFlyAway() {
     if (m_ParabolaLine) m_ParabolaLine->SetDrawFlag(false);
     m_Status = EnStatus::Move;
+    m_bMovePress = false;
     m_DragStart = false;
     m_WaitJump = false;
     if (m_RootRigid) m_RootRigid->SetKinematic(false);

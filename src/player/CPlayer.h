@@ -121,6 +121,8 @@ private:
     void MoveLookTarget(engine::Vec3 to, float seconds, void (CPlayer::*onComplete)());
     void SetAnimatorBool(const char* name, bool value);
     void SetPuppet(float pin, float muscle, float spring);
+
+    bool m_bMovePress = false;  // the primary pointer went down on the play area in this flight
 };
 
 ENGINE_ENUM_NAMES(CPlayer::EnStatus, "OpeningBefore", "Opening", "Stop", "Move", "Grab", "RespawnGrab")
