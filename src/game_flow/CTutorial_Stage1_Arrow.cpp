@@ -8,6 +8,7 @@
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiTweens.h"
 #include "player/CPlayer.h"
+#include "player/DesignScreen.h"
 
 using namespace engine;
 
@@ -55,7 +56,9 @@ void CTutorial_Stage1_Arrow::AlphaEnd() {
 
 // Hand loop: slide, fade, start over at the root.
 void CTutorial_Stage1_Arrow::SlideHand() {
-    Tweens::To<Vec3>(*this, [this] { return m_Offset; }, [this](Vec3 v) { m_Offset = v; }, m_MoveOffset, m_AnimSpeed)
+    // The slide is the drag it teaches, measured as the launch measures drags: in design pixels.
+    const float layoutUnits = m_Hand ? DesignScreen::Scale() / UiLayout::ScaleOf(m_Hand->gameObject()) : 1.0f;
+    Tweens::To<Vec3>(*this, [this] { return m_Offset; }, [this](Vec3 v) { m_Offset = v; }, m_MoveOffset * layoutUnits, m_AnimSpeed)
         .OnComplete(Step(&CTutorial_Stage1_Arrow::HandMoveEnd));
 }
 

@@ -18,6 +18,7 @@
 #include "platform/ui/UiLayout.h"
 #include "player/CDrawParabolaLine.h"
 #include "player/CGrab.h"
+#include "player/DesignScreen.h"
 #include "player/ModelDataSetup.h"
 #include "services/SoundManager.h"
 
@@ -303,16 +304,17 @@ void CPlayer::ProcessTouches() {
         // A press on a control stays the control's; a drag begun on the play area owns its moves
         // and its release wherever the finger goes (over the HUD, the banner, off the screen).
         if (t.phase == TouchPhase::Began && UiLayout::IsPointerOverUi(t.fingerId)) continue;
+        const Vec3 at(DesignScreen::FromScreen(t.position), 0.0f);  // the launch counts design pixels
         switch (t.phase) {
             case TouchPhase::Moved:
             case TouchPhase::Stationary:
-                if (t.fingerId == m_TouchIdx && m_DragStart) FuncTouchDrag(Vec3(t.position, 0.0f) - m_MouseDownPos);
+                if (t.fingerId == m_TouchIdx && m_DragStart) FuncTouchDrag(at - m_MouseDownPos);
                 break;
             case TouchPhase::Ended:
                 if (t.fingerId == m_TouchIdx && m_DragStart) {
                     // Where the finger lifts is the drag's last step (the window often hears the
                     // last move and the release in one frame).
-                    FuncTouchDrag(Vec3(t.position, 0.0f) - m_MouseDownPos);
+                    FuncTouchDrag(at - m_MouseDownPos);
                     FuncTouchUp();
                     m_TouchIdx = -1;
                 }
@@ -320,7 +322,7 @@ void CPlayer::ProcessTouches() {
             case TouchPhase::Canceled: break;
             case TouchPhase::Began:
                 if (m_TouchIdx < 0 && !m_DragStart && !m_WaitJump) {
-                    m_MouseDownPos = Vec3(t.position, 0.0f);
+                    m_MouseDownPos = at;
                     FuncTouchDown();
                     m_TouchIdx = t.fingerId;
                 }

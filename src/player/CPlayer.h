@@ -27,7 +27,7 @@ public:
     enum class EnFallStatus : int32_t { None = 0, Up = 1, Down = 2 };
 
     engine::Ref<engine::RigidBody> m_RootRigid;
-    engine::Vec3 m_MouseDownPos{0.0f};  // pixels, z 0
+    engine::Vec3 m_MouseDownPos{0.0f};  // design pixels (DesignScreen), z 0
     bool m_DragStart = false;
     engine::Ref<engine::GameObject> m_LookTarget;
     engine::Vec3 m_PowerVec{0.0f};  // world units per second

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -93,6 +94,24 @@ inline int SlowAndHoldFirstGesture(json& events, int span, int hold) {
     events[g[0].ended]["frame"] = events[g[0].ended]["frame"].get<int>() + hold;
     for (size_t i = g[0].ended + 1; i < events.size(); ++i) events[i]["frame"] = events[i]["frame"].get<int>() + added + hold;
     return added + hold;
+}
+
+// The input as played on a screen of `width` x `height` pixels instead of 630 x 1120: the design
+// screen fitted inside this one (scaled by the smaller ratio) and centred, every position where it
+// lies in that frame; on a screen of the design's shape, the same place relative to the screen.
+inline json OnScreen(json events, double width, double height) {
+    const double s = std::min(width / 630.0, height / 1120.0);
+    const double left = (width - 630.0 * s) / 2.0, bottom = (height - 1120.0 * s) / 2.0;
+    auto place = [&](json& x, json& y) {
+        x = left + x.get<double>() * s;
+        y = bottom + y.get<double>() * s;
+    };
+    for (json& e : events) {
+        if (e.contains("x")) place(e["x"], e["y"]);
+        if (e.contains("from")) place(e["from"][0], e["from"][1]);
+        if (e.contains("to")) place(e["to"][0], e["to"][1]);
+    }
+    return events;
 }
 
 }  // namespace play_test
