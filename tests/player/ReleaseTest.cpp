@@ -1,7 +1,7 @@
 // Where a slingshot drag ends: a drag begun on the play area owns its release wherever the finger
 // lifts (over the banner, over a HUD button, off the screen) and launches as anywhere else, clicking
 // nothing; a press that begins on a control stays the control's.
-#include <functional>
+#include <string>
 
 #include "platform/anim/Animator.h"
 #include "platform/ui/UiLayout.h"
