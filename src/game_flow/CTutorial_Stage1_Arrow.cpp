@@ -10,6 +10,7 @@
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiTweens.h"
 #include "player/CPlayer.h"
+#include "player/DesignScreen.h"
 #include "services/Ads.h"
 
 using namespace engine;
@@ -58,7 +59,7 @@ void CTutorial_Stage1_Arrow::AlphaEnd() {
 
 // Hand loop: slide, fade, start over at the root.
 void CTutorial_Stage1_Arrow::SlideHand() {
-    Tweens::To<Vec3>(*this, [this] { return m_Offset; }, [this](Vec3 v) { m_Offset = v; }, m_MoveOffset, m_AnimSpeed)
+    Tweens::To<Vec3>(*this, [this] { return m_Offset; }, [this](Vec3 v) { m_Offset = v; }, Slide(), m_AnimSpeed)
         .OnComplete(Step(&CTutorial_Stage1_Arrow::HandMoveEnd));
 }
 
@@ -82,13 +83,20 @@ void CTutorial_Stage1_Arrow::PlaceHand() {
     }
 }
 
+// The slide is the drag it teaches, measured as the launch measures drags: in design pixels.
+Vec3 CTutorial_Stage1_Arrow::Slide() const {
+    const float layoutUnits = m_Hand ? DesignScreen::Scale() / UiLayout::ScaleOf(m_Hand->gameObject()) : 1.0f;
+    return m_MoveOffset * layoutUnits;
+}
+
 float CTutorial_Stage1_Arrow::SlideShare(float startY, const RectTransform& hand) const {
     const Ads* ads = Ads::Instance();
-    if (!ads || !ads->m_IsBanner || ads->m_BannerPosition != 1 || m_MoveOffset.y >= 0.0f) return 1.0f;
+    const float slide = Slide().y;
+    if (!ads || !ads->m_IsBanner || ads->m_BannerPosition != 1 || slide >= 0.0f) return 1.0f;
     constexpr float kBannerGap = 8.0f;  // layout units between the hand and the banner
     const float lowest = ads->m_fBannerHeight / UiLayout::ScaleOf(hand.gameObject()) + kBannerGap;
     const float below = hand.sizeDelta.y * hand.pivot.y;  // the hand's reach under its pivot
-    return std::clamp((startY - below - lowest) / -m_MoveOffset.y, 0.0f, 1.0f);
+    return std::clamp((startY - below - lowest) / -slide, 0.0f, 1.0f);
 }
 
 void CTutorial_Stage1_Arrow::Update() {

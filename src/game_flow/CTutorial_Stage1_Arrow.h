@@ -28,7 +28,7 @@ public:
     engine::Vec3 m_Offset{0.0f};                // layout units: the hand's slide so far
     engine::Vec3 m_PlayerOffset{0.0f};          // world units added to the character before projecting
     engine::Vec3 m_HandOffset{0.0f};            // layout units from the root
-    engine::Vec3 m_MoveOffset{0.0f};            // layout units where each slide ends
+    engine::Vec3 m_MoveOffset{0.0f};            // design pixels (DesignScreen) where each slide ends
 
     void Start() override;
     void Update() override;
@@ -43,6 +43,7 @@ private:
     void HandMoveEnd();
     void HandAlphaEnd();
     void PlaceHand();
+    engine::Vec3 Slide() const;  // the hand's whole slide, in its layout units
     // How much of its slide the hand may make from a start at `startY` (layout units) and stay
     // clear of a banner at the bottom: 1 without one, less where the slide would reach it.
     float SlideShare(float startY, const engine::RectTransform& hand) const;

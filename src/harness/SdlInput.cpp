@@ -32,19 +32,32 @@ int SdlInput::FingerId(SDL_FingerID id, bool down) {
     }
 }
 
+void SdlInput::ReleaseMouse(Vec2 at) {
+    mouseDown_ = false;
+    input_.FeedTouch(0, TouchPhase::Ended, at);
+}
+
 bool SdlInput::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: return false;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEBUTTONDOWN: {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
-            input_.FeedTouch(0, mouseDown_ ? TouchPhase::Began : TouchPhase::Ended,
-                             Pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            if (mouseDown_) ReleaseMouse(mouseAt_);  // the last press's release never came
+            mouseDown_ = true;
+            mouseAt_ = Pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            input_.FeedTouch(0, TouchPhase::Began, mouseAt_);
+            break;
+        }
+        case SDL_MOUSEBUTTONUP:
+            // SDL holds the mouse while a button is down, so a release off the window arrives too,
+            // at its place outside. A release whose press this window never saw is nobody's.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            ReleaseMouse(Pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-            input_.FeedTouch(0, TouchPhase::Moved, Pixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            mouseAt_ = Pixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            input_.FeedTouch(0, TouchPhase::Moved, mouseAt_);
             break;
         case SDL_MOUSEWHEEL: {
             const float lines = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
@@ -70,7 +83,11 @@ bool SdlInput::Handle(const SDL_Event& e) {
             input_.FeedKey(SDL_GetKeyName(e.key.keysym.sym));
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_.SetFocus(false);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                // The button goes up where this window cannot hear it: it lets go where it was last.
+                if (mouseDown_) ReleaseMouse(mouseAt_);
+                engine_.SetFocus(false);
+            }
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.SetFocus(true);
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 const glm::ivec2 px = window_.DrawableSize();

@@ -25,10 +25,12 @@ public:
 private:
     engine::Vec2 Pixels(float x, float y) const;  // window points (top-left) to pixels (bottom-left)
     int FingerId(SDL_FingerID id, bool down);
+    void ReleaseMouse(engine::Vec2 at);  // finger 0 ends at `at`
 
     engine::Input& input_;
     engine::Engine& engine_;
     engine::Window& window_;
     bool mouseDown_ = false;
+    engine::Vec2 mouseAt_{0.0f};  // pixels: where the held mouse was last
     std::map<SDL_FingerID, int> fingers_;
 };

@@ -18,6 +18,7 @@
 #include "platform/ui/UiLayout.h"
 #include "player/CDrawParabolaLine.h"
 #include "player/CGrab.h"
+#include "player/DesignScreen.h"
 #include "player/ModelDataSetup.h"
 #include "services/SoundManager.h"
 
@@ -41,7 +42,9 @@ void CPlayer::Fields(FieldList<CPlayer>& f) {
         "m_bComp", &CPlayer::m_bComp, state)("m_CompCnt", &CPlayer::m_CompCnt, state)("m_CompMax", &CPlayer::m_CompMax)(
         "m_TouchIdx", &CPlayer::m_TouchIdx, state)("m_Status", &CPlayer::m_Status, state)(
         "m_FallStatus", &CPlayer::m_FallStatus, state)("m_ModelSetUp", &CPlayer::m_ModelSetUp)(
-        "m_JumpAudio", &CPlayer::m_JumpAudio);
+        "m_JumpAudio", &CPlayer::m_JumpAudio)("m_FloorContacts", &CPlayer::m_FloorContacts, state)(
+        "m_bLiftedOff", &CPlayer::m_bLiftedOff, state)("m_LiftOffSteps", &CPlayer::m_LiftOffSteps, state)(
+        "m_LiftOffMax", &CPlayer::m_LiftOffMax);
 }
 
 // ---- helpers --------------------------------------------------------------------------------
@@ -166,6 +169,8 @@ void CPlayer::Init() {
     }
     m_Status = EnStatus::OpeningBefore;
     m_bFirstFly = m_bResult = false;
+    m_bLiftedOff = false;
+    m_LiftOffSteps = 0;
     m_OperationCount = 0;
     m_ReboundPos = transform().position();
     m_TouchIdx = -1;
@@ -212,9 +217,14 @@ void CPlayer::Update() {
         if (m_GameManager && m_GameManager->m_Status != CGameManager::EnStatus::InGame &&
             m_GameManager->m_Status != CGameManager::EnStatus::CameraView)
             return;
-        if (!UiLayout::IsPointerOverUi(0)) {
-            if (Input::GetMouseButtonDown(0)) FuncMoveTouchDown();
-            if (Input::GetMouseButtonUp(0)) FuncMoveTouchUp();
+        // A press on a control stays the control's; one on the play area owns its release, wherever.
+        if (Input::GetMouseButtonDown(0) && !UiLayout::IsPointerOverUi(0)) {
+            FuncMoveTouchDown();
+            m_bMovePress = true;
+        }
+        if (Input::GetMouseButtonUp(0) && (m_bMovePress || !UiLayout::IsPointerOverUi(0))) {
+            FuncMoveTouchUp();
+            m_bMovePress = false;
         }
         if (m_RootRigid) {
             transform().SetPosition(m_RootRigid->transform().position() - m_MoveTrans);
@@ -231,6 +241,16 @@ void CPlayer::LateUpdate() {
 }
 
 void CPlayer::FixedUpdate() {
+    // After the first launch's impulse: clear of every floor is off; still on one after
+    // m_LiftOffMax steps, the launch has landed where it stood.
+    if (m_bFirstFly && !m_bLiftedOff && !m_bFly) {
+        if (m_FloorContacts <= 0) {
+            m_bLiftedOff = true;
+        } else if (++m_LiftOffSteps > m_LiftOffMax) {
+            m_bLiftedOff = true;
+            TouchFloor();
+        }
+    }
     if (m_bFly) {
         ResetForceChildAll();
         AddForceChileAll(m_PowerVec, false);
@@ -281,14 +301,20 @@ void CPlayer::OpeningEnd() {
 void CPlayer::ProcessTouches() {
     for (int i = 0; i < Input::touchCount(); ++i) {
         const Touch t = Input::GetTouch(i);
-        if (UiLayout::IsPointerOverUi(t.fingerId)) continue;
+        // A press on a control stays the control's; a drag begun on the play area owns its moves
+        // and its release wherever the finger goes (over the HUD, the banner, off the screen).
+        if (t.phase == TouchPhase::Began && UiLayout::IsPointerOverUi(t.fingerId)) continue;
+        const Vec3 at(DesignScreen::FromScreen(t.position), 0.0f);  // the launch counts design pixels
         switch (t.phase) {
             case TouchPhase::Moved:
             case TouchPhase::Stationary:
-                if (t.fingerId == m_TouchIdx && m_DragStart) FuncTouchDrag(Vec3(t.position, 0.0f) - m_MouseDownPos);
+                if (t.fingerId == m_TouchIdx && m_DragStart) FuncTouchDrag(at - m_MouseDownPos);
                 break;
             case TouchPhase::Ended:
                 if (t.fingerId == m_TouchIdx && m_DragStart) {
+                    // Where the finger lifts is the drag's last step (the window often hears the
+                    // last move and the release in one frame).
+                    FuncTouchDrag(at - m_MouseDownPos);
                     FuncTouchUp();
                     m_TouchIdx = -1;
                 }
@@ -296,7 +322,7 @@ void CPlayer::ProcessTouches() {
             case TouchPhase::Canceled: break;
             case TouchPhase::Began:
                 if (m_TouchIdx < 0 && !m_DragStart && !m_WaitJump) {
-                    m_MouseDownPos = Vec3(t.position, 0.0f);
+                    m_MouseDownPos = at;
                     FuncTouchDown();
                     m_TouchIdx = t.fingerId;
                 }
@@ -363,6 +389,7 @@ Routine CPlayer::JumpAnimation(float wait) {
 void CPlayer::SetFlyAway() {
     if (m_ParabolaLine) m_ParabolaLine->SetDrawFlag(false);
     m_Status = EnStatus::Move;
+    m_bMovePress = false;
     m_DragStart = false;
     m_WaitJump = false;
     if (m_RootRigid) m_RootRigid->SetKinematic(false);
@@ -396,6 +423,7 @@ void CPlayer::TouchFloor() {
     for (auto& g : m_GrabList)
         if (g && g->grabbed) return;
     if (!m_bFirstFly || m_bResult) return;
+    if (!m_bLiftedOff) return;  // the take-off's own contact
     m_bResult = true;
     if (m_GameManager && m_GameManager->m_Status != CGameManager::EnStatus::Result) {
         m_GameManager->m_Status = CGameManager::EnStatus::Result;

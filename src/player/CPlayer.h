@@ -27,7 +27,7 @@ public:
     enum class EnFallStatus : int32_t { None = 0, Up = 1, Down = 2 };
 
     engine::Ref<engine::RigidBody> m_RootRigid;
-    engine::Vec3 m_MouseDownPos{0.0f};  // pixels, z 0
+    engine::Vec3 m_MouseDownPos{0.0f};  // design pixels (DesignScreen), z 0
     bool m_DragStart = false;
     engine::Ref<engine::GameObject> m_LookTarget;
     engine::Vec3 m_PowerVec{0.0f};  // world units per second
@@ -61,6 +61,12 @@ public:
     EnFallStatus m_FallStatus = EnFallStatus::None;
     engine::Ref<ModelDataSetup> m_ModelSetUp;
     engine::AudioClipPtr m_JumpAudio;  // played at each launch
+    // The take-off: floor contacts of the first launch that began or went on before the character
+    // left the floor are the launch's own, not a landing.
+    int32_t m_FloorContacts = 0;  // the character's colliders touching a floor now (the floors count them)
+    bool m_bLiftedOff = false;    // the first launch has left the floor (or stayed on it too long)
+    int32_t m_LiftOffSteps = 0;   // physics steps since the first launch's impulse, still on the floor
+    int32_t m_LiftOffMax = 10;    // steps on the floor after which the launch has landed where it stood
 
     void Init();
     EnStatus getStatus() const { return m_Status; }
@@ -115,6 +121,8 @@ private:
     void MoveLookTarget(engine::Vec3 to, float seconds, void (CPlayer::*onComplete)());
     void SetAnimatorBool(const char* name, bool value);
     void SetPuppet(float pin, float muscle, float spring);
+
+    bool m_bMovePress = false;  // the primary pointer went down on the play area in this flight
 };
 
 ENGINE_ENUM_NAMES(CPlayer::EnStatus, "OpeningBefore", "Opening", "Stop", "Move", "Grab", "RespawnGrab")

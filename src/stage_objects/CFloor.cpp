@@ -16,8 +16,19 @@ void CFloor::Start() {
     if (GameObject* p = GameObject::Find("Player")) m_Player = p->GetComponent<CPlayer>();
 }
 
-void CFloor::OnCollisionEnter(const Collision&) {
-    if (m_Player) m_Player->TouchFloor();
+void CFloor::OnCollisionEnter(const Collision& collision) {
+    if (!m_Player) return;
+    if (collision.gameObject && collision.gameObject->tag == "Player") {
+        touching_.emplace_back(collision.collider);
+        ++m_Player->m_FloorContacts;
+    }
+    m_Player->TouchFloor();
+}
+
+void CFloor::OnCollisionExit(const Collision& collision) {
+    const size_t before = touching_.size();
+    std::erase_if(touching_, [&](const Ref<Collider>& c) { return !c || c.Get() == collision.collider; });
+    if (m_Player) m_Player->m_FloorContacts -= static_cast<int32_t>(before - touching_.size());
 }
 
 float CFloor::Level() const {

@@ -20,10 +20,10 @@ export function findOnPath(name) {
   return null;
 }
 
-// Resolves to { url, stop() } once the server listens.
-export function startServer(dist) {
+// Resolves to { url, stop() } once the server listens (on `port`, or a free one).
+export function startServer(dist, port = 0) {
   return new Promise((resolve, reject) => {
-    const server = spawn("node", [path.join(repo, "tools/web/serve.mjs"), "--port", "0", "--dir", dist],
+    const server = spawn("node", [path.join(repo, "tools/web/serve.mjs"), "--port", String(port), "--dir", dist],
       { stdio: ["ignore", "pipe", "inherit"] });
     server.stdout.on("data", (chunk) => {
       const m = /(http:\/\/127\.0\.0\.1:\d+\/)/.exec(String(chunk));

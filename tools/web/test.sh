@@ -16,3 +16,4 @@ native="${1:-build/release/src/flingdoll}"
 node tests/web/node_plays.mjs build/web/dist
 node tests/web/refresh_test.mjs build/web/dist
 node tests/web/browser_test.mjs build/web/dist build/web-test/screenshots "$native"
+node tests/web/pixel_ratio_test.mjs build/web/dist
