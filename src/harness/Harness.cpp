@@ -141,6 +141,15 @@ int RunGame(const HarnessOptions& given) {
         }
     }
     app.SetHeadless(o.headless);
+    // The title asks a desktop window for its size; a window opened at another --screen keeps it,
+    // and the browser's page decides its canvas.
+    struct ResolutionRequests {
+        ~ResolutionRequests() { Screen::SetResolutionHandler(nullptr); }
+    } resolutionRequests;
+#ifndef __EMSCRIPTEN__
+    if (!o.headless && gfx.window && o.screenWidth == HarnessOptions{}.screenWidth && o.screenHeight == HarnessOptions{}.screenHeight)
+        Screen::SetResolutionHandler([&gfx](int width, int height, bool fullScreen) { gfx.window->SetSize(width, height, fullScreen); });
+#endif
 
     AdNetworksConfig::SetChoice(o.ads);
 
