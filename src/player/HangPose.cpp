@@ -9,6 +9,7 @@
 #include "player/CGrab.h"
 #include "player/CPlayer.h"
 #include "stage_objects/CBlock.h"
+#include "stage_objects/CBlockMove.h"
 
 using namespace engine;
 
@@ -62,6 +63,14 @@ bool PutBackHanging(CPlayer& player) {
     Transform* block = Stage();
     for (int index : respawn->m_HangBlockPath) block = block ? block->GetChild(index) : nullptr;
     if (!block) return false;
+    // A moving block is put where it starts by its mover (its own or its parent's, as the block
+    // finds it), which has not started yet; Init runs once, so the mover's own start changes nothing.
+    CBlockMove* move = block->gameObject().GetComponent<CBlockMove>();
+    if (!move && block->parent()) move = block->parent()->gameObject().GetComponent<CBlockMove>();
+    if (move) {
+        move->Init();
+        move->ApplyTurn();
+    }
     // The block as the stage starts it; the list runs parents first, so a child placed later keeps its own pose.
     const Vec3 at = block->position();
     const Quat turn = block->rotation();

@@ -145,6 +145,21 @@ TEST(AdsPlay, AContinueHangsTheCharacterFromTheBlockAsItHungBeforeTheFall) {
     }
 }
 
+TEST(AdsPlay, AContinueFromAMovingBlockTakesHoldOfItAgain) {
+    // The block the first launch holds: a spinner (12), a slide held by both feet (18), a wheel whose
+    // start angle its first frame sets (47).
+    for (int stage : {12, 18, 47}) {
+        json events = GrabThenFall(stage, 100);
+        events.push_back({{"frame", 330}, {"type", "tap"}, {"x", 315}, {"y", 324}});
+        test::TempDir dir;
+        const json resumed = PlayWithAds(dir, events, 760, stage);
+        ASSERT_TRUE(resumed.is_object()) << "the run failed on stage " << stage;
+        EXPECT_EQ(resumed["scenes"], json::array({"B_Game"})) << stage;
+        EXPECT_NE(Fields(resumed, "/Respawn", "CRespawn")["m_ColliderPos"], json::array({0.0, 0.0, 0.0})) << stage;
+        EXPECT_EQ(Fields(resumed, "/Player", "CPlayer")["m_Status"], 4) << "holding on again on stage " << stage;
+    }
+}
+
 TEST(AdsPlay, AnInterstitialAfterEveryThirdClearedStageWithTheMusicOffWhileItIsUp) {
     // Stages 1, 2 and 3 cleared by their solutions, each left by a tap on the result screen.
     const json plays = Shipped("plays.json");
