@@ -16,26 +16,26 @@ using play_test::ReadJson;
 
 constexpr int kSkins = 20;  // the title's character set-up lists twenty skins
 
-struct Start {
+struct WayOfStarting {
     const char* name;
     const char* args;
     bool titleTap;  // the game starts from a tap on the title
 };
 
-const Start kStarts[] = {
+const WayOfStarting kStarts[] = {
     {"a tap on the title", "", true},
     {"--stage 1, then a tap on the title", "--stage 1", true},
     {"--scene B_Game --stage 1", "--scene B_Game --stage 1", false},
     {"--scene B_Game", "--scene B_Game", false},
 };
 
-std::string Slurp(const std::string& path) {
+std::string FileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The record a plain start writes, with these stars held and per stage.
-std::string Record(int haveStar, const std::vector<int>& stars) {
+std::string RecordText(int haveStar, const std::vector<int>& stars) {
     std::string flags = "1", list;
     for (int i = 1; i < kSkins; ++i) flags += ",0";
     for (int i = 0; i < test::ShippedStages(); ++i)
@@ -47,7 +47,7 @@ std::string Record(int haveStar, const std::vector<int>& stars) {
 
 // Runs the game headless in `dir` with `args`; with `stage`, its shipped solution is played once
 // the game scene is up (after a tap on the title when `titleTap`). Answers the dump.
-json Play(const test::TempDir& dir, const std::string& args, int stage = 0, bool titleTap = false) {
+json StartAndPlay(const test::TempDir& dir, const std::string& args, int stage = 0, bool titleTap = false) {
     json events = json::array();
     int frames = 3;
     if (stage > 0) {
@@ -63,50 +63,50 @@ json Play(const test::TempDir& dir, const std::string& args, int stage = 0, bool
     const std::string cmd = std::string(FLINGDOLL_BIN) + " --headless " + args + " --input " + dir.str() +
                             "/input.json --frames " + std::to_string(frames) + " --data-dir " + dir.str() +
                             "/data --dump " + dir.str() + "/dump.json > " + dir.str() + "/out.txt 2>&1";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd << "\n" << Slurp(dir.str() + "/out.txt");
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd << "\n" << FileText(dir.str() + "/out.txt");
     return ReadJson(dir.str() + "/dump.json");
 }
 
-void WriteSave(const test::TempDir& dir, const std::string& record) {
+void WriteRecord(const test::TempDir& dir, const std::string& record) {
     std::filesystem::create_directories(dir.path / "data");
     std::ofstream(dir.path / "data/savedata.json") << record;
 }
 }  // namespace
 
 TEST(Start, EveryWayOfStartingOnAFreshDataFolderKeepsTheClearsStars) {
-    for (const Start& s : kStarts) {
+    for (const WayOfStarting& s : kStarts) {
         test::TempDir dir;
-        Play(dir, s.args, 1, s.titleTap);
-        EXPECT_EQ(Slurp(dir.str() + "/data/savedata.json"), Record(3, {3})) << s.name;
+        StartAndPlay(dir, s.args, 1, s.titleTap);
+        EXPECT_EQ(FileText(dir.str() + "/data/savedata.json"), RecordText(3, {3})) << s.name;
     }
     // The editor's start sizes the record as well.
     test::TempDir editor;
-    Play(editor, "--scene StageCreater --stage 61");
-    EXPECT_EQ(Slurp(editor.str() + "/data/savedata.json"), Record(0, {})) << "the editor";
+    StartAndPlay(editor, "--scene StageCreater --stage 61");
+    EXPECT_EQ(FileText(editor.str() + "/data/savedata.json"), RecordText(0, {})) << "the editor";
 }
 
 TEST(Start, EveryWayOfStartingReadsTheStarsAlreadyEarned) {
     // Stage 1 at two stars: a clear with three adds the one star of the improvement, never three.
     // (A start that names no stage plays stage 2 here, the first one without stars.)
-    for (const Start& s : kStarts) {
+    for (const WayOfStarting& s : kStarts) {
         if (std::string(s.args).find("--stage 1") == std::string::npos) continue;
         test::TempDir dir;
-        WriteSave(dir, Record(2, {2}));
-        Play(dir, s.args, 1, s.titleTap);
-        EXPECT_EQ(Slurp(dir.str() + "/data/savedata.json"), Record(3, {3})) << s.name;
+        WriteRecord(dir, RecordText(2, {2}));
+        StartAndPlay(dir, s.args, 1, s.titleTap);
+        EXPECT_EQ(FileText(dir.str() + "/data/savedata.json"), RecordText(3, {3})) << s.name;
     }
 }
 
 TEST(Start, ALockedStageStartsFromTheCommandLineWithOneLogLineSayingSo) {
     test::TempDir dir;
-    const json dump = Play(dir, "--scene B_Game --stage 3", 3);
-    EXPECT_EQ(Slurp(dir.str() + "/data/savedata.json"), Record(3, {0, 0, 3}));
+    const json dump = StartAndPlay(dir, "--scene B_Game --stage 3", 3);
+    EXPECT_EQ(FileText(dir.str() + "/data/savedata.json"), RecordText(3, {0, 0, 3}));
     int said = 0;
     for (const json& line : dump["log"]) said += line.get<std::string>().find("Stage 3 is not unlocked") != std::string::npos;
     EXPECT_EQ(said, 1) << dump["log"];
     // An open stage is started without a word.
     test::TempDir open;
-    WriteSave(open, Record(3, {3}));
-    for (const json& line : Play(open, "--scene B_Game --stage 2")["log"])
+    WriteRecord(open, RecordText(3, {3}));
+    for (const json& line : StartAndPlay(open, "--scene B_Game --stage 2")["log"])
         EXPECT_EQ(line.get<std::string>().find("not unlocked"), std::string::npos) << line;
 }
