@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 preset="${FD_PRESET:-release}"
-tools/deps.sh
+tools/deps.sh --tests --web
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset" -j "$(nproc)"

@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     HarnessOptions options;
     if (auto error = HarnessOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), options)) {
-        std::fprintf(stderr, "flingdoll: %s\n%s", error->c_str(), HarnessOptions::Usage());
+        std::fprintf(stderr, "flingdoll: %s\n(flingdoll --help lists the options)\n", error->c_str());
         return 2;
     }
     if (options.help) {

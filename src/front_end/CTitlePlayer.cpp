@@ -10,6 +10,7 @@
 #include "game_flow/CSaveData.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/App.h"
+#include "platform/core/Screen.h"
 #include "game_flow/SaveRecordStart.h"
 #include "game_flow/WornSkin.h"
 #include "platform/core/Engine.h"
@@ -155,6 +156,10 @@ void CTitlePlayer::UpdateHaveStarText() {
 void CTitlePlayer::ClickPrivacyPolicy() {
     App* app = App::Current();
     if (app) app->OpenURL(app->IsJapanese() ? m_PrivacyPolicyUrlJapanese : m_PrivacyPolicyUrl);
+}
+
+void CTitlePlayer::Awake() {
+    if (App::IsDesktop()) Screen::SetResolution(630, 1120, false);
 }
 
 void CTitlePlayer::Start() {

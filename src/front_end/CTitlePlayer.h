@@ -54,6 +54,8 @@ public:
     void UpdateHaveStarText();
     void ClickPrivacyPolicy();
 
+    // A desktop player's window is set to 630 x 1120, out of full screen.
+    void Awake() override;
     void Start() override;
     void Update() override;
 

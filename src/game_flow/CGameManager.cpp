@@ -134,9 +134,11 @@ void CGameManager::ResetGameScene() {
         respawn->m_bRespawn = false;
     }
     if (Ads* ads = Ads::Instance()) {
-        Ref<CGameManager> self(this);
-        ads->userCallBack_InterstitialAdsClose = [self](Ads::EnShowResult r) {
-            if (self) self->OnAdsClose(r);
+        // The ad outlives this manager: the game scene is loaded again under it, and the manager
+        // of that scene hears of the close.
+        ads->userCallBack_InterstitialAdsClose = [](Ads::EnShowResult r) {
+            GameObject* go = GameObject::Find("GameManager");
+            if (CGameManager* gm = go ? go->GetComponent<CGameManager>() : nullptr) gm->OnAdsClose(r);
         };
         if (ads->ShowAd()) m_Status = EnStatus::Ads;
     }

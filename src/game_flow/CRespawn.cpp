@@ -8,6 +8,7 @@ void CRespawn::ResetData() {
     m_bRespawn = false;
     m_ColliderPos = engine::Vec3(0.0f);
     m_OpeCount = 0;
+    m_HangPose.clear();
 }
 
 void CRespawn::Start() {

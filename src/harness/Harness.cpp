@@ -14,6 +14,7 @@
 #include "harness/SimulatedDisplay.h"
 #include "harness/WindowLoop.h"
 #include "platform/app/App.h"
+#include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
@@ -61,9 +62,8 @@ struct Graphics {
     }
 };
 
-// One drawn frame as DIR/frame_NNNNN.png.
-bool SaveFrame(Graphics& gfx, SceneRenderer& scene, const std::string& dir, int frame) {
-    scene.DrawFrame();
+// The frame just drawn as DIR/frame_NNNNN.png.
+bool SaveFrame(Graphics& gfx, const std::string& dir, int frame) {
     char name[32];
     std::snprintf(name, sizeof name, "/frame_%05d.png", frame);
     std::string error;
@@ -71,6 +71,21 @@ bool SaveFrame(Graphics& gfx, SceneRenderer& scene, const std::string& dir, int 
     std::fprintf(stderr, "flingdoll: cannot write the frame: %s\n", error.c_str());
     return false;
 }
+
+// The run's whole log in the data folder, beside the save; the terminal hears only warnings and
+// errors. In the browser the data folder is the page's storage, which the log stays out of.
+struct LogFile {
+    static constexpr const char* kName = "/flingdoll.log";
+    LogFile() {
+#ifndef __EMSCRIPTEN__
+        const std::string path = AppPaths::persistentDataPath() + kName;
+        if (!Debug::KeepInFile(path)) Debug::LogWarning("the log file " + path + " cannot be written; the log stays on screen");
+#endif
+    }
+    ~LogFile() { Debug::KeepInFile(""); }
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+};
 
 bool WriteDump(const std::string& path, const Engine& engine, const RunTrace& trace) {
     Json dump = StateDump::Make(engine);
@@ -98,6 +113,7 @@ int RunGame(const HarnessOptions& given) {
     Screen::SetSize(o.screenWidth, o.screenHeight);
     App app([](const std::string& line) { Debug::Log(line); });
     app.SetLanguageOverride(o.language);
+    if (auto warning = o.LanguageWarning()) Debug::LogWarning(*warning);
     app.SetProductName("FlingDoll");
     App::SetCurrent(&app);
     struct ClearAppOnExit {
@@ -110,9 +126,10 @@ int RunGame(const HarnessOptions& given) {
     Engine& engine = systems.engine;
     if (!systems.OpenStorage("FlingDoll", "FlingDoll", o.dataDir, [](const std::string& line) { Debug::Log(line); }))
         return 1;  // the reason is logged
+    LogFile logFile;
 
     if (!o.headless && !Window::HasDisplay()) {
-        std::printf("flingdoll: no display found (DISPLAY is not set); running headless instead.\n");
+        std::fprintf(stderr, "flingdoll: no display found (DISPLAY is not set); running headless instead.\n");
         o.headless = true;
         if (o.frames < 0) o.frames = 600;
     }
@@ -121,12 +138,21 @@ int RunGame(const HarnessOptions& given) {
         if (!gfx.Open(o, o.headless, error)) {
             std::fprintf(stderr, "flingdoll: cannot open the window: %s\n", error.c_str());
             if (!o.screenshotFile.empty() || !o.framesOutDir.empty()) return 1;
-            std::printf("flingdoll: running headless instead.\n");
+            std::fprintf(stderr, "flingdoll: running headless instead.\n");
             gfx.Close();
             o.headless = true;
         }
     }
     app.SetHeadless(o.headless);
+    // The title asks a desktop window for its size; a window opened at another --screen keeps it,
+    // and the browser's page decides its canvas.
+    struct ResolutionRequests {
+        ~ResolutionRequests() { Screen::SetResolutionHandler(nullptr); }
+    } resolutionRequests;
+#ifndef __EMSCRIPTEN__
+    if (!o.headless && gfx.window && o.screenWidth == HarnessOptions{}.screenWidth && o.screenHeight == HarnessOptions{}.screenHeight)
+        Screen::SetResolutionHandler([&gfx](int width, int height, bool fullScreen) { gfx.window->SetSize(width, height, fullScreen); });
+#endif
 
     AdNetworksConfig::SetChoice(o.ads);
 
@@ -155,12 +181,25 @@ int RunGame(const HarnessOptions& given) {
             for (int f = 0; f < frames; ++f) {
                 engine.Frame(o.dt);
                 trace.AfterFrame();
-                if (!o.framesOutDir.empty() && !SaveFrame(gfx, *scene, o.framesOutDir, f)) return 1;
+                if (!o.framesOutDir.empty()) {
+                    scene->DrawFrame();
+                    if (!SaveFrame(gfx, o.framesOutDir, f)) return 1;
+                }
             }
         }
         if (scene) scene->DrawFrame();
     } else {
-        RunWindowLoop(o, engine, systems.input, *gfx.window, *scene, [&trace] { trace.AfterFrame(); });
+        // In the window a frame is drawn by the frame itself (a live game's last of a refresh; the
+        // others are drawn here when they are wanted); it is read back before the swap.
+        int frame = 0;
+        bool framesWritten = true;
+        RunWindowLoop(o, engine, systems.input, *gfx.window, *scene, [&] {
+            trace.AfterFrame();
+            if (o.framesOutDir.empty() || !framesWritten) return;
+            if (!scene->drawEveryFrame) scene->DrawFrame();
+            framesWritten = SaveFrame(gfx, o.framesOutDir, frame++);
+        });
+        if (!framesWritten) return 1;
     }
     if (!o.screenshotFile.empty() && gfx.renderer) {
         std::string error;

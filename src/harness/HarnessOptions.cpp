@@ -42,12 +42,39 @@ bool ParseSafeArea(const std::string& s, std::optional<std::array<float, 4>>& ou
 }  // namespace
 
 const char* HarnessOptions::Usage() {
-    return "usage: flingdoll [--headless] [--frames N] [--dt SECONDS] [--screen WxH] [--data-dir DIR]\n"
-           "                 [--scene NAME] [--stage N] [--input FILE] [--seed N] [--dump FILE]\n"
-           "                 [--screenshot FILE] [--assets DIR] [--safe-area X,Y,W,H]\n"
-           "                 [--audio-out FILE.wav] [--lang CODE] [--record FILE] [--replay FILE]\n"
-           "                 [--ads config|always|never|fail|seed=N] [--frames-out DIR] [--refresh HZ]\n"
-           "                 [--debug-switch]\n";
+    return "usage: flingdoll [OPTION]...\n"
+           "Plays Fling Doll in a window; with --headless it runs without one, as the test harness.\n"
+           "\n"
+           "  --help, -h               this list, then stop\n"
+           "  --headless               no window, GL or sound device; default: a window when there is a display\n"
+           "  --frames N               run N frames, then stop; default: until the window closes (headless: 600)\n"
+           "  --dt SECONDS             the time of one frame; default: 1/60 (a live game runs such frames against the clock)\n"
+           "  --screen WxH             the screen size in pixels; default: 630x1120\n"
+           "  --data-dir DIR           the data folder (save, settings, log), made when missing;\n"
+           "                           default: ~/.local/share/FlingDoll/FlingDoll\n"
+           "  --scene NAME             the first scene: B_Title, B_Game or StageCreater; default: B_Title\n"
+           "  --stage N                the stage to play, from 1 (a locked one too); with --scene StageCreater\n"
+           "                           the stage to edit; default: the save's first stage without stars\n"
+           "  --lang CODE              the system language the game sees (en, ja or a locale like ja_JP.UTF-8);\n"
+           "                           default: the system's\n"
+           "  --input FILE             play scripted input (see docs/harness.md); default: none\n"
+           "  --seed N                 the seed of the random source; default: 12345\n"
+           "  --dump FILE              write the state dump after the last frame; default: none\n"
+           "  --screenshot FILE        write the last frame as PNG (needs GL); default: none\n"
+           "  --frames-out DIR         write every frame as DIR/frame_NNNNN.png (needs GL); default: none\n"
+           "  --record FILE            write the run as a recording after the last frame; default: none\n"
+           "  --replay FILE            run a recording again and compare every frame; default: none\n"
+           "  --audio-out FILE.wav     render the run's sound into a WAV file; default: none\n"
+           "  --safe-area X,Y,W,H      the screen's safe area in pixels, origin bottom-left; default: the whole screen\n"
+           "  --ads CHOICE             the ad networks: config, always, never, fail or seed=N;\n"
+           "                           default: config in a window, never headless\n"
+           "  --assets DIR             the assets folder; default: the source tree's assets/\n";
+}
+
+std::optional<std::string> HarnessOptions::LanguageWarning() const {
+    const std::string code = engine::App::LanguageOfLocale(language);
+    if (language.empty() || code == "en" || code == "ja") return std::nullopt;
+    return "the game has no texts in '" + language + "' and runs in English; its languages are en (English) and ja (Japanese)";
 }
 
 std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>& args, HarnessOptions& o) {
@@ -90,7 +117,8 @@ std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>&
         } else if (a == "--assets") {
             if (!value(o.assetsDir)) return "--assets needs a folder";
         } else if (a == "--lang") {
-            if (!value(o.language) || engine::App::LanguageOfLocale(o.language).empty()) return "--lang needs a language code, like ja or en";
+            if (!value(o.language) || engine::App::LanguageOfLocale(o.language).empty())
+                return "--lang needs a language code: en (English) or ja (Japanese)";
         } else if (a == "--record") {
             if (!value(o.recordFile) || o.recordFile.empty()) return "--record needs a file";
         } else if (a == "--replay") {

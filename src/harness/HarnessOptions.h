@@ -32,5 +32,8 @@ struct HarnessOptions {
 
     // Parses argv; on a bad option answers the message to print.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, HarnessOptions& out);
+    // The help: a line per option with what it does and its default.
     static const char* Usage();
+    // Why the game will not speak the --lang language, or none.
+    std::optional<std::string> LanguageWarning() const;
 };

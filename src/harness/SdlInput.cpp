@@ -4,7 +4,6 @@
 #include <SDL2/SDL.h>
 
 #include "platform/core/Screen.h"
-#include "platform/render/DebugDraw.h"
 
 using namespace engine;
 
@@ -79,7 +78,6 @@ bool SdlInput::Handle(const SDL_Event& e) {
         }
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
-            if (e.key.keysym.sym == SDLK_F1) DebugDraw::SetEnabled(!DebugDraw::enabled());
             input_.FeedKey(SDL_GetKeyName(e.key.keysym.sym));
             break;
         case SDL_WINDOWEVENT:

@@ -36,7 +36,11 @@ void CGrab::GrabCollision(Collider* collider) {
     GameObject& block = collider->gameObject();
     RigidBody* blockBody = block.GetComponent<RigidBody>();
     if (block.layer != grabLayer || !blockBody) return;
-    if ((m_Type == EnBody::LeftFoot || m_Type == EnBody::RightFoot) && m_player && !m_player->m_bFirstFly) return;
+    // Feet hold only once the attempt has flown; a continue puts back an attempt that has, hanging
+    // as it hung, by its feet too.
+    if ((m_Type == EnBody::LeftFoot || m_Type == EnBody::RightFoot) && m_player && !m_player->m_bFirstFly &&
+        m_player->m_Status != CPlayer::EnStatus::RespawnGrab)
+        return;
     NullCheck();
     if (!r) return;
 

@@ -6,6 +6,7 @@
 #include "game_flow/CGameManager.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/CRespawn.h"
+#include "player/HangPose.h"
 #include "platform/anim/Animator.h"
 #include "platform/camera_rig/TargetGroup.h"
 #include "platform/core/Engine.h"
@@ -144,7 +145,7 @@ void CPlayer::Start() {
             }
         if (m_RootRigid) {
             Transform& root = m_RootRigid->transform();
-            root.SetPosition({saved.x - 0.1f, saved.y + offset, root.position().z});
+            if (!PutBackHanging(*this)) root.SetPosition({saved.x - 0.1f, saved.y + offset, root.position().z});
             transform().SetPosition(root.position() - m_MoveTrans);
             if (m_GameManager && m_GameManager->m_Group) m_GameManager->m_Group->AddMember(&root, 1.0f, 1.0f);
         }
@@ -273,6 +274,7 @@ Routine CPlayer::AfterFixedUpdate() {
         co_await WaitForFixedUpdate();
         if (m_Status == EnStatus::Move && m_LookTarget && m_RootRigid)
             m_LookTarget->transform().SetPosition(m_RootRigid->transform().position());
+        if (m_Status == EnStatus::Grab && !m_DragStart) RememberHang(*this);
     }
 }
 

@@ -96,8 +96,11 @@ void CBlockMove::Update() {
             m_RotationZ -= m_MoveSpeed;
             if (m_RotationZ < 0.0f) m_RotationZ += 360.0f;
         }
-        transform().SetEulerAngles({0, 0, m_RotationZ});
-    } else if (m_MoveType == EnMoveType::Circle) {
-        transform().SetEulerAngles({0, 0, m_RotDeg});
     }
+    ApplyTurn();
+}
+
+void CBlockMove::ApplyTurn() {
+    if (m_MoveType == EnMoveType::Rotation) transform().SetEulerAngles({0, 0, m_RotationZ});
+    else if (m_MoveType == EnMoveType::Circle) transform().SetEulerAngles({0, 0, m_RotDeg});
 }

@@ -27,6 +27,9 @@ public:
     void MoveUpEnd();
     void MoveDownEnd();
     void CircleEnd();
+    // Turns a spinner or a wheel to its angle now (each frame does; a continue does it before the
+    // first frame to find a block where it starts).
+    void ApplyTurn();
 
     void Start() override { Init(); }
     void Update() override;

@@ -1,11 +1,14 @@
 // The title beyond the tap: counters, the skin table, placements per skin, the hanging character,
 // the menus and the privacy-policy page.
+#include <array>
+
 #include "front_end/CSkinButtonCreater.h"
 #include "front_end/CTitlePlayer.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/CSaveData.h"
 #include "game_flow/GameFixture.h"
 #include "platform/app/App.h"
+#include "platform/core/Screen.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/RigidBody.h"
 #include "player/ModelDataSetup.h"
@@ -159,4 +162,15 @@ TEST_F(TitleMenus, TheChosenSkinSurvivesAReturnToTheTitle) {
     EXPECT_EQ(again.m_Parameter->m_UseModelIndex, 3);
     EXPECT_EQ(again.m_SetUpScript->m_UseIndex, 3);
     EXPECT_EQ(CSaveData::Instance()->m_SaveData->m_SkinNum, 20) << "the record has no field for the worn skin";
+}
+
+TEST_F(TitleMenus, TheTitleAsksTheDesktopWindowForItsPhoneSizeEachTimeItIsMade) {
+    std::vector<std::array<int, 3>> asked;
+    Screen::SetResolutionHandler([&](int w, int h, bool full) { asked.push_back({w, h, full ? 1 : 0}); });
+    Start();
+    eng.LoadSceneNow("B_Game");
+    Frames(1);
+    eng.LoadSceneNow("B_Title");  // back to the title: asked again
+    Screen::SetResolutionHandler(nullptr);
+    EXPECT_EQ(asked, (std::vector<std::array<int, 3>>{{630, 1120, 0}, {630, 1120, 0}}));
 }

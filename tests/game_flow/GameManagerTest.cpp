@@ -1,4 +1,5 @@
 // The game scene's manager on the shipped "B_Game": stage build, member list, HUD layout, scene changes.
+#include "game_flow/AdsDoubles.h"
 #include "game_flow/CGameManager.h"
 #include "game_flow/CMission.h"
 #include "game_flow/CParameter.h"
@@ -184,6 +185,22 @@ TEST_F(GameManager, ResetGameSceneClearsRespawnButKeepsTheCount) {
     Frames(1);
     EXPECT_EQ(eng.LoadedScenes().size(), 1u);
     EXPECT_NE(GameObject::Find("GameManager")->GetComponent<CGameManager>(), gm);
+}
+
+TEST_F(GameManager, AnAdTheRetryButtonStartedIsHeardOfByTheNextGameManager) {
+    CGameManager* gm = LoadGame(1, false);
+    test::ScriptedAds* ads = test::ScriptedAds::Replace();
+    ads->interstitialStarts = true;
+    gm->ResetGameScene();
+    EXPECT_EQ(gm->m_Status, CGameManager::EnStatus::Ads);
+    Frames(2);  // the game scene again, under the ad
+    CGameManager* next = GameObject::Find("GameManager")->GetComponent<CGameManager>();
+    ASSERT_NE(next, gm);
+    EXPECT_EQ(next->m_Status, CGameManager::EnStatus::Ads);
+    Debug::Clear();
+    ads->End(Ads::EnShowResult::Skipped);
+    EXPECT_EQ(next->m_Status, CGameManager::EnStatus::InGame);
+    EXPECT_EQ(Debug::Lines(), std::vector<std::string>{"Ads:Skipped"});
 }
 
 TEST_F(GameManager, TitleLoadAdvancesOnlyAfterASuccess) {

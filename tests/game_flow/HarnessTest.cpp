@@ -213,3 +213,66 @@ TEST(HarnessEndToEnd, ADamagedStageFileCostsTheSavedStarsNothing) {
     for (const auto& line : r.dump["log"]) named |= line.get<std::string>().find("Stage/Stage5.json could not be read") != std::string::npos;
     EXPECT_TRUE(named);
 }
+
+// The terminal hears warnings and errors only; the whole log goes to the data folder.
+TEST(HarnessEndToEnd, ANormalRunIsQuietAndKeepsItsLogInTheDataFolder) {
+    test::TempDir dir;
+    const std::string base = std::string(FLINGDOLL_BIN) + " --headless --data-dir " + dir.str() + "/data ";
+    const auto run = [&](const std::string& args) {
+        const int code = std::system((base + args + " > " + dir.str() + "/out.txt 2> " + dir.str() + "/err.txt").c_str());
+        return WEXITSTATUS(code);
+    };
+    ASSERT_EQ(run("--frames 5"), 0);
+    EXPECT_EQ(Slurp(dir.str() + "/out.txt"), "");
+    EXPECT_EQ(Slurp(dir.str() + "/err.txt"), "");
+    const std::string log = Slurp(dir.str() + "/data/flingdoll.log");
+    EXPECT_NE(log.find("TitlePlayer start\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(dir.str() + "/data/savedata.json\n"), std::string::npos) << log;
+
+    // A language the game has no texts in: one warning naming the ones it has; the run goes on.
+    ASSERT_EQ(run("--frames 2 --lang fr"), 0);
+    EXPECT_EQ(Slurp(dir.str() + "/out.txt"), "");
+    EXPECT_EQ(Slurp(dir.str() + "/err.txt"),
+              "warning: the game has no texts in 'fr' and runs in English; its languages are en (English) and ja (Japanese)\n");
+    ASSERT_EQ(run("--frames 2 --lang ja_JP.UTF-8"), 0);
+    EXPECT_EQ(Slurp(dir.str() + "/err.txt"), "");
+
+    // A stage past the last one is refused with the last one's number.
+    ASSERT_EQ(run("--scene B_Game --stage 999"), 2);
+    EXPECT_EQ(Slurp(dir.str() + "/err.txt"),
+              "flingdoll: there is no stage 999; the last stage is " + std::to_string(test::GameFixture::ShippedStages()) + "\n");
+}
+
+TEST(HarnessEndToEnd, HelpGivesEveryOptionWhatItDoesAndItsDefault) {
+    test::TempDir dir;
+    ASSERT_EQ(std::system((std::string(FLINGDOLL_BIN) + " --help > " + dir.str() + "/help.txt").c_str()), 0);
+    const std::string help = Slurp(dir.str() + "/help.txt");
+    for (const char* option : {"--headless", "--frames", "--dt", "--screen", "--data-dir", "--scene", "--stage", "--input",
+                               "--seed", "--dump", "--screenshot", "--assets", "--lang", "--record", "--replay",
+                               "--safe-area", "--audio-out", "--ads", "--frames-out"}) {
+        // The option's entry runs from its line to the next option's.
+        const size_t at = help.find(std::string("\n  ") + option + " ");
+        ASSERT_NE(at, std::string::npos) << option << "\n" << help;
+        const std::string entry = help.substr(at, help.find("\n  --", at + 1) - at);
+        EXPECT_NE(entry.find("default: "), std::string::npos) << entry;
+    }
+    // A mistake names itself and points to the help rather than printing it.
+    ASSERT_EQ(WEXITSTATUS(std::system((std::string(FLINGDOLL_BIN) + " --frame 3 2> " + dir.str() + "/err.txt").c_str())), 2);
+    EXPECT_EQ(Slurp(dir.str() + "/err.txt"), "flingdoll: unknown option '--frame'\n(flingdoll --help lists the options)\n");
+}
+
+// A window without a display server: SDL's offscreen driver behind a display name.
+TEST(HarnessEndToEnd, FramesOutWritesEveryFrameOfAWindowToo) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir.path / "frames");
+    const std::string cmd = "env DISPLAY=offscreen SDL_VIDEODRIVER=offscreen " + std::string(FLINGDOLL_BIN) +
+                            " --frames 3 --ads never --data-dir " + dir.str() + "/data --frames-out " + dir.str() +
+                            "/frames > " + dir.str() + "/out.txt 2>&1";
+    const int code = std::system(cmd.c_str());
+    if (WEXITSTATUS(code) == 1 && !std::filesystem::exists(dir.path / "frames/frame_00000.png"))
+        GTEST_SKIP() << "no GL context can be made here: " << Slurp(dir.str() + "/out.txt");
+    ASSERT_EQ(code, 0) << Slurp(dir.str() + "/out.txt");
+    for (const char* frame : {"frame_00000.png", "frame_00001.png", "frame_00002.png"})
+        EXPECT_GT(std::filesystem::file_size(dir.path / "frames" / frame), 1000u) << frame;
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "frames/frame_00003.png"));
+}

@@ -5,6 +5,8 @@
 #include "platform/app/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/ui/Text.h"
+#include "services/LocalizationManager.h"
 #include "services/Review.h"
 
 using namespace engine;
@@ -147,4 +149,31 @@ TEST_F(ReviewTest, TheWindowOfTheSceneStaysUpAcrossASceneLoad) {
     Frames(2);
     ASSERT_EQ(Review::Instange(), r);
     EXPECT_TRUE(r->m_ReviewInfo->activeInHierarchy());
+}
+
+TEST_F(ReviewTest, TheWindowSpeaksTheGamesLanguage) {
+    const struct {
+        const char* locale;
+        const char* title;
+        const char* write;
+        const char* later;
+    } cases[] = {
+        {"ja_JP.UTF-8", "ゲームを楽しんでいますか？", "レビューを書く", "あとで"},
+        {"en", "Enjoying Fling Doll?", "Write a review", "Later"},
+    };
+    for (const auto& c : cases) {
+        app.SetLanguageOverride(c.locale);
+        ASSERT_TRUE(eng.LoadSceneNow("B_Game"));
+        Review* r = Review::Instange();
+        r->m_ReviewInfo->SetActive(true);  // as a due prompt shows it
+        Frames(1);
+        const auto text = [&](const char* path) { return r->m_ReviewInfo->transform().Find("Window")->Find(path); };
+        EXPECT_EQ(text("Title")->gameObject().GetComponent<Text>()->text, c.title) << c.locale;
+        EXPECT_EQ(text("WriteButton")->Find("Label")->gameObject().GetComponent<Text>()->text, c.write) << c.locale;
+        EXPECT_EQ(text("LaterButton")->Find("Label")->gameObject().GetComponent<Text>()->text, c.later) << c.locale;
+        EXPECT_NE(text("Message")->gameObject().GetComponent<Text>()->text, "") << c.locale;
+        // The next case starts a run of its own: its manager and prompt come with its scene.
+        eng.DestroyImmediate(&r->gameObject());
+        if (LocalizationManager::instance) eng.DestroyImmediate(&LocalizationManager::instance->gameObject());
+    }
 }

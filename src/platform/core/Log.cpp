@@ -2,6 +2,7 @@
 #include "platform/core/Log.h"
 
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 namespace engine {
@@ -11,6 +12,7 @@ struct LogState {
     std::vector<std::pair<int, Debug::Listener>> listeners;
     int nextId = 1;
     bool echo = true;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, &std::fclose};
 };
 LogState& State() {
     static LogState s;
@@ -31,7 +33,11 @@ void Emit(const std::string& text, LogKind kind, const std::string& stackTrace =
     auto& s = State();
     const char* prefix = Prefix(kind);
     s.lines.push_back(prefix + text);
-    if (s.echo) std::printf("%s%s\n", prefix, text.c_str());
+    if (s.echo && kind != LogKind::Log) std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
+    if (s.file) {
+        std::fprintf(s.file.get(), "%s\n", s.lines.back().c_str());
+        std::fflush(s.file.get());
+    }
     // Copy: a listener may remove itself.
     auto listeners = s.listeners;
     for (auto& [id, fn] : listeners) fn(text, stackTrace, kind);
@@ -58,5 +64,14 @@ void Debug::RemoveListener(int id) {
 const std::vector<std::string>& Debug::Lines() { return State().lines; }
 void Debug::Clear() { State().lines.clear(); }
 void Debug::SetEcho(bool echo) { State().echo = echo; }
+
+bool Debug::KeepInFile(const std::string& path) {
+    auto& s = State();
+    s.file.reset(path.empty() ? nullptr : std::fopen(path.c_str(), "w"));
+    if (!s.file) return path.empty();
+    for (const std::string& line : s.lines) std::fprintf(s.file.get(), "%s\n", line.c_str());
+    std::fflush(s.file.get());
+    return true;
+}
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// The debug log: plain lines (and data warnings), kept in order, with listeners.
+// The debug log: plain lines (and data warnings), kept in order, with listeners. Warnings and worse
+// are echoed to standard error; every line can be kept in a file as well.
 #pragma once
 
 #include <functional>
@@ -26,8 +27,11 @@ struct Debug {
     // Every line so far (for the harness's dump and for tests); Clear starts afresh.
     static const std::vector<std::string>& Lines();
     static void Clear();
-    // Whether lines are echoed to standard output as well.
+    // Whether warnings, errors and failed checks are echoed to standard error (plain lines never are).
     static void SetEcho(bool echo);
+    // Writes every line so far and each later one to `path` (emptied first); an empty path stops.
+    // False when the file cannot be made.
+    static bool KeepInFile(const std::string& path);
 };
 
 }  // namespace engine

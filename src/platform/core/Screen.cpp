@@ -2,11 +2,13 @@
 #include "platform/core/Screen.h"
 
 #include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
 int g_width = 630, g_height = 1120;
 std::optional<ScreenArea> g_safeArea;
+Screen::ResolutionHandler g_resolution;
 }  // namespace
 int Screen::width() { return g_width; }
 int Screen::height() { return g_height; }
@@ -19,4 +21,8 @@ ScreenArea Screen::safeArea() {
 }
 void Screen::SetSafeArea(const ScreenArea& area) { g_safeArea = area; }
 void Screen::ClearSafeArea() { g_safeArea.reset(); }
+void Screen::SetResolution(int width, int height, bool fullScreen) {
+    if (g_resolution) g_resolution(width, height, fullScreen);
+}
+void Screen::SetResolutionHandler(ResolutionHandler handler) { g_resolution = std::move(handler); }
 }  // namespace engine

@@ -18,10 +18,8 @@ RigidBody* Collider::attachedRigidbody() const {
 void Collider::OnEnable() {
     PhysicsSystem* ps = PhysicsSystem::Current();
     if (!ps || body_) return;
-    const Vec3 scale = glm::abs(transform().lossyScale());
     BodyDesc d;
-    d.shape = Shape(scale);
-    d.shape.centre = center * scale;
+    d.shape = WorldShape();
     d.position = transform().position();
     d.rotation = transform().rotation();
     d.trigger = isTrigger;
@@ -46,6 +44,13 @@ void Collider::OnEnable() {
 void Collider::OnDisable() {
     if (PhysicsSystem* ps = PhysicsSystem::Current(); ps && body_) ps->DestroyBody(*this);
     body_ = {};
+}
+
+ShapeDesc Collider::WorldShape() const {
+    const Vec3 scale = glm::abs(transform().lossyScale());
+    ShapeDesc shape = Shape(scale);
+    shape.centre = center * scale;
+    return shape;
 }
 
 void Collider::Rebuild() {

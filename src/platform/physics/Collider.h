@@ -29,6 +29,9 @@ public:
 
     // Builds the Bullet body again from the current settings (after changing the shape or the RigidBody).
     void Rebuild();
+    // The shape as the body is built with it: scaled by the object's scale, its centre in metres
+    // in the object's frame (the debug view outlines it).
+    ShapeDesc WorldShape() const;
 
 protected:
     virtual ShapeDesc Shape(const Vec3& scale) const = 0;

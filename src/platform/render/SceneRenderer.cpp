@@ -79,6 +79,7 @@ void SceneRenderer::DrawFrame() {
         DrawWorld(*cameras[i]);
         Camera::SetCurrent(nullptr);
     }
+    DebugDraw::Paint();
     for (const DebugDraw::Line& l : DebugDraw::Take()) renderer_.DrawDebugLine(l.from, l.to, V(l.color));
     DrawUi();
     renderer_.EndFrame();

@@ -60,6 +60,11 @@ glm::ivec2 Window::Size() const {
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
 
+void Window::SetSize(int width, int height, bool fullScreen) {
+    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullScreen) SDL_SetWindowSize(window_, width, height);
+}
+
 bool Window::SetVsync(bool on) {
     const bool accepted = SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;
     if (accepted) vsync_ = on;

@@ -34,6 +34,8 @@ public:
     glm::ivec2 DrawableSize() const;  // pixels
     glm::ivec2 Size() const;          // points
     void Swap();
+    // Leaves or enters full screen and sets the size in points.
+    void SetSize(int width, int height, bool fullScreen);
     // Asks for vsync on or off; returns whether the driver accepted.
     bool SetVsync(bool on);
     bool VsyncOn() const { return vsync_; }

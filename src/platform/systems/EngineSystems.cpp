@@ -2,6 +2,8 @@
 
 #include "platform/core/AppPaths.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/render/DebugDraw.h"
+#include "platform/systems/DebugOverlay.h"
 
 namespace engine {
 
@@ -15,7 +17,10 @@ EngineSystems::EngineSystems(Options options) {
     if (options.animation) EnableAnimation();
 }
 
-EngineSystems::~EngineSystems() { engine.RemoveSystem(this); }
+EngineSystems::~EngineSystems() {
+    if (renderer_) DebugDraw::SetPainter(nullptr);
+    engine.RemoveSystem(this);
+}
 
 EngineSystems::CurrentStores::~CurrentStores() {
     if (analytics) Analytics::SetCurrent(nullptr);
@@ -47,10 +52,14 @@ void EngineSystems::DisableAudio() { audio_.reset(); }
 
 SceneRenderer& EngineSystems::EnableRendering(Renderer& renderer) {
     renderer_ = std::make_unique<SceneRenderer>(renderer);
+    DebugDraw::SetPainter(&DrawDebugOverlay);
     return *renderer_;
 }
 
-void EngineSystems::DisableRendering() { renderer_.reset(); }
+void EngineSystems::DisableRendering() {
+    DebugDraw::SetPainter(nullptr);
+    renderer_.reset();
+}
 
 bool EngineSystems::OpenStorage(const std::string& org, const std::string& app, const std::string& folder,
                                 LogSink log) {
@@ -70,6 +79,7 @@ void EngineSystems::BeginFrame() {
     script.BeginFrame();  // feeds the frame's events before input reads them
     input.BeginFrame();
     if (ui_) ui_->BeginFrame();
+    if (Input::GetKeyDown("F1")) DebugDraw::SetEnabled(!DebugDraw::enabled());  // the debug lines
 }
 
 void EngineSystems::PhysicsStep() {
