@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config lld
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgl1-mesa-dri
-  libbullet-dev nlohmann-json3-dev libglm-dev libfreetype-dev libstb-dev
+  nlohmann-json3-dev libglm-dev libfreetype-dev libstb-dev
   libtheora-dev libogg-dev libvorbis-dev libopenal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-ipafont-gothic

@@ -1,5 +1,6 @@
 // Every shipped stage solution played by the WebAssembly build, headless under node, checked as the
-// native play test checks it: the result screen, a clear, the recorded jump count and three stars.
+// native play test checks it: the result screen, a clear, the recorded jump count and three stars,
+// and the replay hash the desktop build is held to (tests/play/golden_hashes.json): one simulation.
 // usage: node tests/web/node_plays.mjs DIST_DIR
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { cpus, tmpdir } from "node:os";
@@ -12,7 +13,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const dist = path.resolve(process.argv[2] || "build/web/dist");
 const playDir = path.resolve(here, "../play");
 const plays = JSON.parse(readFileSync(path.join(playDir, "plays.json"), "utf8"));
-const diverging = JSON.parse(readFileSync(path.join(here, "diverging_stages.json"), "utf8")).stages.map(String);
+const golden = JSON.parse(readFileSync(path.join(playDir, "golden_hashes.json"), "utf8"));
 
 async function check(stage) {
   const entry = plays[stage];
@@ -30,6 +31,7 @@ async function check(stage) {
     if (jumps !== entry.jumps) problems.push(`${jumps} jumps, recorded ${entry.jumps}`);
     const mission = (fieldsOf(dump, `/StageObject/Stage${stage}(Clone)`, "CMission") || {}).m_Mission || [];
     if (!mission.length || mission[0].StarNum !== 3) problems.push(`stars ${mission.length ? mission[0].StarNum : "none"}`);
+    if (dump.replayHash !== golden[stage]) problems.push(`replay hash ${dump.replayHash}, the golden is ${golden[stage]}`);
     return problems;
   } finally {
     rmSync(dir, { recursive: true, force: true });
@@ -47,16 +49,12 @@ async function worker() {
 }
 const started = Date.now();
 await Promise.all(Array.from({ length: Math.max(1, cpus().length) }, worker));
-let cleared = 0, failed = 0;
+let failed = 0;
 for (const stage of stages) {
   const problems = results[stage];
-  const known = diverging.includes(stage);
-  if (!problems.length) cleared++;
-  else if (!known) failed++;
-  const verdict = !problems.length ? "clears as natively" + (known ? " (listed as diverging: it clears now)" : "")
-                : (known ? "diverges, as listed: " : "FAILS: ") + problems.join("; ");
-  console.log(`stage ${stage.padStart(2)}: ${verdict}`);
+  if (problems.length) failed++;
+  console.log(`stage ${stage.padStart(2)}: ${problems.length ? "FAILS: " + problems.join("; ") : "clears as natively, the same hash"}`);
 }
-console.log(`node plays: ${cleared} of ${stages.length} clear as natively, ${failed} unexpected failures ` +
+console.log(`node plays: ${stages.length - failed} of ${stages.length} clear as natively with the golden hash ` +
             `(${((Date.now() - started) / 1000).toFixed(1)} s)`);
 process.exit(failed ? 1 : 0);
