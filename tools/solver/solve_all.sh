@@ -4,6 +4,7 @@
 # each stage's stars, and docs/stages.md from them.
 #   [JOBS=8] tools/solver/solve_all.sh BUILD_DIR [FIRST [LAST]]      (JOBS: plays at once)
 #   [JOBS=8] tools/solver/solve_all.sh BUILD_DIR --broken
+# SOLVE_OPTIONS adds options to every solve (a wider search: SOLVE_OPTIONS="--beam 8 --max-jumps 9").
 # --broken plays every shipped proof first and re-solves only those that no longer clear with their
 # recorded jumps and three stars, then re-blesses the golden hashes (tools/golden/rebless.sh): the
 # one command after a change that moves the physics in the last bit.
@@ -41,7 +42,7 @@ fi
 failed=0
 for n in "${stages[@]}"; do
   "$build/tools/solver/fd_stage_solver" --stage "$n" --out "$root/tests/play/Stage$n.json" \
-    --table "$root/tests/play/plays.json" --stage-file "$root/assets/resources/Stage/Stage$n.json" --jobs "${JOBS:-8}" || failed=1
+    --table "$root/tests/play/plays.json" --stage-file "$root/assets/resources/Stage/Stage$n.json" --jobs "${JOBS:-8}" ${SOLVE_OPTIONS:-} || failed=1
 done
 "$root/tools/stages/stage_table.sh" || failed=1
 if [ "${2:-}" = "--broken" ]; then
