@@ -6,16 +6,16 @@
 # ./play.sh needs the first alone, ./play.sh --web adds --web, ./test.sh asks for all three.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ pkg-config lld
+  cmake ninja-build g++ pkg-config lld dpkg-dev  # dpkg-dev unpacks the Debian sources the build compiles (Bullet, musl)
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgl1-mesa-dri
-  libbullet-dev nlohmann-json3-dev libglm-dev libfreetype-dev libstb-dev
+  nlohmann-json3-dev libglm-dev libfreetype-dev libstb-dev
   libtheora-dev libogg-dev libvorbis-dev libopenal-dev
   fonts-dejavu-core fonts-ipafont-gothic
 )
 for group in "$@"; do
   case "$group" in
     --tests) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth jq) ;;
-    --web) packages+=(emscripten dpkg-dev chromium) ;;
+    --web) packages+=(emscripten chromium) ;;
     *) echo "usage: tools/deps.sh [--tests] [--web]" >&2; exit 2 ;;
   esac
 done

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libraries of the web build once, from Debian's source packages, with emscripten:
-# SDL2, Bullet, FreeType, libogg, libvorbis and libtheora's decoder, installed into build/web-deps/prefix. A later run
+# SDL2, FreeType, libogg, libvorbis and libtheora's decoder, installed into build/web-deps/prefix. A later run
 # finds them there and does nothing. The header-only libraries (nlohmann-json, glm, stb) are copied
-# from the system's headers. Debian's sources are fetched with a private source list, so the
-# system's apt configuration stays as it is.
+# from the system's headers. Debian's sources come through tools/deps/debian_source.sh (a private source
+# list; the system's apt configuration stays as it is). Bullet is built with the game (src/platform/physics/bullet).
+# JOBS=N caps the parallel compiles (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root="$PWD/build/web-deps"
@@ -12,32 +13,11 @@ stamp="$prefix/.complete-4"
 [ -f "$stamp" ] && exit 0
 
 export NODE_PATH=/usr/share/nodejs
-jobs="$(nproc)"
-mkdir -p "$root/apt/lists/partial" "$root/src" "$prefix/include"
+jobs="${JOBS:-$(nproc)}"
+mkdir -p "$root/build" "$prefix/include"
 
-# Debian's source packages, through a private list of deb-src lines.
-cat > "$root/apt/sources.list" <<LIST
-deb-src http://deb.debian.org/debian bookworm main
-deb-src http://deb.debian.org/debian-security bookworm-security main
-LIST
-apt_private=(-o "Dir::Etc::SourceList=$root/apt/sources.list" -o "Dir::Etc::SourceParts=/dev/null"
-             -o "Dir::State::Lists=$root/apt/lists" -o "Debug::NoLocking=1" -o "APT::Sandbox::User=root")
-if [ ! -f "$root/apt/.updated" ]; then
-  apt-get "${apt_private[@]}" update -qq
-  touch "$root/apt/.updated"
-fi
-fetch() {  # source package name -> its unpacked folder under src/
-  local pkg="$1"
-  local dir
-  dir="$(find "$root/src/$pkg" -mindepth 1 -maxdepth 1 -type d 2>/dev/null | head -1)"
-  if [ -z "$dir" ]; then
-    mkdir -p "$root/src/$pkg"
-    (cd "$root/src/$pkg" && apt-get "${apt_private[@]}" source -qq --download-only "$pkg" >/dev/null &&
-       dpkg-source --no-check -x ./*.dsc >/dev/null)
-    dir="$(find "$root/src/$pkg" -mindepth 1 -maxdepth 1 -type d | head -1)"
-  fi
-  echo "$dir"
-}
+# Debian's source packages, fetched once into build/debian-src (shared with the desktop build).
+fetch() { tools/deps/debian_source.sh "$1" "$PWD/build/debian-src"; }
 
 cmake_build() {  # name source-dir cmake-args...
   local name="$1" src="$2"
@@ -50,7 +30,6 @@ cmake_build() {  # name source-dir cmake-args...
 }
 
 sdl="$(fetch libsdl2)"
-bullet="$(fetch bullet)"
 freetype="$(fetch freetype)"
 ogg="$(fetch libogg)"
 vorbis="$(fetch libvorbis)"
@@ -62,10 +41,6 @@ theora="$(fetch libtheora)"
 cmake_build sdl2 "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_AUDIO=OFF -DSDL_RENDER=OFF \
   -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_SENSOR=OFF &
 pids=($!)
-cmake_build bullet "$bullet" -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF \
-  -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF -DINSTALL_LIBS=ON \
-  -DUSE_DOUBLE_PRECISION=OFF -DBUILD_BULLET3=OFF &
-pids+=($!)
 cmake_build freetype "$freetype" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON &
 pids+=($!)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The web build's tests: builds it (tools/web/build.sh), plays every stage proof under node, and runs
+# The web build's tests: builds it (tools/web/build.sh), plays every stage proof under node (against the
+# desktop's golden hashes) and in headless Chromium, crosses recordings between it and the desktop, and runs
 # the browser test in headless Chromium (screenshots in build/web-test/screenshots). puppeteer-core
 # comes from the npm registry once, into build/web-test; it drives the system's Chromium.
 # usage: tools/web/test.sh [NATIVE_FLINGDOLL]   (the native build the title is compared with)
@@ -14,6 +15,8 @@ fi
 native="${1:-build/release/src/flingdoll}"
 [ -x "$native" ] || { cmake --preset release >/dev/null && cmake --build --preset release --target flingdoll; }
 node tests/web/node_plays.mjs build/web/dist
+node tests/web/cross_replay.mjs build/web/dist "$native"
+node tests/web/browser_plays.mjs build/web/dist "$native"
 node tests/web/refresh_test.mjs build/web/dist
 node tests/web/browser_test.mjs build/web/dist build/web-test/screenshots "$native"
 node tests/web/pixel_ratio_test.mjs build/web/dist

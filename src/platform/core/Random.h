@@ -12,6 +12,10 @@ struct Random {
     static float Range(float min, float max);
     // Uniform in [min, max).
     static int Range(int min, int max);
+    // [0, 1] from one 32-bit draw of a generator. The standard library's distributions are each
+    // library's own algorithm (libstdc++ and libc++ differ), so draws that can reach the simulation
+    // are mapped here, the same on every platform.
+    static float Unit(uint32_t draw);
 };
 
 }  // namespace engine

@@ -43,7 +43,8 @@ void ContactTracker::Collect(btDispatcher& dispatcher, std::vector<PhysicsEvent>
         if (pair.trigger) pair.contactCount = 0;
         current_.push_back(pair);
     }
-    std::sort(current_.begin(), current_.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
+    // Stable: the manifolds of one pair keep Bullet's order, the same with every standard library.
+    std::stable_sort(current_.begin(), current_.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
     // A pair may have more than one manifold: keep one entry with their points.
     auto last = current_.begin();
     for (auto it = current_.begin(); it != current_.end(); ++it) {

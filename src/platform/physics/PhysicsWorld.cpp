@@ -5,6 +5,11 @@
 
 #include <btBulletDynamicsCommon.h>
 
+// The desktop and the browser run one simulation: Bullet in single precision on its scalar paths.
+#if defined(BT_USE_DOUBLE_PRECISION) || defined(BT_USE_SSE) || defined(BT_USE_NEON)
+#error "Bullet must be built in single precision without SIMD paths (src/platform/physics/bullet)"
+#endif
+
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/LayerFilter.h"

@@ -1,6 +1,8 @@
 // A local network's load: delay, then a seeded fill or failure.
 #include "services/ads/AdSlot.h"
 
+#include "platform/core/Random.h"
+
 void AdSlot::Load(const AdNetworkBehaviour& behaviour) {
     if (state_ != State::Empty) return;
     state_ = State::Loading;
@@ -11,7 +13,7 @@ AdSlot::Answer AdSlot::Advance(float dt, const AdNetworkBehaviour& behaviour, st
     if (state_ != State::Loading) return Answer::None;
     left_ -= dt;
     if (left_ > 0.0f) return Answer::None;
-    const float draw = std::uniform_real_distribution<float>(0.0f, 1.0f)(random);
+    const float draw = engine::Random::Unit(static_cast<uint32_t>(random()));
     if (behaviour.failLoads || draw >= behaviour.fillRate) {
         state_ = State::Empty;
         return Answer::Failed;

@@ -2,6 +2,7 @@
 #include "services/ads/NetworkA.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 
 void NetworkA::Initialize(const std::string& gameId, bool testMode, const AdNetworksConfig& config, AdScreen* screen) {
     gameId_ = gameId;
@@ -61,7 +62,7 @@ void NetworkA::Tick(float dt) {
     for (Placement* p : {&rewarded_, &interstitial_}) {
         const AdSlot::Answer a = p->slot.Advance(dt, config_.networkA, random_);
         if (a == AdSlot::Answer::Loaded) {
-            p->showable = std::uniform_real_distribution<float>(0.0f, 1.0f)(random_) >= config_.networkA.unshowableRate;
+            p->showable = engine::Random::Unit(static_cast<uint32_t>(random_())) >= config_.networkA.unshowableRate;
         } else if (a == AdSlot::Answer::Failed) {
             p->slot.Load(config_.networkA);  // the network keeps trying on its own
         }
