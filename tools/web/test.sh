@@ -5,6 +5,7 @@
 # usage: tools/web/test.sh [NATIVE_FLINGDOLL]   (the native build the title is compared with)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+node tests/web/server_test.mjs
 tools/web/build.sh
 if ! cmp -s tests/web/package-lock.json build/web-test/package-lock.json; then
   mkdir -p build/web-test
