@@ -7,9 +7,9 @@ packages=(
   libbullet-dev nlohmann-json3-dev libglm-dev libfreetype-dev libstb-dev
   libtheora-dev libogg-dev libvorbis-dev libopenal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-ipafont-gothic
+  fonts-dejavu-core fonts-ipafont-gothic fonts-noto-cjk python3-fonttools
   xvfb xauth jq
-  emscripten dpkg-dev chromium
+  emscripten dpkg-dev chromium binaryen brotli
 )
 missing=()
 for p in "${packages[@]}"; do

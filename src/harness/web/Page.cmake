@@ -1,16 +1,10 @@
 # The browser build's output, build/web/dist: the page, its script and WebAssembly, and the packed
-# data (the assets folder and the fonts the text uses, the Japanese one for every player as labels
-# in both languages use it) at the paths the game reads them from.
+# data (the assets folder, and the subset fonts at /fonts) at the paths the game reads them from.
 set(FD_WEB_DIST "${CMAKE_BINARY_DIR}/dist")
-set(FD_WEB_FONTS
-  /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
-  /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf)
-set(packed "SHELL:--preload-file ${FD_SOURCE_ASSETS}@${FD_ASSET_DIR}")
-foreach(font ${FD_WEB_FONTS})
-  list(APPEND packed "SHELL:--preload-file ${font}@${font}")
-endforeach()
+set(packed "SHELL:--preload-file ${FD_SOURCE_ASSETS}@${FD_ASSET_DIR}" "SHELL:--preload-file ${FD_FONT_BUILD_DIR}@${FD_FONT_DIR}")
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${FD_SOURCE_ASSETS}/*")
+list(APPEND asset_files ${fd_font_files})
+add_dependencies(flingdoll fd_fonts)
 
 set_target_properties(flingdoll PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY "${FD_WEB_DIST}"
