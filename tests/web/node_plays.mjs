@@ -9,7 +9,7 @@ import { fileURLToPath } from "node:url";
 import { fieldsOf, runGameUnderNode } from "./node_game.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const dist = path.resolve(process.argv[2] || "build/web/dist");
+const dist = path.resolve(process.argv[2] || "build/web/game");
 const playDir = path.resolve(here, "../play");
 const plays = JSON.parse(readFileSync(path.join(playDir, "plays.json"), "utf8"));
 const diverging = JSON.parse(readFileSync(path.join(here, "diverging_stages.json"), "utf8")).stages.map(String);

@@ -14,5 +14,5 @@ if ! cmp -s tests/web/package-lock.json build/web-test/package-lock.json; then
 fi
 native="${1:-build/release/src/flingdoll}"
 [ -x "$native" ] || { cmake --preset release >/dev/null && cmake --build --preset release --target flingdoll; }
-node tests/web/node_plays.mjs build/web/dist
+node tests/web/node_plays.mjs build/web/game
 node tests/web/browser_test.mjs build/web/dist build/web-test/screenshots "$native"
