@@ -16,3 +16,4 @@ native="${1:-build/release/src/flingdoll}"
 [ -x "$native" ] || { cmake --preset release >/dev/null && cmake --build --preset release --target flingdoll; }
 node tests/web/node_plays.mjs build/web/game
 node tests/web/browser_test.mjs build/web/dist build/web-test/screenshots "$native"
+node tests/web/network_test.mjs build/web/dist build/web-test/screenshots
