@@ -191,6 +191,7 @@ try {
   check(errors.length === 0, `no errors on the page${errors.length ? ": " + errors.join(" | ") : ""}`);
 
   // 5. A player whose browser asks for Japanese gets the title in Japanese, its font found.
+  await page.close();  // (one tab plays at a time)
   const ja = await browser.newPage();
   const jaLog = [];
   ja.on("console", (m) => jaLog.push(m.text()));

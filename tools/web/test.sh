@@ -17,3 +17,4 @@ native="${1:-build/release/src/flingdoll}"
 node tests/web/node_plays.mjs build/web/game
 node tests/web/browser_test.mjs build/web/dist build/web-test/screenshots "$native"
 node tests/web/network_test.mjs build/web/dist build/web-test/screenshots
+node tests/web/tabs_test.mjs build/web/dist

@@ -13,7 +13,7 @@ add_dependencies(flingdoll fd_fonts)
 
 set_target_properties(flingdoll PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY "${FD_WEB_GAME}"
-  LINK_DEPENDS "${asset_files};${CMAKE_CURRENT_LIST_DIR}/node_host.pre.js")
+  LINK_DEPENDS "${asset_files};${CMAKE_CURRENT_LIST_DIR}/node_host.pre.js;${CMAKE_SOURCE_DIR}/src/platform/storage/web/persistent_storage.pre.js")
 target_link_options(flingdoll PRIVATE
   ${packed}
   "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/node_host.pre.js"
