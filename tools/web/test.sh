@@ -18,3 +18,4 @@ node tests/web/node_plays.mjs build/web/game
 node tests/web/browser_test.mjs build/web/dist build/web-test/screenshots "$native"
 node tests/web/network_test.mjs build/web/dist build/web-test/screenshots
 node tests/web/tabs_test.mjs build/web/dist
+node tests/web/phone_test.mjs build/web/dist build/web-test/screenshots

@@ -22,7 +22,7 @@ target_link_options(flingdoll PRIVATE
   -sENVIRONMENT=web,node
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
-  "SHELL:-s EXPORTED_FUNCTIONS=_main,_fd_dump,_fd_frame_work_ms"
+  "SHELL:-s EXPORTED_FUNCTIONS=_main,_fd_dump,_fd_frame_work_ms,_fd_pause"
   "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF8ToString,FS"
   -sEXIT_RUNTIME=1)
 set(package "${CMAKE_SOURCE_DIR}/tools/web/package.mjs")

@@ -1,6 +1,7 @@
 // The browser's frame loop: one frame per animation frame of the page, timed by the page's clock.
 // The fixed physics step inside Engine::Frame is the desktop's. The page learns of the first frame
-// (Module.onFirstFrame) and can read the mean time of a frame's work (_fd_frame_work_ms).
+// (Module.onFirstFrame), can read the mean time of a frame's work (_fd_frame_work_ms) and can pause
+// the game (_fd_pause: a phone held sideways, a tab another has taken over).
 #include "harness/WindowLoop.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ struct Loop {
     int frame = 0;
     double workMs = 0.0;     // of the frames since the last reading
     int workFrames = 0;
+    bool paused = false;     // no frames run; input is read and dropped
 };
 
 Loop* running = nullptr;
@@ -33,6 +35,10 @@ void Step(void* arg) {
     SDL_Event e;
     while (l.window.PollEvent(e)) l.sdl.Handle(e);  // a page does not close itself: no quit
     const double now = emscripten_get_now();
+    if (l.paused) {
+        l.last = now;
+        return;
+    }
     // Scripted or recorded runs keep their fixed frame time; a live game follows the clock.
     const float dt = l.options.frames >= 0 || !l.options.inputFile.empty() || !l.options.recordFile.empty()
                          ? l.options.dt
@@ -47,6 +53,10 @@ void Step(void* arg) {
 }
 
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void fd_pause(int paused) {
+    if (running) running->paused = paused != 0;
+}
 
 // The mean milliseconds of work (input, the frame, drawing) per frame since the last call.
 extern "C" EMSCRIPTEN_KEEPALIVE double fd_frame_work_ms() {
