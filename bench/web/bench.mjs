@@ -43,8 +43,9 @@ const links = [["4G, 9 Mbps / 40 ms", 9e6, 40, 4000], ["slow, 1.6 Mbps / 150 ms"
       await page.waitForFunction(() => window.firstFrameMs !== undefined, { timeout: 120000, polling: 10 });
       untilTitle = wire;
       const first = await page.evaluate(() => window.firstFrameMs);
-      // Quiet: no bytes for two seconds.
-      for (let last = -1; last !== wire;) { last = wire; await new Promise((r) => setTimeout(r, 2000)); }
+      // In all: once the later bundles are in, and no bytes for a second more.
+      await page.waitForFunction(() => window.laterArrivedMs !== undefined, { timeout: 120000, polling: 50 });
+      for (let last = -1; last !== wire;) { last = wire; await new Promise((r) => setTimeout(r, 1000)); }
       console.log(`  ${name.padEnd(26)} until the title ${mb(untilTitle)} (aim <= 2.5 MB)   in all ${mb(wire)} (aim <= 4 MB)   ` +
                   `first frame ${(first / 1000).toFixed(2)} s (aim <= ${aim / 1000} s)`);
       await context.close();

@@ -52,6 +52,10 @@ try {
     const wire = await countWire(page);
     await page.goto(server.url);
     check(await firstFrame(page), "the first visit shows the first frame");
+    const before = await page.evaluate(() => Module.FS.analyzePath("/assets/video/promo_1.ogv").exists);
+    const arrived = await page.waitForFunction(() => Module.FS.analyzePath("/assets/video/promo_1.ogv").exists &&
+      Module.FS.analyzePath("/assets/sprites/ad_still_1.png").exists, { timeout: 30000, polling: 50 }).then(() => true, () => false);
+    check(!before && arrived, `the assets the title does not need arrive after the first frame (before: ${before}; then: ${arrived})`);
     const total = [...wire.values()].reduce((a, b) => a + b, 0);
     const wasm = [...wire].find(([url]) => url.endsWith(".wasm"));
     const decoded = await page.evaluate(() => performance.getEntriesByType("resource").filter((r) => r.name.endsWith(".wasm"))

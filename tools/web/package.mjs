@@ -1,17 +1,20 @@
 // Makes the folder a web host serves from the linked game: the script, WebAssembly (shrunk once
-// more with binaryen's wasm-opt -Oz) and data under names carrying their content hash, the page
-// (told those names and sizes), the web app manifest with its icons, the service worker, and a gzip
-// and a brotli copy of every file they make smaller. The folder is replaced whole.
-// usage: node tools/web/package.mjs GAME_DIR PAGE_DIR ICON_DIR DIST_DIR
+// more with binaryen's wasm-opt -Oz), data and the bundles of assets fetched after the start
+// (PAGE_DIR/lazy_assets.json; also written into GAME_DIR for the headless run under node) under
+// names carrying their content hash, the page (told those names and sizes), the web app manifest
+// with its icons, the service worker, and a gzip and a brotli copy of every file they make smaller.
+// The folder is replaced whole.
+// usage: node tools/web/package.mjs GAME_DIR PAGE_DIR ASSETS_DIR DIST_DIR
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { existsSync, mkdirSync, readFileSync, readdirSync, renameSync, rmSync, statSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
 
-const [gameDir, pageDir, iconDir, distDir] = process.argv.slice(2).map((p) => p && path.resolve(p));
+const [gameDir, pageDir, assetsDir, distDir] = process.argv.slice(2).map((p) => p && path.resolve(p));
+const iconDir = assetsDir && path.join(assetsDir, "sprites");
 if (!distDir) {
-  console.error("usage: package.mjs GAME_DIR PAGE_DIR ICON_DIR DIST_DIR");
+  console.error("usage: package.mjs GAME_DIR PAGE_DIR ASSETS_DIR DIST_DIR");
   process.exit(2);
 }
 const staging = distDir + ".part";
@@ -43,6 +46,22 @@ const files = {
   data: hashed("flingdoll", ".data", readFileSync(path.join(gameDir, "flingdoll.data"))),
 };
 
+// The bundles: the files each pattern names below the assets folder, at the game's asset paths.
+const globToRegExp = (glob) => new RegExp("^" + glob.replace(/[.+^${}()|\\]/g, "\\$&").replace(/\*/g, "[^/]*").replace(/\?/g, "[^/]") + "$");
+const assetFiles = readdirSync(assetsDir, { recursive: true }).filter((f) => statSync(path.join(assetsDir, f)).isFile()).sort();
+const lazy = JSON.parse(readFileSync(path.join(pageDir, "lazy_assets.json"), "utf8")).bundles;
+for (const [bundle, patterns] of Object.entries(lazy)) {
+  const matches = patterns.map(globToRegExp);
+  const names = assetFiles.filter((f) => matches.some((m) => m.test(f)));
+  const parts = names.map((f) => readFileSync(path.join(assetsDir, f)));
+  const index = Buffer.from(JSON.stringify(names.map((f, i) => ({ path: "/assets/" + f, size: parts[i].length }))));
+  const head = Buffer.alloc(4);
+  head.writeUInt32LE(index.length);
+  const bytes = Buffer.concat([head, index, ...parts]);
+  files[bundle] = { ...hashed(bundle, ".bundle", bytes), bundle: true };
+  writeFileSync(path.join(gameDir, bundle + ".bundle"), bytes);
+}
+
 // The icons (drawn by the sprite baker), hashed too.
 const icons = readdirSync(iconDir).filter((f) => /^app_icon_\d+\.png$/.test(f)).sort().map((f) => {
   const size = /\d+/.exec(f)[0];
@@ -56,7 +75,7 @@ const manifest = {
 const manifestFile = hashed("manifest", ".webmanifest", Buffer.from(JSON.stringify(manifest, null, 1)));
 
 // The version: every file the game is made of. The service worker keeps this set for offline visits.
-const offline = ["./", files.js.name, files.wasm.name, files.data.name, manifestFile.name, ...icons.map((i) => i.src)];
+const offline = ["./", ...Object.values(files).map((f) => f.name), manifestFile.name, ...icons.map((i) => i.src)];
 const version = hashOf(Buffer.from(JSON.stringify(offline)));
 const fill = (text) => text.replace("/*FD_FILES*/null", JSON.stringify(files))
   .replace("/*FD_OFFLINE*/null", JSON.stringify(offline)).replace(/FD_VERSION/g, version)
