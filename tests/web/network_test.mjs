@@ -4,21 +4,14 @@
 // with the network off starting from the service worker's cache.
 // usage: node tests/web/network_test.mjs DIST_DIR [SCREENSHOT_DIR]
 import path from "node:path";
-import { createRequire } from "node:module";
 
-import { launchChromium, phone, startServer } from "./chromium.mjs";
+import { checks, launchChromium, phone, startServer, puppeteerCore } from "./chromium.mjs";
 
-const require = createRequire(path.resolve("build/web-test/package.json"));
-const puppeteer = require("puppeteer-core");
+const puppeteer = puppeteerCore();
 const dist = path.resolve(process.argv[2] || "build/web/dist");
 const shots = path.resolve(process.argv[3] || "build/web-test/screenshots");
 
-let failures = 0;
-function check(ok, what) {
-  console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
-  if (!ok) failures++;
-  return ok;
-}
+const { check, finish } = checks();
 const firstFrame = (page, timeout = 60000) =>
   page.waitForFunction(() => window.firstFrameMs !== undefined, { timeout, polling: 50 }).then(() => true, () => false);
 const retryShown = (page) =>
@@ -111,5 +104,4 @@ try {
   await browser.close();
   server.stop();
 }
-console.log(failures ? `network test: ${failures} failed` : "network test: passed");
-process.exit(failures ? 1 : 0);
+finish("network test");

@@ -4,21 +4,14 @@
 // the game.
 // usage: node tests/web/phone_test.mjs DIST_DIR [SCREENSHOT_DIR]
 import path from "node:path";
-import { createRequire } from "node:module";
 
-import { launchChromium, startServer } from "./chromium.mjs";
+import { checks, launchChromium, startServer, puppeteerCore } from "./chromium.mjs";
 
-const require = createRequire(path.resolve("build/web-test/package.json"));
-const puppeteer = require("puppeteer-core");
+const puppeteer = puppeteerCore();
 const dist = path.resolve(process.argv[2] || "build/web/dist");
 const shots = path.resolve(process.argv[3] || "build/web-test/screenshots");
 
-let failures = 0;
-function check(ok, what) {
-  console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
-  if (!ok) failures++;
-  return ok;
-}
+const { check, finish } = checks();
 const firstFrame = (page) => page.waitForFunction(() => window.firstFrameMs !== undefined && window.dump(), { timeout: 60000, polling: 50 })
   .then(() => true, () => false);
 const frame = (page) => page.evaluate(() => window.dump().frame);
@@ -95,5 +88,4 @@ try {
   await browser.close();
   server.stop();
 }
-console.log(failures ? `phone test: ${failures} failed` : "phone test: passed");
-process.exit(failures ? 1 : 0);
+finish("phone test");

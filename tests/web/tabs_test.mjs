@@ -3,21 +3,14 @@
 // clear is its save record gaining the stage's stars, written through the game's own storage path.
 // usage: node tests/web/tabs_test.mjs DIST_DIR
 import path from "node:path";
-import { createRequire } from "node:module";
 
-import { launchChromium, phone, startServer } from "./chromium.mjs";
+import { checks, launchChromium, phone, startServer, puppeteerCore } from "./chromium.mjs";
 
-const require = createRequire(path.resolve("build/web-test/package.json"));
-const puppeteer = require("puppeteer-core");
+const puppeteer = puppeteerCore();
 const dist = path.resolve(process.argv[2] || "build/web/dist");
 const saveFile = "/libsdl/FlingDoll/FlingDoll/savedata.json";
 
-let failures = 0;
-function check(ok, what) {
-  console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
-  if (!ok) failures++;
-  return ok;
-}
+const { check, finish } = checks();
 const wait = (page, test, timeout = 60000, ...args) =>
   page.waitForFunction(test, { timeout, polling: 50 }, ...args).then(() => true, () => false);
 const firstFrame = (page) => wait(page, () => window.firstFrameMs !== undefined);
@@ -126,5 +119,4 @@ try {
   await browser.close();
   server.stop();
 }
-console.log(failures ? `tabs test: ${failures} failed` : "tabs test: passed");
-process.exit(failures ? 1 : 0);
+finish("tabs test");
