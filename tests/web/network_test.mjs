@@ -1,7 +1,7 @@
 // The web build as a phone on a real network sees it, in headless Chromium: what the first visit
 // costs on the wire (compressed copies, within budget), downloads that fail (a WebAssembly
-// connection reset, a data 404) showing Retry and the game starting after it, and a second visit
-// with the network off starting from the service worker's cache.
+// connection reset, a data 404) showing Retry and the game starting after it, a second visit with
+// the network off starting from the service worker's cache, and the page installable.
 // usage: node tests/web/network_test.mjs DIST_DIR [SCREENSHOT_DIR]
 import path from "node:path";
 
@@ -99,6 +99,19 @@ try {
     const scenes = await page.evaluate(() => (window.dump() || {}).scenes || []);
     check(scenes.includes("B_Title"), `offline, the title runs (${scenes})`);
     await context.close();
+  }
+
+  // 4. Installable (the browser's own check; in the default profile, as a fresh one is incognito).
+  {
+    const page = await phonePage(browser.defaultBrowserContext());
+    await page.goto(server.url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000, polling: 100 }).catch(() => {});
+    const cdp = await page.createCDPSession();
+    const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+    const manifest = await cdp.send("Page.getAppManifest");
+    check(installabilityErrors.length === 0 && manifest.errors.length === 0 && /"standalone"/.test(manifest.data),
+          `the page can be added to a home screen (${JSON.stringify(installabilityErrors.map((e) => e.errorId))}, manifest errors ${manifest.errors.length})`);
+    await page.close();
   }
 } finally {
   await browser.close();
