@@ -46,9 +46,11 @@ export async function launchChromium(puppeteer) {
   // Chromium's sandbox refuses to start as root.
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({ executablePath, ignoreDefaultArgs: true, args, pipe: true });
+  // A browser that has already gone (its pipe closed) ends the test with its results, not an EPIPE.
+  for (const stream of browser.process()?.stdio || []) stream?.on?.("error", () => {});
   const close = browser.close.bind(browser);
   browser.close = async () => {
-    await close();
+    await close().catch((error) => console.warn(`chromium: ${error.message}`));
     rmSync(profile, { recursive: true, force: true });
   };
   return browser;
