@@ -1,5 +1,6 @@
 // Two tabs of the game on one phone, in headless Chromium: one plays at a time (the other offers to
-// take over), and no star stored by either is lost, whichever takes over from which. A tab's stage
+// take over), and no star stored by either is lost, whichever takes over from which; storage that
+// is refused shows a notice once. A tab's stage
 // clear is its save record gaining the stage's stars, written through the game's own storage path.
 // usage: node tests/web/tabs_test.mjs DIST_DIR
 import path from "node:path";
@@ -49,14 +50,19 @@ async function press(page) {
   await page.click("#retry");
 }
 
+// A tap on the title: resolves to whether the game has started.
+async function tapTitle(page) {
+  const box = await page.$eval("#canvas", (c) => { const r = c.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height * 0.55]; });
+  await page.touchscreen.tap(box[0], box[1]);
+  return wait(page, () => window.dump().scenes.includes("B_Game"));
+}
+
 // Taps the title to start a stage: the game writes its save record (and an analytics line).
 async function startStage(page) {
   await page.bringToFront();
   await wait(page, () => window.dump() && window.dump().scenes.includes("B_Title"));
   const before = await page.evaluate(() => Module.fdStorage.saves);
-  const box = await page.$eval("#canvas", (c) => { const r = c.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height * 0.55]; });
-  await page.touchscreen.tap(box[0], box[1]);
-  const started = await wait(page, () => window.dump().scenes.includes("B_Game"));
+  const started = await tapTitle(page);
   await wait(page, (n) => Module.fdStorage.saves > n && !Module.fdStorage.busy, 10000, before);
   return started;
 }
@@ -113,6 +119,28 @@ try {
     check(await startStage(a), "tab A starts a stage");
     const stars = await storedStars(a);
     check(stars === "3,1,0", `A's and B's stars are both kept (stages 1-3: ${stars})`);
+    await context.close();
+  }
+
+  // 3. Storage refused (as in a private window): the game plays, and says once that it cannot save.
+  {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+    await page.evaluateOnNewDocument(() => {
+      IDBFactory.prototype.open = function () { throw new DOMException("refused", "InvalidStateError"); };
+    });
+    await page.goto(server.url);
+    check(await firstFrame(page), "with storage refused, the game starts");
+    const notice = await page.evaluate(() => getComputedStyle(document.getElementById("notice")).display !== "none" &&
+      document.getElementById("notice").textContent);
+    check(Boolean(notice) && /save/.test(notice), `and shows a notice that it cannot save (${notice})`);
+    await page.click("#notice");
+    // Starting a stage writes (and fails to) again.
+    const started = await tapTitle(page);
+    await new Promise((r) => setTimeout(r, 500));
+    check(started && await page.evaluate(() => getComputedStyle(document.getElementById("notice")).display === "none"),
+          "the notice, once hidden, stays hidden while the game plays and saves");
     await context.close();
   }
 } finally {
