@@ -10,12 +10,12 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgl1-mesa-dri
   nlohmann-json3-dev libglm-dev libfreetype-dev libstb-dev
   libtheora-dev libogg-dev libvorbis-dev libopenal-dev
-  fonts-dejavu-core fonts-ipafont-gothic
+  fonts-dejavu-core fonts-ipafont-gothic fonts-noto-cjk python3-fonttools
 )
 for group in "$@"; do
   case "$group" in
     --tests) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth jq) ;;
-    --web) packages+=(emscripten chromium) ;;
+    --web) packages+=(emscripten chromium binaryen brotli) ;;
     *) echo "usage: tools/deps.sh [--tests] [--web]" >&2; exit 2 ;;
   esac
 done

@@ -1,36 +1,60 @@
-// Prints the web build's download size, its load to the first frame in headless Chromium, and the
-// frame time of the browser and node builds next to the native build's.
-// usage: node bench/web/bench.mjs DIST_DIR NATIVE_FLINGDOLL
+// Prints the web build's first visit over two emulated phone links (bytes on the wire until the
+// title and in all, time to the first frame), its load to the first frame in headless Chromium on
+// loopback, and the frame time of the browser and node builds next to the native build's.
+// usage: node bench/web/bench.mjs DIST_DIR GAME_DIR NATIVE_FLINGDOLL
 import { execFileSync, spawnSync } from "node:child_process";
-import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from "node:fs";
+import { mkdtempSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { gzipSync } from "node:zlib";
 
 import { launchChromium, phone, startServer } from "../../tests/web/chromium.mjs";
 
 const require = createRequire(path.resolve("build/web-test/package.json"));
 const puppeteer = require("puppeteer-core");
 const dist = path.resolve(process.argv[2] || "build/web/dist");
-const native = path.resolve(process.argv[3] || "build/release/src/flingdoll");
+const game = path.resolve(process.argv[3] || "build/web/game");
+const native = path.resolve(process.argv[4] || "build/release/src/flingdoll");
 const stage1 = path.resolve("tests/play/Stage1.json");
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const ms = (x) => x.toFixed(2).padStart(7) + " ms";
 
-// 1. Download size.
-let raw = 0, packed = 0;
+// 1. The first visit on the wire, as the project's server sends it (compressed copies), over two
+// emulated phone links: the bytes until the first frame (the title), the bytes in all once the page
+// is quiet, and the time to the first frame. Each visit in a fresh profile, nothing cached.
 const mb = (n) => (n / 1e6).toFixed(2).padStart(6) + " MB";
-console.log("download (gzip -9):");
-const files = readdirSync(dist, { recursive: true }).filter((f) => statSync(path.join(dist, f)).isFile()).sort();
-for (const name of files) {
-  const bytes = readFileSync(path.join(dist, name));
-  const gz = gzipSync(bytes, { level: 9 }).length;
-  raw += bytes.length;
-  packed += gz;
-  console.log(`  ${name.padEnd(16)} ${mb(bytes.length)} -> ${mb(gz)}`);
+const links = [["4G, 9 Mbps / 40 ms", 9e6, 40, 4000], ["slow, 1.6 Mbps / 150 ms", 1.6e6, 150, 15000]];
+{
+  const server = await startServer(dist);
+  const browser = await launchChromium(puppeteer);
+  try {
+    console.log("first visit (bytes on the wire, headers and bodies):");
+    for (const [name, bits, latency, aim] of links) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+      const cdp = await page.createCDPSession();
+      await cdp.send("Network.enable");
+      await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
+      await cdp.send("Network.emulateNetworkConditions", { offline: false, latency, downloadThroughput: bits / 8, uploadThroughput: bits / 8 });
+      let wire = 0, untilTitle = null;
+      cdp.on("Network.loadingFinished", (e) => { wire += e.encodedDataLength; });
+      await page.goto(server.url);
+      await page.waitForFunction(() => window.firstFrameMs !== undefined, { timeout: 120000, polling: 10 });
+      untilTitle = wire;
+      const first = await page.evaluate(() => window.firstFrameMs);
+      // In all: once the later bundles are in, and no bytes for a second more.
+      await page.waitForFunction(() => window.laterArrivedMs !== undefined, { timeout: 120000, polling: 50 });
+      for (let last = -1; last !== wire;) { last = wire; await new Promise((r) => setTimeout(r, 1000)); }
+      console.log(`  ${name.padEnd(26)} until the title ${mb(untilTitle)} (aim <= 2.5 MB)   in all ${mb(wire)} (aim <= 4 MB)   ` +
+                  `first frame ${(first / 1000).toFixed(2)} s (aim <= ${aim / 1000} s)`);
+      await context.close();
+    }
+  } finally {
+    await browser.close();
+    server.stop();
+  }
 }
-console.log(`  total            ${mb(raw)} -> ${mb(packed)}   (aim < 8 MB)`);
 
 // 2 and 3 in the browser: five fresh loads to the first frame (no cache), then the frame work of
 // stage 1 waiting for its first touch (after the tap that starts it), 300 frames, on SwiftShader.
@@ -84,7 +108,7 @@ function perFrame(run) {
 const gameArgs = (frames, data, host) => ["--headless", "--scene", "B_Game", "--stage", "1", "--frames", String(frames),
   "--input", host + stage1, "--data-dir", host + data];
 const nativeHeadless = perFrame((f) => timed(native, (d) => gameArgs(f, d, ""), "."));
-const nodeHeadless = perFrame((f) => timed("node", (d) => ["--no-experimental-fetch", "flingdoll.js", ...gameArgs(f, d, "/host")], dist));
+const nodeHeadless = perFrame((f) => timed("node", (d) => ["--no-experimental-fetch", "flingdoll.js", ...gameArgs(f, d, "/host")], game));
 // The native game drawing stage 1 waiting for its first touch in a window at the browser's pixel
 // size, on Xvfb's software GL (Mesa), next to the browser's same screen on SwiftShader.
 let nativeDrawn = NaN;

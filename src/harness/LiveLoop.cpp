@@ -13,6 +13,11 @@ void LiveLoop::Queue(double time, std::function<void()> deliver) {
     events_.push_back({time, std::move(deliver)});
 }
 
+void LiveLoop::Resume(double now) {
+    base_ = now;
+    sinceBase_ = 0;
+}
+
 double LiveLoop::NextFrameDue() const { return WindowEnd(sinceBase_) - slack_; }
 
 int LiveLoop::Refresh(double now, const std::function<void(bool lastOfRefresh)>& gameFrame) {

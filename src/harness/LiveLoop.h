@@ -23,6 +23,9 @@ public:
     // of this refresh (the one to draw); answers how many ran.
     int Refresh(double now, const std::function<void(bool lastOfRefresh)>& gameFrame);
 
+    // After a pause: the next game frame begins at `now`, the paused time is not made up.
+    void Resume(double now);
+
     // The clock time at which the next game frame is due.
     double NextFrameDue() const;
     int64_t framesRun() const { return framesRun_; }

@@ -1,12 +1,15 @@
 // The local networks' screen: it takes every touch while up, its close button waits for the
-// countdown, a rewarded video closed early is a skip, it stays up across a scene load, and it
-// speaks the game's language, with close labels that fit its round button and an "Ad" mark on the banner.
+// countdown, a rewarded video closed early is a skip, it stays up across a scene load, it speaks
+// the game's language, with close labels that fit its round button, an "Ad" mark on the banner, and
+// its banner keeps inside the safe area.
+#include <string>
 #include <tuple>
 
 #include <gtest/gtest.h>
 
 #include "game_flow/GameFixture.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/Button.h"
@@ -181,5 +184,26 @@ TEST_F(AdOverlayTest, TheBannerCarriesAnAdMarkInItsCorner) {
         EXPECT_TRUE(strip.Contains(inside.min) && strip.Contains(inside.max));
         EXPECT_LT(inside.max.x - inside.min.x, 0.1f * (strip.max.x - strip.min.x));  // a small mark, not a second banner
         EXPECT_LT(inside.min.x - strip.min.x, 10.0f);  // in the left corner
+    }
+}
+
+TEST_F(AdOverlayTest, TheBannerSitsInsideTheSafeArea) {
+    ASSERT_TRUE(eng.LoadSceneNow("B_Game"));
+    AdOverlay* overlay = Overlay();
+    GameObject& banner = overlay->gameObject().transform().Find("Banner")->gameObject();
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    // A phone with a notch (60 px) and a home bar (40 px); without insets the safe area is the screen.
+    for (const ScreenArea safe : {ScreenArea{0.0f, 40.0f, w, h - 100.0f}, ScreenArea{0.0f, 0.0f, w, h}}) {
+        Screen::SetSafeArea(safe);
+        for (const bool top : {false, true}) {
+            SCOPED_TRACE(std::string(top ? "top" : "bottom") + ", safe area from " + std::to_string(safe.y));
+            overlay->ShowBanner(top, 100.0f);
+            Frames(1);
+            ScreenRect rect;
+            ASSERT_TRUE(UiLayout::RectOf(banner, rect));
+            EXPECT_NEAR(rect.max.y - rect.min.y, 100.0f, 1.0f);
+            if (top) EXPECT_NEAR(rect.max.y, safe.y + safe.height, 1.0f);
+            else EXPECT_NEAR(rect.min.y, safe.y, 1.0f);
+        }
     }
 }

@@ -191,6 +191,7 @@ try {
   check(errors.length === 0, `no errors on the page${errors.length ? ": " + errors.join(" | ") : ""}`);
 
   // 5. A player whose browser asks for Japanese gets the title in Japanese, its font found.
+  await page.close();  // (one tab plays at a time)
   const ja = await browser.newPage();
   const jaLog = [];
   ja.on("console", (m) => jaLog.push(m.text()));
@@ -204,7 +205,7 @@ try {
   await waitFor(ja, () => window.firstFrameMs !== undefined, "the first frame in Japanese", 60000);
   await waitFrames(ja, 30);
   await ja.screenshot({ path: path.join(shots, "title-ja.png") });
-  const fontThere = await ja.evaluate(() => Module.FS.analyzePath("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf").exists);
+  const fontThere = await ja.evaluate(() => Module.FS.analyzePath("/fonts/NotoSansCJKjp-Bold.otf").exists);
   const textTrouble = jaLog.filter((l) => /text:|font/i.test(l));
   check(fontThere && textTrouble.length === 0,
         `the Japanese font is there and the text draws with it${textTrouble.length ? ": " + textTrouble.join(" | ") : ""}`);

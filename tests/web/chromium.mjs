@@ -2,6 +2,7 @@
 // dist folder's server on a free port of 127.0.0.1; never downloads a browser.
 import { spawn } from "node:child_process";
 import { accessSync, constants, mkdtempSync, rmSync } from "node:fs";
+import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -45,9 +46,11 @@ export async function launchChromium(puppeteer) {
   // Chromium's sandbox refuses to start as root.
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({ executablePath, ignoreDefaultArgs: true, args, pipe: true });
+  // A browser that has already gone (its pipe closed) ends the test with its results, not an EPIPE.
+  for (const stream of browser.process()?.stdio || []) stream?.on?.("error", () => {});
   const close = browser.close.bind(browser);
   browser.close = async () => {
-    await close();
+    await close().catch((error) => console.warn(`chromium: ${error.message}`));
     rmSync(profile, { recursive: true, force: true });
   };
   return browser;
@@ -55,3 +58,25 @@ export async function launchChromium(puppeteer) {
 
 // A phone's viewport: portrait, twice the pixels, touch.
 export const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+
+// puppeteer-core, as tools/web/test.sh installs it into build/web-test.
+export function puppeteerCore() {
+  return createRequire(path.join(repo, "build/web-test/package.json"))("puppeteer-core");
+}
+
+// A test's checks: check(ok, what) prints a line and counts a failure; finish(name) prints the
+// outcome and ends the process with it.
+export function checks() {
+  let failures = 0;
+  return {
+    check(ok, what) {
+      console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
+      if (!ok) failures++;
+      return ok;
+    },
+    finish(name) {
+      console.log(failures ? `${name}: ${failures} failed` : `${name}: passed`);
+      process.exit(failures ? 1 : 0);
+    },
+  };
+}

@@ -12,7 +12,7 @@ import { fileURLToPath } from "node:url";
 import { runGameUnderNode } from "./node_game.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const dist = path.resolve(process.argv[2] || "build/web/dist");
+const dist = path.resolve(process.argv[2] || "build/web/game");
 const native = path.resolve(process.argv[3] || "build/release/src/flingdoll");
 const playDir = path.resolve(here, "../play");
 const plays = JSON.parse(readFileSync(path.join(playDir, "plays.json"), "utf8"));

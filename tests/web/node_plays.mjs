@@ -8,7 +8,7 @@ import path from "node:path";
 import { runGameUnderNode } from "./node_game.mjs";
 import { playAll, playDir, proofArguments } from "./proofs.mjs";
 
-const dist = path.resolve(process.argv[2] || "build/web/dist");
+const dist = path.resolve(process.argv[2] || "build/web/game");
 
 const failed = await playAll("node plays", async (stage) => {
   const dir = mkdtempSync(path.join(tmpdir(), "fd-web-play-"));

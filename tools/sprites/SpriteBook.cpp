@@ -8,6 +8,7 @@ std::vector<SpriteRecipe> SpriteBook(const OutlineFont& bold, const OutlineFont&
     AddPanelSprites(book);
     AddTextSprites(book, bold);
     AddIconSprites(book);
+    AddAppIconSprites(book);
     AddMenuSprites(book, bold, japanese);
     AddResultSprites(book, bold, japanese);
     AddShopSprites(book);

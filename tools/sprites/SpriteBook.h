@@ -38,6 +38,7 @@ Canvas Bake(const SpriteRecipe& recipe);
 void AddPanelSprites(std::vector<SpriteRecipe>& book);
 void AddTextSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold);
 void AddIconSprites(std::vector<SpriteRecipe>& book);
+void AddAppIconSprites(std::vector<SpriteRecipe>& book);  // the web app's, not packed into the game
 void AddMenuSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const OutlineFont& japanese);
 void AddResultSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const OutlineFont& japanese);
 void AddShopSprites(std::vector<SpriteRecipe>& book);

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         const std::filesystem::path folder = argv[1];
         std::filesystem::create_directories(folder);
         const sprites::OutlineFont bold(engine::FontLibrary().Find(engine::FontFace::Bold));
-        const sprites::OutlineFont japanese(engine::FontLibrary().Find(engine::FontFace::Japanese));
+        const sprites::OutlineFont japanese(engine::FontLibrary().Find(engine::FontFace::JapaneseBold));
         const auto book = sprites::SpriteBook(bold, japanese);
         for (const auto& recipe : book) sprites::Bake(recipe).WritePng((folder / recipe.file).string());
         const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

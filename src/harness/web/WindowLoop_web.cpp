@@ -1,7 +1,8 @@
 // The browser's frame loop: the page's animation frames are the refreshes. A live game runs fixed
 // game frames against the clock (LiveLoop), as on the desktop; a scripted run one frame per
-// animation frame. The page learns of the first frame (Module.onFirstFrame) and can read the mean
-// time of a refresh's work (_fd_frame_work_ms) and the game frames run (_fd_game_frames).
+// animation frame. The page learns of the first frame (Module.onFirstFrame), can read the mean time
+// of a refresh's work (_fd_frame_work_ms) and the game frames run (_fd_game_frames), and can pause
+// the game (_fd_pause: a phone held sideways, a tab another has taken over).
 #include "harness/WindowLoop.h"
 
 #include <optional>
@@ -28,6 +29,7 @@ struct Loop {
     int scriptedFrames = 0;
     double workMs = 0.0;     // of the refreshes since the last reading
     int workRefreshes = 0;
+    bool paused = false;     // no frames run; input is read and dropped
 };
 
 Loop* running = nullptr;
@@ -36,6 +38,10 @@ void Step(void* arg) {
     Loop& l = *static_cast<Loop*>(arg);
     const double start = emscripten_get_now();
     SDL_Event e;
+    if (l.paused) {
+        while (l.window.PollEvent(e)) continue;  // input is read and dropped
+        return;
+    }
     if (l.live) {
         // A page does not close itself: no quit.
         while (l.window.PollEvent(e)) l.live->Queue(e.common.timestamp / 1000.0, [&l, e] { l.sdl.Handle(e); });
@@ -57,6 +63,14 @@ void Step(void* arg) {
 }
 
 }  // namespace
+
+// While paused no game frame runs; on resuming the game goes on from that moment, without making up
+// for the time it was paused.
+extern "C" EMSCRIPTEN_KEEPALIVE void fd_pause(int paused) {
+    if (!running) return;
+    if (running->paused && !paused && running->live) running->live->Resume(SdlClockSeconds());
+    running->paused = paused != 0;
+}
 
 // The mean milliseconds of work (input, the game frames, drawing) per refresh since the last call.
 extern "C" EMSCRIPTEN_KEEPALIVE double fd_frame_work_ms() {

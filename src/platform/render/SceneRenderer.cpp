@@ -47,7 +47,7 @@ void ForEachActive(Fn fn) {
 }
 }  // namespace
 
-SceneRenderer::SceneRenderer(Renderer& renderer) : renderer_(renderer) {}
+SceneRenderer::SceneRenderer(Renderer& renderer) : renderer_(renderer), fonts_({FD_FONT_DIR}) {}
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Render() {

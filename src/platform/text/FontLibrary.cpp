@@ -16,12 +16,19 @@ struct KnownFace {
 const KnownFace& Known(FontFace face) {
     static const KnownFace regular{"DejaVuSans.ttf", {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}};
     static const KnownFace bold{"DejaVuSans-Bold.ttf", {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}};
-    static const KnownFace japanese{"ipag.ttf",
-                                    {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+    // Noto Sans CJK JP is the first face of Debian's collections; IPA Gothic (no bold) if it is missing.
+    static const KnownFace japanese{"NotoSansCJKjp-Regular.otf",
+                                    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+                                     "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
                                      "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf"}};
+    static const KnownFace japaneseBold{"NotoSansCJKjp-Bold.otf",
+                                        {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+                                         "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+                                         "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf"}};
     switch (face) {
         case FontFace::Bold: return bold;
         case FontFace::Japanese: return japanese;
+        case FontFace::JapaneseBold: return japaneseBold;
         case FontFace::Regular: break;
     }
     return regular;
@@ -31,6 +38,7 @@ const char* Describe(FontFace face) {
     switch (face) {
         case FontFace::Bold: return "bold font";
         case FontFace::Japanese: return "Japanese font";
+        case FontFace::JapaneseBold: return "bold Japanese font";
         case FontFace::Regular: break;
     }
     return "regular font";
@@ -57,7 +65,7 @@ std::string FontLibrary::FirstExisting(const std::vector<std::string>& candidate
     }
     throw std::runtime_error("FontLibrary: no " + std::string(what) + " found; tried:" +
                              (tried.empty() ? std::string(" (no candidates)") : tried) +
-                             "\n(tools/deps.sh installs fonts-dejavu-core and fonts-ipafont-gothic)");
+                             "\n(tools/deps.sh installs fonts-dejavu-core and fonts-noto-cjk)");
 }
 
 std::string FontLibrary::Find(FontFace face) const { return FirstExisting(Candidates(face), Describe(face)); }
@@ -65,7 +73,9 @@ std::string FontLibrary::Find(FontFace face) const { return FirstExisting(Candid
 std::shared_ptr<Font> FontLibrary::Get(FontFace face) {
     if (auto it = loaded_.find(face); it != loaded_.end()) return it->second;
     std::shared_ptr<Font> font = Font::Load(Find(face));
-    if (face != FontFace::Japanese) font->AddFallback(Get(FontFace::Japanese));
+    // Latin faces fall back to the Japanese face of their weight.
+    if (face == FontFace::Regular) font->AddFallback(Get(FontFace::Japanese));
+    if (face == FontFace::Bold) font->AddFallback(Get(FontFace::JapaneseBold));
     loaded_[face] = font;
     return font;
 }

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-enum class FontFace { Regular, Bold, Japanese };
+enum class FontFace { Regular, Bold, Japanese, JapaneseBold };
 
 class FontLibrary {
 public:
@@ -24,7 +24,7 @@ public:
     std::string Find(FontFace face) const;
     static std::string FirstExisting(const std::vector<std::string>& candidates, std::string_view what);
 
-    // The face with the Japanese face as its fallback (Japanese alone for FontFace::Japanese).
+    // The face with the Japanese face of its weight as its fallback (a Japanese face alone).
     // Loaded on first use and shared after; throws like Find.
     std::shared_ptr<Font> Get(FontFace face);
 

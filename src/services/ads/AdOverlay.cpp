@@ -108,9 +108,12 @@ void AdOverlay::ShowBanner(bool top, float heightPixels) {
     if (!banner_) return;
     const float h = static_cast<float>(Screen::height());
     if (auto* rt = banner_->GetComponent<RectTransform>(); rt && h > 0.0f) {
-        const float fraction = heightPixels / h;
-        rt->anchorMin = top ? Vec2(0.0f, 1.0f - fraction) : Vec2(0.0f, 0.0f);
-        rt->anchorMax = top ? Vec2(1.0f, 1.0f) : Vec2(1.0f, fraction);
+        // Inside the safe area: above a phone's home bar, below its notch (where AdsScreenAdjust
+        // leaves the room for it).
+        const ScreenArea safe = Screen::safeArea();
+        const float fraction = heightPixels / h, safeBottom = safe.y / h, safeTop = (safe.y + safe.height) / h;
+        rt->anchorMin = top ? Vec2(0.0f, safeTop - fraction) : Vec2(0.0f, safeBottom);
+        rt->anchorMax = top ? Vec2(1.0f, safeTop) : Vec2(1.0f, safeBottom + fraction);
         rt->anchoredPosition = Vec2(0.0f);
         rt->sizeDelta = Vec2(0.0f);
     }
