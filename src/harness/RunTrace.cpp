@@ -73,7 +73,7 @@ int RunTrace::Finish() {
         r.events = recorder_.TakeEvents();
         r.frameHashes = frameHashes_;
         std::string reason;
-        if (!WriteWholeFileAtomic(options_.recordFile, r.ToJson().dump(1) + "\n", &reason)) {
+        if (!WriteWholeFileAtomic(options_.recordFile, engine::DumpJson(r.ToJson(), 1) + "\n", &reason)) {
             std::fprintf(stderr, "flingdoll: cannot write the recording: %s\n", reason.c_str());
             return 1;
         }

@@ -170,10 +170,30 @@ TEST(HarnessEndToEnd, AQuickClickOnTheTitleStartsTheGame) {
     EXPECT_EQ(r.dump["scenes"], nlohmann::json::parse(R"(["B_Game"])"));
 }
 
+// Bytes that are not UTF-8 in a save, in the settings or in the data folder's own name are quoted
+// by log lines the dump holds: the dump is written all the same, the bytes replaced.
+TEST(HarnessEndToEnd, BytesThatAreNotUtf8NeverStopTheDump) {
+    test::TempDir dir;
+    const std::string data = dir.str() + "/data\xff";
+    std::filesystem::create_directories(dir.path / "data\xff");
+    std::ofstream(dir.path / "data\xff/savedata.json") << "{\"m_HaveStar\":\"\xff\"}";
+    std::ofstream(dir.path / "data\xff/settings.json") << "{\"\xff\": 1}";
+    const std::string dumpPath = dir.str() + "/dump.json";
+    const std::string cmd = std::string(FLINGDOLL_BIN) + " --headless --frames 3 --data-dir '" + data + "' --dump " + dumpPath +
+                            " > " + dir.str() + "/out.txt 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << Slurp(dir.str() + "/out.txt");
+    std::ifstream in(dumpPath);
+    const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(dump.is_discarded());
+    EXPECT_NE(dump["log"].dump().find("\xef\xbf\xbd"), std::string::npos) << "the bytes are replaced, not dropped";
+}
+
 TEST(HarnessEndToEnd, SafeAreaOption) {
     test::TempDir dir;
     EXPECT_EQ(Harness(dir, "--frames 1 --safe-area 0,60,630,1000").code, 0) << Slurp(dir.str() + "/out.txt");
-    for (const char* bad : {"--safe-area 0,0,630", "--safe-area 0,0,0,100", "--safe-area a,b,c,d", "--safe-area"}) {
+    for (const char* bad : {"--safe-area 0,0,630", "--safe-area 0,0,0,100", "--safe-area a,b,c,d", "--safe-area",
+                            "--safe-area nan,0,630,1000", "--safe-area 0,0,inf,1000", "--safe-area 0,-inf,630,1000",
+                            "--safe-area 0,0,1e39,1000"}) {
         test::TempDir d;
         EXPECT_EQ(WEXITSTATUS(Harness(d, bad).code), 2) << bad;
     }
