@@ -42,8 +42,7 @@ bool Analytics::LogEvent(const std::string& event, const AnalyticsValues& values
 
     std::string reason;
     // Replace bad UTF-8 rather than throw: an event is never worth a crash.
-    if (!AppendToFile(path_, engine::DumpJson(line) + "\n",
-                      &reason)) {
+    if (!AppendToFile(path_, engine::DumpJson(line) + "\n", &reason)) {
         LogLine(log_, "analytics: cannot record " + event + ": " + reason);
         return false;
     }
