@@ -62,7 +62,7 @@ int CountObjects(const Json& o) {
 
 // baked/ holds skins as the baker wrote them whole, before skins became styles.
 TEST_F(CharacterSkins, AStyleBuildsTheTreeTheBakerWrote) {
-    const fs::path bakedDir = fs::path(__FILE__).parent_path() / "baked";
+    const fs::path bakedDir = fs::path(FD_TESTS_DIR) / "player/baked";
     int compared = 0;
     for (const auto& entry : fs::directory_iterator(bakedDir)) {
         const std::string stem = entry.path().stem().string();
