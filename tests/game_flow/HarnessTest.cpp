@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game_flow/GameFixture.h"
+#include "harness/Recording.h"
 
 namespace {
 struct HarnessRun {
@@ -232,4 +233,32 @@ TEST(HarnessEndToEnd, ADamagedStageFileCostsTheSavedStarsNothing) {
     bool named = false;
     for (const auto& line : r.dump["log"]) named |= line.get<std::string>().find("Stage/Stage5.json could not be read") != std::string::npos;
     EXPECT_TRUE(named);
+}
+
+// A recording longer than a replay reads ends at the last frame that fits, with its events up to
+// there, so that what the game writes always replays; a short one is written whole.
+TEST(Recordings, ARecordingTooLargeToReplayEndsWhereItStillReads) {
+    Recording r;
+    r.frames = 200000;
+    r.frameHashes.assign(static_cast<size_t>(r.frames), "0123456789abcdef");
+    for (int f = 0; f < r.frames; f += 100) r.events.push_back({{"frame", f}, {"type", "key"}, {"key", "Escape"}});
+    const size_t cap = 1u << 20;
+    std::string text;
+    ASSERT_TRUE(r.FitText(cap, text));
+    EXPECT_LE(text.size(), cap);
+    EXPECT_GT(text.size(), cap * 9 / 10) << "no more is cut than needed";
+    std::string error;
+    const std::optional<engine::Json> j = engine::ParseJson(text, error, engine::JsonLimits{cap});
+    ASSERT_TRUE(j) << error;
+    const std::optional<Recording> back = Recording::FromJson(*j, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->frames, r.frames);
+    EXPECT_LT(back->frames, 200000);
+    for (const auto& e : back->events) EXPECT_LT(e["frame"].get<int>(), back->frames);
+
+    Recording small;
+    small.frames = 2;
+    small.frameHashes = {"a", "b"};
+    EXPECT_FALSE(small.FitText(cap, text));
+    EXPECT_EQ(text, engine::DumpJson(small.ToJson(), 1) + "\n");
 }
