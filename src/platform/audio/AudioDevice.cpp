@@ -134,11 +134,12 @@ bool AudioDevice::Refill(Voice& v, unsigned buffer) {
         if (n > 0) {
             filled += n;
             rewound = false;
-        } else if (n < 0 || rewound || !v.loop || !v.stream->Rewind()) {
-            if (n < 0 || rewound) Debug::LogWarning("audio: " + v.clip->path + (n < 0 ? ": damaged audio data" : ": no samples") + ", stopped");
-            v.ended = true;
-        } else {
+        } else if (n == 0 && v.loop && !rewound && v.stream->Rewind()) {
             rewound = true;
+        } else {
+            v.ended = true;
+            if (n < 0 || (v.loop && filled == 0))
+                Debug::LogWarning("audio: " + v.clip->path + (n < 0 ? ": damaged audio data" : ": no samples to play") + ", stopped");
         }
     }
     if (filled == 0) return false;

@@ -82,6 +82,10 @@ std::optional<PcmSound> DecodeAll(VorbisStream& stream, std::string* error) {
         }
         at += n;
     }
+    if (at == 0) {
+        if (error) *error = "no samples after the headers";
+        return std::nullopt;
+    }
     pcm.samples.resize(static_cast<size_t>(at) * pcm.channels);
     return pcm;
 }
