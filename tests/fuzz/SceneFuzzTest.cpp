@@ -12,6 +12,8 @@
 
 #include "Mutator.h"
 #include "game_flow/GameFixture.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 
 using namespace engine;
 
@@ -145,6 +147,8 @@ TEST_F(SceneFuzz, NumbersThatWouldMakeNaNAreRefusedWhereTheyAreRead) {
              Case{R"("components":[{"type":"VirtualCamera","m_FieldOfView":-3e38}])", "m_FieldOfView"},
              Case{R"("components":[{"type":"CBlockMove","m_StraightMax":3e38}])", "m_StraightMax"},
              Case{R"("components":[{"type":"CBlockMove","m_CircleRadius":-1}])", "m_CircleRadius"},
+             Case{R"("components":[{"type":"RectTransform","sizeDelta":[-3e38,10]}])", "sizeDelta"},
+             Case{R"("components":[{"type":"RectTransform","anchoredPosition":[0,3e38]}])", "anchoredPosition"},
              Case{R"("position":[0,3e38,0])", "position"},
              Case{R"("rotation":[0,0,1e39])", "rotation"},
              Case{R"("scale":[0,0,0])", "scale"},
@@ -171,8 +175,8 @@ TEST_F(SceneFuzz, NumbersThatWouldMakeNaNAreRefusedWhereTheyAreRead) {
     }
 }
 
-// The engine's own guard: a value that is not a number is refused by the transform, with one error
-// line naming the object however often it comes.
+// The engine's own guard: a value that is not a number is refused by the transform and the body,
+// with one error line naming the object however often it comes.
 TEST_F(SceneFuzz, ATransformRefusesWhatIsNotANumber) {
     GameObject* o = eng.CreateGameObject("Mover");
     o->transform().SetLocalPosition({1, 2, 3});
@@ -187,5 +191,23 @@ TEST_F(SceneFuzz, ATransformRefusesWhatIsNotANumber) {
     EXPECT_EQ(o->transform().localScale(), Vec3(1, 1, 1));
     int errors = 0;
     for (const std::string& l : Debug::Lines()) errors += l.find("/Mover: refused a") != std::string::npos;
+    EXPECT_EQ(errors, 1);
+
+    // A body likewise: velocities and forces that are not numbers never reach it.
+    GameObject* ball = eng.CreateGameObject("Ball");
+    ball->AddComponent<SphereCollider>();
+    RigidBody* body = ball->AddComponent<RigidBody>();
+    Frames(1);
+    Debug::Clear();
+    for (int i = 0; i < 3; ++i) {
+        body->SetVelocity({nan, 0, 0});
+        body->SetAngularVelocity({0, inf, 0});
+        body->AddForce({0, 0, -inf}, ForceMode::Impulse);
+    }
+    Frames(2);
+    const Vec3 v = body->velocity(), p = ball->transform().position();
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(std::isfinite(v[i]) && std::isfinite(p[i]));
+    errors = 0;
+    for (const std::string& l : Debug::Lines()) errors += l.find("/Ball: the body refused a") != std::string::npos;
     EXPECT_EQ(errors, 1);
 }

@@ -63,14 +63,20 @@ public:
         return *this;
     }
 
+    // A number, or a vector whose every part is, held to a range.
     template <class M>
-        requires std::is_arithmetic_v<M>
+        requires(std::is_arithmetic_v<M> || std::is_same_v<M, Vec2> || std::is_same_v<M, Vec3>)
     FieldList& operator()(const char* name, M T::*member, Within range, FieldMode mode = FieldMode::Serialised) {
         (*this)(name, member, mode);
         entries_.back().read = [member, range](T& obj, const Json& j, LoadContext& ctx, std::string& why) {
             M value{};
             if (!Codec<M>::Read(j, value, ctx, why)) return false;
-            if (!(static_cast<double>(value) >= range.lo && static_cast<double>(value) <= range.hi)) {
+            bool inside = true;
+            const auto check = [&](double part) { inside = inside && part >= range.lo && part <= range.hi; };
+            if constexpr (std::is_arithmetic_v<M>) check(static_cast<double>(value));
+            else
+                for (int i = 0; i < M::length(); ++i) check(static_cast<double>(value[i]));
+            if (!inside) {
                 why = "a value outside " + Shown(range.lo) + ".." + Shown(range.hi);
                 return false;
             }
