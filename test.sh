@@ -10,7 +10,7 @@ cmake --build --preset "$preset"
 ctest --preset "$preset" -j "$(nproc)"
 tools/web/test.sh "build/$preset/src/flingdoll"
 # The engine core, readers, game logic and a few stage plays again under the address and
-# undefined-behaviour sanitizers (about six minutes from a clean build on two cores).
+# undefined-behaviour sanitizers (about four minutes from a clean build on two cores).
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize
 ctest --preset sanitize -j "$(nproc)"
