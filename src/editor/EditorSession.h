@@ -28,6 +28,7 @@ struct EditorSession {
     Tool tool = Tool::Select;
     float viewY = 0.0f;  // the editor camera's height once scrolled (0: the scene's own)
     SolverVerdict verdict;  // on the stage as last saved
+    std::string unreadable;  // why the stage's own file did not read; set, it is never written over
 
     static EditorSession& Get();
     // Plays the edited stage in the game scene with the real character; why not, when it cannot.

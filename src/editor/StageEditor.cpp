@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "editor/StagePieces.h"
 #include "game_flow/CParameter.h"
@@ -78,13 +79,21 @@ void StageEditor::Open() {
         std::string error;
         const std::optional<std::string> file = Assets::Resolve(StagePath(s.stage), &error);
         if (file) s.model = StageModel::Read(*file, error);
+        std::error_code absent;
+        if (!s.model && file && std::filesystem::exists(std::filesystem::symlink_status(*file, absent))) {
+            // A stage file that is there but does not read is the designer's to mend: shown as a
+            // new stage, never saved over.
+            s.unreadable = error;
+            Debug::LogWarning("StageCreater: " + error + "; it is not saved over until it reads");
+        }
         if (!s.model) {
             // A stage not made yet starts from stage 1's backdrop and floor.
             std::optional<StageModel> base;
             if (const auto first = Assets::Resolve(StagePath(1))) base = StageModel::Read(*first, error);
             if (!base) base = StageModel::FromJson(Json{{"name", "Stage1"}});
             s.model = StageModel::NewStage(s.stage, *base);
-            message_ = "New stage " + std::to_string(s.stage);
+            message_ = s.unreadable.empty() ? "New stage " + std::to_string(s.stage)
+                                            : "Stage " + std::to_string(s.stage) + " does not read: not saved over";
         } else {
             message_ = "Opened stage " + std::to_string(s.stage);
         }
@@ -309,6 +318,11 @@ void StageEditor::Do(Action action) {
 void StageEditor::Save() {
     EditorSession& s = EditorSession::Get();
     std::string error;
+    if (!s.unreadable.empty()) {
+        Debug::LogWarning("StageCreater: not saved: " + s.unreadable);
+        ShowPanel("Not saved: " + StagePath(s.stage) + " does not read; mend or remove it first");
+        return;
+    }
     const std::optional<std::string> file = Assets::Resolve(StagePath(s.stage), &error);
     if (file && s.model->Write(*file, error)) {
         Debug::Log("StageCreater: saved " + *file);

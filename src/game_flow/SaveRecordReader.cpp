@@ -28,7 +28,7 @@ std::optional<long double> NumberOf(const Json& j) {
 }
 
 std::string Shown(const Json& j) {
-    std::string text = j.dump();
+    std::string text = engine::DumpJson(j);
     return text.size() > 24 ? text.substr(0, 21) + "..." : text;
 }
 

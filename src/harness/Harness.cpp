@@ -91,7 +91,7 @@ bool WriteDump(const std::string& path, const Engine& engine, const RunTrace& tr
     Json dump = StateDump::Make(engine);
     dump["replayHash"] = trace.HashHex();
     std::ofstream out(path);
-    out << dump.dump(1) << "\n";
+    out << engine::DumpJson(dump, 1) << "\n";
     return static_cast<bool>(out);
 }
 }  // namespace

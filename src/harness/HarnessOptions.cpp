@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/app/App.h"
@@ -26,13 +27,14 @@ bool ParseNumber(const std::string& s, float& out) {
     return errno == 0 && end == s.c_str() + s.size();
 }
 
-// "x,y,w,h" with a positive width and height.
+// "x,y,w,h", finite, with a positive width and height.
 bool ParseSafeArea(const std::string& s, std::optional<std::array<float, 4>>& out) {
     std::array<float, 4> r{};
     size_t from = 0;
     for (int i = 0; i < 4; ++i) {
         const size_t comma = i < 3 ? s.find(',', from) : s.size();
-        if (comma == std::string::npos || !ParseNumber(s.substr(from, comma - from), r[i])) return false;
+        if (comma == std::string::npos || !ParseNumber(s.substr(from, comma - from), r[i]) || !std::isfinite(r[i]))
+            return false;
         from = comma + 1;
     }
     if (!(r[2] > 0.0f && r[3] > 0.0f)) return false;

@@ -51,6 +51,30 @@ Json Recording::ToJson() const {
     return j;
 }
 
+void Recording::EndAt(int count) {
+    if (count >= frames) return;
+    frames = std::max(count, 0);
+    frameHashes.resize(static_cast<size_t>(std::min<size_t>(frameHashes.size(), static_cast<size_t>(frames))));
+    Json kept = Json::array();
+    for (Json& e : events)
+        if (!e.is_object() || !e.contains("frame") || !e["frame"].is_number() || e["frame"].get<double>() < frames)
+            kept.push_back(std::move(e));
+    events = std::move(kept);
+}
+
+bool Recording::FitText(size_t maxBytes, std::string& text) {
+    text = engine::DumpJson(ToJson(), 1) + "\n";
+    bool cut = false;
+    while (text.size() > maxBytes && frames > 0) {
+        // Frames take about the same room each: keep the share that fits, less a margin.
+        const double share = static_cast<double>(maxBytes) / static_cast<double>(text.size());
+        EndAt(static_cast<int>(frames * share * 0.98));
+        text = engine::DumpJson(ToJson(), 1) + "\n";
+        cut = true;
+    }
+    return cut;
+}
+
 std::optional<Recording> Recording::FromJson(const Json& j, std::string& error) {
     if (!j.is_object()) return error = "a recording is a JSON object", std::nullopt;
     Recording r;

@@ -32,6 +32,11 @@ struct Recording {
     static const char* BuildId();
 
     engine::Json ToJson() const;
+    // The file's text. A recording larger than `maxBytes` (what a replay reads) would never replay:
+    // it is ended at the last frame that fits instead, and true answered.
+    bool FitText(size_t maxBytes, std::string& text);
+    // Keeps the first `count` frames and the events they saw.
+    void EndAt(int count);
     static std::optional<Recording> FromJson(const engine::Json& j, std::string& error);
 };
 

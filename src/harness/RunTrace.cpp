@@ -72,8 +72,12 @@ int RunTrace::Finish() {
         r.frames = hash_.Frames();
         r.events = recorder_.TakeEvents();
         r.frameHashes = frameHashes_;
-        std::string reason;
-        if (!WriteWholeFileAtomic(options_.recordFile, r.ToJson().dump(1) + "\n", &reason)) {
+        std::string reason, text;
+        const int played = r.frames;
+        if (r.FitText(engine::JsonLimits{}.maxBytes, text))
+            std::fprintf(stderr, "flingdoll: the recording ends at frame %d of %d: a longer one would be too large to replay\n",
+                         r.frames, played);
+        if (!WriteWholeFileAtomic(options_.recordFile, text, &reason)) {
             std::fprintf(stderr, "flingdoll: cannot write the recording: %s\n", reason.c_str());
             return 1;
         }

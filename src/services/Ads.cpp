@@ -167,7 +167,6 @@ bool Ads::ShowAd() {
     }
     m_Reward = false;
     if (!AdExecute()) return false;
-    m_NowPlayAd = true;
     return true;
 }
 
@@ -175,7 +174,6 @@ bool Ads::ShowAd_Reward() {
     if (!m_MovieAd || m_NowPlayAd) return false;
     m_Reward = true;
     if (!AdExecute()) return false;
-    m_NowPlayAd = true;
     m_Counter = 0;
     m_TimerCount = 0.0f;
     m_TimerStatus = EnTimerStatus::NotReady;
@@ -191,11 +189,11 @@ bool Ads::AbsoluteShowAd() {
         m_TimerStatus = EnTimerStatus::NotReady;
     }
     if (!AdExecute()) return false;
-    m_NowPlayAd = true;
     return true;
 }
 
 bool Ads::AdExecute() {
+    m_NowPlayAd = true;  // before the show: an ad closing inside its own show call ends it
     bool shown = false;
     for (EnAdType type : m_AdList) {
         if (type == EnAdType::NetworkA && m_UseNetworkA && ShowRewardedAd()) shown = true;
@@ -204,6 +202,7 @@ bool Ads::AdExecute() {
         if (shown) break;
     }
     m_AdList.splice(m_AdList.end(), m_AdList, m_AdList.begin());
+    if (!shown) m_NowPlayAd = false;
     return shown;
 }
 

@@ -8,9 +8,10 @@
 using namespace engine;
 
 void CBlockMove::Fields(FieldList<CBlockMove>& f) {
-    f("m_MoveType", &CBlockMove::m_MoveType)("m_MoveSpeed", &CBlockMove::m_MoveSpeed)(
-        "m_StraightMax", &CBlockMove::m_StraightMax)("m_StraightMin", &CBlockMove::m_StraightMin)(
-        "m_CircleRadius", &CBlockMove::m_CircleRadius)("m_RotDeg", &CBlockMove::m_RotDeg)("bInit", &CBlockMove::bInit)(
+    f("m_MoveType", &CBlockMove::m_MoveType)("m_MoveSpeed", &CBlockMove::m_MoveSpeed, Within{-1e3, 1e3})(
+        "m_StraightMax", &CBlockMove::m_StraightMax, Within{-1e4, 1e4})(
+        "m_StraightMin", &CBlockMove::m_StraightMin, Within{-1e4, 1e4})(
+        "m_CircleRadius", &CBlockMove::m_CircleRadius, Within{0, 1e4})("m_RotDeg", &CBlockMove::m_RotDeg)("bInit", &CBlockMove::bInit)(
         "m_DefaultPos", &CBlockMove::m_DefaultPos)("m_Rotation", &CBlockMove::m_Rotation)("m_RotationZ", &CBlockMove::m_RotationZ);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -138,4 +139,34 @@ TEST(StageEditorEndToEnd, TheWheelScrollsTheViewUpATallStage) {
     std::ifstream file(run.dir.path / ("assets/resources/Stage/Stage" + next + ".json"));
     const nlohmann::json stage = nlohmann::json::parse(file);
     EXPECT_EQ(stage["children"].back()["position"], nlohmann::json::parse("[2.0, 14.0, 0.0]"));
+}
+
+// A stage file that is there but does not read (one stray comma) is never written over by a save:
+// the editor says so and the damaged bytes stay for the designer to mend.
+TEST(StageEditorEndToEnd, AStageThatDoesNotReadIsNotSavedOver) {
+    EditorRun run;
+    const fs::path file = run.dir.path / "assets/resources/Stage/Stage5.json";
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    bytes.insert(bytes.find('{') + 1, ",");
+    std::ofstream(file, std::ios::binary) << bytes;
+    int code = 0;
+    const nlohmann::json dump = run.Run("--scene StageCreater --stage 5 --frames 40", R"([
+      {"frame": 5, "type": "key", "key": "2"},
+      {"frame": 10, "type": "tap", "x": 390, "y": 355},
+      {"frame": 20, "type": "key", "key": "S"}])", &code);
+    ASSERT_EQ(code, 0);
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+    const auto said = [&](const std::string& part) {
+        return std::any_of(dump["log"].begin(), dump["log"].end(),
+                           [&](const nlohmann::json& line) { return line.get<std::string>().find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(said("StageCreater: not saved: ")) << dump["log"];
+    const auto* panel = FindObject(dump["objects"], "/Canvas/Panel");
+    ASSERT_TRUE(panel);
+    EXPECT_NE(panel->dump().find("does not read"), std::string::npos);
 }

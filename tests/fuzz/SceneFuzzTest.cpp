@@ -1,15 +1,19 @@
 // The scene and stage reader under fuzzed files: every read ends quickly with the file's warnings,
 // never an exception or a crash, and the game given such a stage carries on or exits cleanly.
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "Mutator.h"
 #include "game_flow/GameFixture.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 
 using namespace engine;
 
@@ -125,4 +129,85 @@ TEST_F(SceneFuzz, TheGameGivenADamagedStageCarriesOnOrExitsWithinASecond) {
         EXPECT_TRUE(WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 2) << what << ": exit code " << WEXITSTATUS(status);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << what;
     }
+}
+
+// Values that would turn into NaN or infinity further on (a camera, a doll, a mover, a transform
+// with nothing to divide by): each is refused where it is read, with a warning naming the file, the
+// object and the field, and nothing that is not a number reaches a transform.
+TEST_F(SceneFuzz, NumbersThatWouldMakeNaNAreRefusedWhereTheyAreRead) {
+    struct Case {
+        const char* object;  // the probe object's members and components
+        const char* field;
+    };
+    for (const Case& c : {
+             Case{R"("components":[{"type":"Camera","fieldOfView":3e38}])", "fieldOfView"},
+             Case{R"("components":[{"type":"Camera","fieldOfView":0}])", "fieldOfView"},
+             Case{R"("components":[{"type":"Camera","nearClipPlane":0}])", "nearClipPlane"},
+             Case{R"("components":[{"type":"VirtualCamera","m_MaxDistance":3e38}])", "m_MaxDistance"},
+             Case{R"("components":[{"type":"VirtualCamera","m_FieldOfView":-3e38}])", "m_FieldOfView"},
+             Case{R"("components":[{"type":"CBlockMove","m_StraightMax":3e38}])", "m_StraightMax"},
+             Case{R"("components":[{"type":"CBlockMove","m_CircleRadius":-1}])", "m_CircleRadius"},
+             Case{R"("components":[{"type":"RectTransform","sizeDelta":[-3e38,10]}])", "sizeDelta"},
+             Case{R"("components":[{"type":"RectTransform","anchoredPosition":[0,3e38]}])", "anchoredPosition"},
+             Case{R"("position":[0,3e38,0])", "position"},
+             Case{R"("rotation":[0,0,1e39])", "rotation"},
+             Case{R"("scale":[0,0,0])", "scale"},
+             Case{R"("scale":[3e38,1,1])", "scale"},
+         }) {
+        SCOPED_TRACE(c.object);
+        Put("templates/nan_probe.json", std::string(R"({"name":"Probe",)") + c.object + R"(,"children":[{"name":"Child","position":[1,2,3]}]})");
+        Assets::SetRoot(assets.str());
+        Debug::Clear();
+        const TemplatePtr t = Template::Load("templates/nan_probe");
+        ASSERT_TRUE(t);
+        GameObject* probe = SceneLoader::Instantiate(*t);
+        ASSERT_TRUE(probe);
+        Frames(2);
+        bool named = false;
+        for (const std::string& l : Debug::Lines())
+            named |= l.starts_with("warning: templates/nan_probe.json: /Probe") && l.ends_with(std::string("'") + c.field + "'");
+        EXPECT_TRUE(named) << "no warning naming the file, the object and '" << c.field << "'";
+        for (Transform* tr : {&probe->transform(), probe->transform().GetChild(0)}) {
+            const Vec3 p = tr->position(), s = tr->lossyScale();
+            for (int i = 0; i < 3; ++i) EXPECT_TRUE(std::isfinite(p[i]) && std::isfinite(s[i]) && s[i] != 0.0f) << tr->gameObject().name;
+        }
+        eng.DestroyImmediate(probe);
+    }
+}
+
+// The engine's own guard: a value that is not a number is refused by the transform and the body,
+// with one error line naming the object however often it comes.
+TEST_F(SceneFuzz, ATransformRefusesWhatIsNotANumber) {
+    GameObject* o = eng.CreateGameObject("Mover");
+    o->transform().SetLocalPosition({1, 2, 3});
+    Debug::Clear();
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < 3; ++i) {
+        o->transform().SetLocalPosition({nan, 0, 0});
+        o->transform().SetLocalScale({1, inf, 1});
+        o->transform().SetLocalRotation(Quat(nan, 0, 0, 0));
+    }
+    EXPECT_EQ(o->transform().localPosition(), Vec3(1, 2, 3));
+    EXPECT_EQ(o->transform().localScale(), Vec3(1, 1, 1));
+    int errors = 0;
+    for (const std::string& l : Debug::Lines()) errors += l.find("/Mover: refused a") != std::string::npos;
+    EXPECT_EQ(errors, 1);
+
+    // A body likewise: velocities and forces that are not numbers never reach it.
+    GameObject* ball = eng.CreateGameObject("Ball");
+    ball->AddComponent<SphereCollider>();
+    RigidBody* body = ball->AddComponent<RigidBody>();
+    Frames(1);
+    Debug::Clear();
+    for (int i = 0; i < 3; ++i) {
+        body->SetVelocity({nan, 0, 0});
+        body->SetAngularVelocity({0, inf, 0});
+        body->AddForce({0, 0, -inf}, ForceMode::Impulse);
+    }
+    Frames(2);
+    const Vec3 v = body->velocity(), p = ball->transform().position();
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(std::isfinite(v[i]) && std::isfinite(p[i]));
+    errors = 0;
+    for (const std::string& l : Debug::Lines()) errors += l.find("/Ball: the body refused a") != std::string::npos;
+    EXPECT_EQ(errors, 1);
 }

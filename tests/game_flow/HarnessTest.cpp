@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game_flow/GameFixture.h"
+#include "harness/Recording.h"
 
 namespace {
 struct HarnessRun {
@@ -170,10 +171,30 @@ TEST(HarnessEndToEnd, AQuickClickOnTheTitleStartsTheGame) {
     EXPECT_EQ(r.dump["scenes"], nlohmann::json::parse(R"(["B_Game"])"));
 }
 
+// Bytes that are not UTF-8 in a save, in the settings or in the data folder's own name are quoted
+// by log lines the dump holds: the dump is written all the same, the bytes replaced.
+TEST(HarnessEndToEnd, BytesThatAreNotUtf8NeverStopTheDump) {
+    test::TempDir dir;
+    const std::string data = dir.str() + "/data\xff";
+    std::filesystem::create_directories(dir.path / "data\xff");
+    std::ofstream(dir.path / "data\xff/savedata.json") << "{\"m_HaveStar\":\"\xff\"}";
+    std::ofstream(dir.path / "data\xff/settings.json") << "{\"\xff\": 1}";
+    const std::string dumpPath = dir.str() + "/dump.json";
+    const std::string cmd = std::string(FLINGDOLL_BIN) + " --headless --frames 3 --data-dir '" + data + "' --dump " + dumpPath +
+                            " > " + dir.str() + "/out.txt 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << Slurp(dir.str() + "/out.txt");
+    std::ifstream in(dumpPath);
+    const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(dump.is_discarded());
+    EXPECT_NE(dump["log"].dump().find("\xef\xbf\xbd"), std::string::npos) << "the bytes are replaced, not dropped";
+}
+
 TEST(HarnessEndToEnd, SafeAreaOption) {
     test::TempDir dir;
     EXPECT_EQ(Harness(dir, "--frames 1 --safe-area 0,60,630,1000").code, 0) << Slurp(dir.str() + "/out.txt");
-    for (const char* bad : {"--safe-area 0,0,630", "--safe-area 0,0,0,100", "--safe-area a,b,c,d", "--safe-area"}) {
+    for (const char* bad : {"--safe-area 0,0,630", "--safe-area 0,0,0,100", "--safe-area a,b,c,d", "--safe-area",
+                            "--safe-area nan,0,630,1000", "--safe-area 0,0,inf,1000", "--safe-area 0,-inf,630,1000",
+                            "--safe-area 0,0,1e39,1000"}) {
         test::TempDir d;
         EXPECT_EQ(WEXITSTATUS(Harness(d, bad).code), 2) << bad;
     }
@@ -275,4 +296,32 @@ TEST(HarnessEndToEnd, FramesOutWritesEveryFrameOfAWindowToo) {
     for (const char* frame : {"frame_00000.png", "frame_00001.png", "frame_00002.png"})
         EXPECT_GT(std::filesystem::file_size(dir.path / "frames" / frame), 1000u) << frame;
     EXPECT_FALSE(std::filesystem::exists(dir.path / "frames/frame_00003.png"));
+}
+
+// A recording longer than a replay reads ends at the last frame that fits, with its events up to
+// there, so that what the game writes always replays; a short one is written whole.
+TEST(Recordings, ARecordingTooLargeToReplayEndsWhereItStillReads) {
+    Recording r;
+    r.frames = 200000;
+    r.frameHashes.assign(static_cast<size_t>(r.frames), "0123456789abcdef");
+    for (int f = 0; f < r.frames; f += 100) r.events.push_back({{"frame", f}, {"type", "key"}, {"key", "Escape"}});
+    const size_t cap = 1u << 20;
+    std::string text;
+    ASSERT_TRUE(r.FitText(cap, text));
+    EXPECT_LE(text.size(), cap);
+    EXPECT_GT(text.size(), cap * 9 / 10) << "no more is cut than needed";
+    std::string error;
+    const std::optional<engine::Json> j = engine::ParseJson(text, error, engine::JsonLimits{cap});
+    ASSERT_TRUE(j) << error;
+    const std::optional<Recording> back = Recording::FromJson(*j, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->frames, r.frames);
+    EXPECT_LT(back->frames, 200000);
+    for (const auto& e : back->events) EXPECT_LT(e["frame"].get<int>(), back->frames);
+
+    Recording small;
+    small.frames = 2;
+    small.frameHashes = {"a", "b"};
+    EXPECT_FALSE(small.FitText(cap, text));
+    EXPECT_EQ(text, engine::DumpJson(small.ToJson(), 1) + "\n");
 }

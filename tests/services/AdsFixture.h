@@ -17,15 +17,18 @@ public:
     int interstitials = 0, rewardeds = 0, banners = 0;
     bool bannerTop = false;
     float bannerHeight = 0.0f;
+    bool closesWhileShown = false;  // the ad ends inside its own show call, as a zero-length one does
 
     void ShowInterstitial(std::function<void()> closed) override {
         ++interstitials;
         closed_ = std::move(closed);
+        if (closesWhileShown) Close();
     }
     void ShowRewarded(std::function<void()> rewarded, std::function<void(bool)> closed) override {
         ++rewardeds;
         rewarded_ = std::move(rewarded);
         rewardedClosed_ = std::move(closed);
+        if (closesWhileShown) Close();
     }
     void ShowBanner(bool top, float heightPixels) override {
         ++banners;

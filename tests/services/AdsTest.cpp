@@ -131,6 +131,55 @@ TEST_F(AdsTest, TheEndsOfRewardedVideos) {
     }
 }
 
+// An ad that closes inside its own show call (a rewarded length of 0) ends the ad: the manager is
+// not left playing for good.
+TEST_F(AdsTest, AnAdClosingInsideItsShowCallEndsIt) {
+    for (const Ads::EnAdType network : {Ads::EnAdType::NetworkA, Ads::EnAdType::NetworkB, Ads::EnAdType::NetworkC})
+        for (const bool reward : {true, false}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(network)) + (reward ? " rewarded" : " interstitial"));
+            HeldScreenAds* ads = Make();
+            ads->m_UseNetworkA = network == Ads::EnAdType::NetworkA;
+            ads->m_UseNetworkB = network == Ads::EnAdType::NetworkB;
+            ads->m_UseNetworkC = network == Ads::EnAdType::NetworkC;
+            ads->screen.closesWhileShown = true;
+            int closes = 0;
+            ads->userCallBack_RewardAdClose = ads->userCallBack_InterstitialAdsClose = [&closes](R) { ++closes; };
+            ASSERT_TRUE(reward ? ads->ShowAd_Reward() : ads->AbsoluteShowAd());
+            Frames(2);  // NetworkC's messages arrive on its next frame
+            EXPECT_EQ(closes, 1);
+            EXPECT_FALSE(ads->m_NowPlayAd);
+            eng.DestroyImmediate(&ads->gameObject());
+        }
+}
+
+TEST_F(AdsTest, OutOfRangeNetworkSettingsAreClampedNamingTheMember) {
+    struct Case {
+        const char* json;
+        const char* member;
+        float AdNetworksConfig::*top;
+        float AdNetworkBehaviour::*network;
+        float want;
+    };
+    using C = AdNetworksConfig;
+    using N = AdNetworkBehaviour;
+    for (const Case& c : {Case{R"({"interstitialCloseAfter": 3e38})", "'interstitialCloseAfter'", &C::interstitialCloseAfter, nullptr, 600.0f},
+                          Case{R"({"interstitialCloseAfter": 1e39})", "'interstitialCloseAfter'", &C::interstitialCloseAfter, nullptr, 600.0f},
+                          Case{R"({"rewardedLength": -5})", "'rewardedLength'", &C::rewardedLength, nullptr, 0.0f},
+                          Case{R"({"NetworkB": {"fillRate": 7}})", "NetworkB: 'fillRate'", nullptr, &N::fillRate, 1.0f},
+                          Case{R"({"NetworkB": {"unshowableRate": -0.5}})", "NetworkB: 'unshowableRate'", nullptr, &N::unshowableRate, 0.0f},
+                          Case{R"({"NetworkB": {"loadDelay": -1}})", "NetworkB: 'loadDelay'", nullptr, &N::loadDelay, 0.0f}}) {
+        SCOPED_TRACE(c.json);
+        Debug::Clear();
+        std::string error;
+        const AdNetworksConfig read = AdNetworksConfig::FromJson(*ParseJson(c.json, error), "ads_networks.json");
+        EXPECT_FLOAT_EQ(c.top ? read.*c.top : read.networkB.*c.network, c.want);
+        bool named = false;
+        for (const std::string& line : Debug::Lines())
+            named |= line.find(std::string("ads_networks.json: ") + c.member + " is out of its range") != std::string::npos;
+        EXPECT_TRUE(named);
+    }
+}
+
 TEST_F(AdsTest, NetworkCMessagesActOnTheirFirstMatchingWord) {
     HeldScreenAds* ads = Make(Silent());
     std::vector<R> told;

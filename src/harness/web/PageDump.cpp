@@ -5,9 +5,10 @@
 
 #include "platform/core/Engine.h"
 #include "platform/data/StateDump.h"
+#include "platform/storage/JsonReader.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* fd_dump() {
     static std::string text;
-    text = engine::Engine::Exists() ? engine::StateDump::Make(engine::Engine::Current()).dump() : "null";
+    text = engine::Engine::Exists() ? engine::DumpJson(engine::StateDump::Make(engine::Engine::Current())) : "null";
     return text.c_str();
 }

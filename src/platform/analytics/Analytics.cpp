@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/FileStore.h"
+#include "platform/storage/JsonReader.h"
 
 namespace engine {
 namespace {
@@ -41,8 +42,7 @@ bool Analytics::LogEvent(const std::string& event, const AnalyticsValues& values
 
     std::string reason;
     // Replace bad UTF-8 rather than throw: an event is never worth a crash.
-    if (!AppendToFile(path_, line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n",
-                      &reason)) {
+    if (!AppendToFile(path_, engine::DumpJson(line) + "\n", &reason)) {
         LogLine(log_, "analytics: cannot record " + event + ": " + reason);
         return false;
     }

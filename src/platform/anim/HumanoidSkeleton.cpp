@@ -83,12 +83,13 @@ void HumanoidSkeleton::ApplyLocal(const SkeletonPose& pose) const {
 }
 
 void HumanoidProportions::Fields(FieldList<HumanoidProportions>& f) {
-    f("height", &HumanoidProportions::height)("shoulderWidth", &HumanoidProportions::shoulderWidth)(
-        "hipWidth", &HumanoidProportions::hipWidth)("upperArm", &HumanoidProportions::upperArm)(
-        "lowerArm", &HumanoidProportions::lowerArm)("hand", &HumanoidProportions::hand)(
-        "upperLeg", &HumanoidProportions::upperLeg)("lowerLeg", &HumanoidProportions::lowerLeg)(
-        "ankleHeight", &HumanoidProportions::ankleHeight)("foot", &HumanoidProportions::foot)(
-        "headSize", &HumanoidProportions::headSize);
+    constexpr Within kBodyLength{0.01, 5};  // metres a doll can be built and simulated with
+    f("height", &HumanoidProportions::height, kBodyLength)("shoulderWidth", &HumanoidProportions::shoulderWidth, kBodyLength)(
+        "hipWidth", &HumanoidProportions::hipWidth, kBodyLength)("upperArm", &HumanoidProportions::upperArm, kBodyLength)(
+        "lowerArm", &HumanoidProportions::lowerArm, kBodyLength)("hand", &HumanoidProportions::hand, kBodyLength)(
+        "upperLeg", &HumanoidProportions::upperLeg, kBodyLength)("lowerLeg", &HumanoidProportions::lowerLeg, kBodyLength)(
+        "ankleHeight", &HumanoidProportions::ankleHeight, kBodyLength)("foot", &HumanoidProportions::foot, kBodyLength)(
+        "headSize", &HumanoidProportions::headSize, kBodyLength);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioDeviceOpen.h"
 #include "platform/audio/VorbisFile.h"
+#include "platform/core/Log.h"
 
 namespace engine {
 namespace {
@@ -127,12 +128,19 @@ void AudioDevice::Start(int voice, const AudioClipPtr& clip, bool loop) {
 bool AudioDevice::Refill(Voice& v, unsigned buffer) {
     const int channels = v.stream->channels();
     int filled = 0;
+    bool rewound = false;  // and nothing read since: a stream that yields no samples ends
     while (filled < kStreamFrames && !v.ended) {
         const int n = v.stream->Read(v.scratch.data() + filled * channels, kStreamFrames - filled);
-        if (n > 0)
+        if (n > 0) {
             filled += n;
-        else if (n < 0 || !v.loop || !v.stream->Rewind())
+            rewound = false;
+        } else if (n == 0 && v.loop && !rewound && v.stream->Rewind()) {
+            rewound = true;
+        } else {
             v.ended = true;
+            if (n < 0 || (v.loop && filled == 0))
+                Debug::LogWarning("audio: " + v.clip->path + (n < 0 ? ": damaged audio data" : ": no samples to play") + ", stopped");
+        }
     }
     if (filled == 0) return false;
     alBufferData(buffer, FormatOf(channels), v.scratch.data(), static_cast<ALsizei>(filled * channels * sizeof(int16_t)),

@@ -4,6 +4,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 
@@ -25,6 +26,10 @@ std::unique_ptr<VorbisStream> VorbisStream::Open(const std::string& file, std::s
     s->frames_ = ov_pcm_total(&s->vf_->vf, -1);
     if (s->channels_ < 1 || s->channels_ > 2 || s->frames_ < 0) {
         if (error) *error = "only mono and stereo files of known length are played";
+        return nullptr;
+    }
+    if (s->sampleRate_ < kMinSampleRate || s->sampleRate_ > kMaxSampleRate) {
+        if (error) *error = "a sample rate of " + std::to_string(info->rate) + " Hz is not played";
         return nullptr;
     }
     return s;
@@ -56,21 +61,32 @@ std::optional<PcmSound> DecodeVorbisFile(const std::string& file, std::string* e
 }
 
 std::optional<PcmSound> DecodeAll(VorbisStream& stream, std::string* error) {
-    VorbisStream* s = &stream;
+    if (stream.frames() > kMaxDecodedFrames) {
+        if (error) *error = "longer than " + std::to_string(kMaxDecodedFrames) + " samples a channel";
+        return std::nullopt;
+    }
     PcmSound pcm;
-    pcm.sampleRate = s->sampleRate();
-    pcm.channels = s->channels();
-    pcm.samples.resize(static_cast<size_t>(s->frames()) * pcm.channels);
+    pcm.sampleRate = stream.sampleRate();
+    pcm.channels = stream.channels();
+    // The length in the headers is a claim: the samples grow with what is decoded.
+    const int64_t frames = stream.frames();
+    constexpr int kChunk = 1 << 14;
     int64_t at = 0;
-    while (at < s->frames()) {
-        const int chunk = static_cast<int>(std::min<int64_t>(s->frames() - at, 1 << 16));
-        const int n = s->Read(pcm.samples.data() + at * pcm.channels, chunk);
+    while (at < frames) {
+        const int chunk = static_cast<int>(std::min<int64_t>(frames - at, kChunk));
+        pcm.samples.resize(static_cast<size_t>(at + chunk) * pcm.channels);
+        const int n = stream.Read(pcm.samples.data() + at * pcm.channels, chunk);
         if (n <= 0) {
-            if (error) *error = "damaged audio data";
+            if (error) *error = n < 0 || at == 0 ? "damaged audio data: no samples after the headers" : "damaged audio data";
             return std::nullopt;
         }
         at += n;
     }
+    if (at == 0) {
+        if (error) *error = "no samples after the headers";
+        return std::nullopt;
+    }
+    pcm.samples.resize(static_cast<size_t>(at) * pcm.channels);
     return pcm;
 }
 

@@ -15,6 +15,11 @@ struct PcmSound {
     std::vector<int16_t> samples;  // interleaved
 };
 
+// The sample rates played; a file claiming another is refused.
+constexpr int kMinSampleRate = 8000, kMaxSampleRate = 192000;
+// The most a clip decoded whole may hold (a channel); longer clips are streamed.
+constexpr int64_t kMaxDecodedFrames = int64_t{1} << 22;
+
 // Reads a file piece by piece, for clips too long to keep decoded.
 class VorbisStream {
 public:

@@ -83,9 +83,9 @@ void VirtualCamera::UpdateState(float dt) {
 void VirtualCamera::Fields(FieldList<VirtualCamera>& f) {
     f("m_Priority", &VirtualCamera::m_Priority)("m_Follow", &VirtualCamera::m_Follow)("m_LookAt", &VirtualCamera::m_LookAt)(
         "m_FollowGroup", &VirtualCamera::m_FollowGroup)("m_Offset", &VirtualCamera::m_Offset)(
-        "m_FieldOfView", &VirtualCamera::m_FieldOfView)("m_Tilt", &VirtualCamera::m_Tilt)("m_Damping", &VirtualCamera::m_Damping)(
-        "m_GroupFramingSize", &VirtualCamera::m_GroupFramingSize)("m_MinDistance", &VirtualCamera::m_MinDistance)(
-        "m_MaxDistance", &VirtualCamera::m_MaxDistance);
+        "m_FieldOfView", &VirtualCamera::m_FieldOfView, Within{1, 179})("m_Tilt", &VirtualCamera::m_Tilt)("m_Damping", &VirtualCamera::m_Damping)(
+        "m_GroupFramingSize", &VirtualCamera::m_GroupFramingSize)("m_MinDistance", &VirtualCamera::m_MinDistance, Within{0, 1e4})(
+        "m_MaxDistance", &VirtualCamera::m_MaxDistance, Within{0, 1e4});
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -9,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/HierarchyVersion.h"
+#include "platform/core/Log.h"
 
 namespace engine {
 
@@ -52,16 +54,32 @@ GameObject* Transform::CreateChild(std::string childName) {
 }
 
 void Transform::SetLocalPosition(const Vec3& local) {
+    if (!Finite("position", &local.x, 3)) return;
     localPosition_ = local;
     MarkWorldStale();
 }
 void Transform::SetLocalRotation(const Quat& local) {
+    const float parts[4] = {local.w, local.x, local.y, local.z};
+    if (!Finite("rotation", parts, 4)) return;
     localRotation_ = local;
     MarkWorldStale();
 }
 void Transform::SetLocalScale(const Vec3& local) {
+    if (!Finite("scale", &local.x, 3)) return;
     localScale_ = local;
     MarkWorldStale();
+}
+
+bool Transform::Finite(const char* what, const float* values, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (std::isfinite(values[i])) continue;
+        if (!refusedNonFinite_) {
+            refusedNonFinite_ = true;
+            Debug::LogError(gameObject().Path() + ": refused a " + what + " that is not a number; kept the last one");
+        }
+        return false;
+    }
+    return true;
 }
 
 void Transform::MarkWorldStale() {

@@ -55,6 +55,8 @@ private:
     friend class Engine;
     // The world values below go stale: this object's and those of everything under it.
     void MarkWorldStale();
+    // False, with one error line naming the object, for a value that is not finite: it is refused.
+    bool Finite(const char* what, const float* values, int count);
     void RefreshWorld() const;
     const Mat4& WorldInverse() const;
 
@@ -63,6 +65,7 @@ private:
     Vec3 localPosition_{0.0f};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1.0f};
+    bool refusedNonFinite_ = false;  // told once per object
 
     // Stale world values imply stale ones below: a refresh starts from the parent, and marking
     // stops at an object already stale.

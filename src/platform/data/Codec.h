@@ -163,7 +163,7 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool Read(const Json& j, E& v, LoadContext&, std::string& why) {
         const auto& names = EnumNames<E>::Get();
         if (j.is_number_integer()) {
-            if (!detail::FitsInt32(j)) return why = "no value " + j.dump(), false;
+            if (!detail::FitsInt32(j)) return why = "no value " + DumpJson(j), false;
             const int i = j.get<int>();
             if (i < 0 || i >= static_cast<int>(names.size())) return why = "no value " + std::to_string(i), false;
             v = static_cast<E>(i);

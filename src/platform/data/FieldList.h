@@ -4,6 +4,7 @@
 //   f("m_MoveSpeed", &CBlockMove::m_MoveSpeed)                   // read from and written to files
 //   f("grabbed", &CGrab::grabbed, FieldMode::Runtime)            // state: dumped, never written
 //   f("mass", &RigidBody::mass_, &RigidBody::SetMass)            // a loaded value goes through the setter
+//   f("fieldOfView", &Camera::fieldOfView, Within{1, 179})       // a number held to a range
 #pragma once
 
 #include <algorithm>
@@ -20,6 +21,12 @@ enum class FieldMode : uint8_t {
     Serialised,  // authored: read from and written to scene, template and skin files
     Runtime,     // state the code keeps: in the state dump, never written to a file
     EditorOnly,  // authoring aid: kept in files and by rewrites, skipped by the game's loads
+};
+
+// The range a number field must lie in; a value outside it (or not a number) is refused like a
+// value of the wrong type: a warning naming the file, the object and the field, and the default.
+struct Within {
+    double lo, hi;
 };
 
 template <class T>
@@ -56,6 +63,29 @@ public:
         return *this;
     }
 
+    // A number, or a vector whose every part is, held to a range.
+    template <class M>
+        requires(std::is_arithmetic_v<M> || std::is_same_v<M, Vec2> || std::is_same_v<M, Vec3>)
+    FieldList& operator()(const char* name, M T::*member, Within range, FieldMode mode = FieldMode::Serialised) {
+        (*this)(name, member, mode);
+        entries_.back().read = [member, range](T& obj, const Json& j, LoadContext& ctx, std::string& why) {
+            M value{};
+            if (!Codec<M>::Read(j, value, ctx, why)) return false;
+            bool inside = true;
+            const auto check = [&](double part) { inside = inside && part >= range.lo && part <= range.hi; };
+            if constexpr (std::is_arithmetic_v<M>) check(static_cast<double>(value));
+            else
+                for (int i = 0; i < M::length(); ++i) check(static_cast<double>(value[i]));
+            if (!inside) {
+                why = "a value outside " + Shown(range.lo) + ".." + Shown(range.hi);
+                return false;
+            }
+            obj.*member = value;
+            return true;
+        };
+        return *this;
+    }
+
     // A field set through a setter: a value read from a file (or reset after a bad one) is passed to
     // `setter`, so it takes effect as the setter makes it, with no refresh after the load. The value
     // is decoded on its own first, so the field's type must not resolve later (no references).
@@ -79,6 +109,12 @@ public:
     }
 
     const std::vector<Entry>& entries() const { return entries_; }
+    static std::string Shown(double v) {
+        std::string text = std::to_string(v);
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+        return text;
+    }
     const Entry* Find(const std::string& name) const {
         for (auto& e : entries_)
             if (e.name == name) return &e;

@@ -8,13 +8,13 @@ namespace {
 constexpr size_t kWidth = 110;
 
 std::string OneLine(const Json& j) {
-    if (!j.is_structured()) return j.dump();
+    if (!j.is_structured()) return DumpJson(j);
     std::string out(1, j.is_object() ? '{' : '[');
     bool first = true;
     for (auto it = j.begin(); it != j.end(); ++it) {
         if (!first) out += ", ";
         first = false;
-        if (j.is_object()) out += Json(it.key()).dump() + ": ";
+        if (j.is_object()) out += DumpJson(Json(it.key())) + ": ";
         out += OneLine(it.value());
     }
     return out + (j.is_object() ? '}' : ']');
@@ -33,7 +33,7 @@ void Write(const Json& j, size_t indent, size_t column, std::string& out) {
         out += inner;
         size_t at = inner.size();
         if (j.is_object()) {
-            const std::string key = Json(it.key()).dump() + ": ";
+            const std::string key = DumpJson(Json(it.key())) + ": ";
             out += key;
             at += key.size();
         }

@@ -9,7 +9,7 @@ namespace engine {
 
 template <Record R>
 std::string RecordToJson(const R& record) {
-    return FieldList<R>::WriteObject(record).dump();
+    return DumpJson(FieldList<R>::WriteObject(record));
 }
 
 }  // namespace engine

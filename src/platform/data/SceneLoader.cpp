@@ -1,6 +1,8 @@
 // The one loader for scene and template files.
 #include "platform/data/SceneLoader.h"
 
+#include <cmath>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/data/ComponentRegistry.h"
@@ -10,6 +12,8 @@ namespace {
 
 constexpr size_t kMaxObjectsPerFile = 20'000;
 
+constexpr float kLargestCoordinate = 100000.0f;  // position and Euler degrees
+constexpr float kLargestScale = 10000.0f, kSmallestScale = 0.0001f;
 const std::vector<std::string> kObjectMembers = {"name", "tag", "layer", "active", "position", "rotation", "scale",
                                                   "components", "children"};
 
@@ -19,6 +23,21 @@ void ReadMember(const Json& obj, const char* key, T& out, LoadContext& ctx) {
     if (it == obj.end()) return;
     std::string why;
     if (!Codec<T>::Read(*it, out, ctx, why)) ctx.Warn(key, why + " for object member");
+}
+
+// A vector member whose parts must lie within [-largest, largest] and, when `smallest` is set, be
+// at least that far from zero (a scale of 0 makes every point under it one point): out of range,
+// a warning naming the member and the value kept as it was.
+void ReadVectorMember(const Json& j, const char* key, Vec3& out, LoadContext& ctx, float largest, float smallest = 0.0f) {
+    Vec3 read = out;
+    ReadMember(j, key, read, ctx);
+    for (int i = 0; i < 3; ++i)
+        if (!(std::fabs(read[i]) <= largest && std::fabs(read[i]) >= smallest)) {
+            ctx.Warn(key, "a part outside " + std::to_string(smallest) + ".." + std::to_string(largest) +
+                              " (either sign); the default is kept for object member");
+            return;
+        }
+    out = read;
 }
 
 // Builds one object (already created by the caller) and its subtree from JSON.
@@ -41,9 +60,9 @@ void BuildObject(GameObject& go, const Json& j, const std::string& path, LoadCon
     go.SetActive(active);
     Transform& t = go.transform();
     Vec3 position = t.localPosition(), euler(0.0f), scale = t.localScale();
-    ReadMember(j, "position", position, ctx);
-    ReadMember(j, "rotation", euler, ctx);
-    ReadMember(j, "scale", scale, ctx);
+    ReadVectorMember(j, "position", position, ctx, kLargestCoordinate);
+    ReadVectorMember(j, "rotation", euler, ctx, kLargestCoordinate);
+    ReadVectorMember(j, "scale", scale, ctx, kLargestScale, kSmallestScale);
     t.SetLocalPosition(position);
     t.SetLocalRotation(QuatFromEuler(euler));
     t.SetLocalScale(scale);

@@ -40,7 +40,7 @@ Error Coordinate(const Json& j, const std::string& what, float& out) {
     if (!j.is_number()) return what + " must be a number";
     const double v = j.get<double>();
     if (!(std::fabs(v) <= ScriptedInput::kMaxCoordinate))
-        return what + " " + j.dump() + " is outside -" + std::to_string(static_cast<int>(ScriptedInput::kMaxCoordinate)) +
+        return what + " " + engine::DumpJson(j) + " is outside -" + std::to_string(static_cast<int>(ScriptedInput::kMaxCoordinate)) +
                " to " + std::to_string(static_cast<int>(ScriptedInput::kMaxCoordinate)) + " pixels";
     out = static_cast<float>(v);
     return std::nullopt;

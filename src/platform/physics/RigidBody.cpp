@@ -1,7 +1,10 @@
 // RigidBody settings go to the body of its shape collider when there is one.
 #include "platform/physics/RigidBody.h"
 
+#include <cmath>
+
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/data/FieldList.h"
 #include "platform/physics/Collider.h"
@@ -82,7 +85,17 @@ Vec3 RigidBody::velocity() const {
     auto* w = WorldOf(*this, b);
     return w ? w->GetLinearVelocity(b) : Vec3(0.0f);
 }
+bool RigidBody::Finite(const char* what, const Vec3& v) const {
+    if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) return true;
+    if (!refusedNonFinite_) {
+        refusedNonFinite_ = true;
+        Debug::LogError(gameObject().Path() + ": the body refused a " + what + " that is not a number");
+    }
+    return false;
+}
+
 void RigidBody::SetVelocity(const Vec3& v) {
+    if (!Finite("velocity", v)) return;
     BodyId b;
     if (auto* w = WorldOf(*this, b)) w->SetLinearVelocity(b, v);
 }
@@ -92,6 +105,7 @@ Vec3 RigidBody::angularVelocity() const {
     return w ? w->GetAngularVelocity(b) : Vec3(0.0f);
 }
 void RigidBody::SetAngularVelocity(const Vec3& v) {
+    if (!Finite("angular velocity", v)) return;
     BodyId b;
     if (auto* w = WorldOf(*this, b)) w->SetAngularVelocity(b, v);
 }
@@ -107,6 +121,7 @@ Quat RigidBody::rotation() const {
 }
 
 void RigidBody::AddForce(const Vec3& force, ForceMode mode) {
+    if (!Finite("force", force)) return;
     BodyId b;
     auto* w = WorldOf(*this, b);
     if (!w || isKinematic_) return;

@@ -62,6 +62,10 @@ public:
     static void Fields(FieldList<RigidBody>& f);
 
 private:
+    // False, with one error line naming the object, for a value that is not finite: it never
+    // reaches the body.
+    bool Finite(const char* what, const Vec3& v) const;
+    mutable bool refusedNonFinite_ = false;  // told once per body
     HierarchyCached<Collider*> shapeCollider_;
     float mass_ = 1.0f;
     bool isKinematic_ = false;

@@ -14,6 +14,9 @@ struct PixelImage {
     int channels = 4;  // 1 (R8) or 4 (RGBA8)
     std::vector<std::uint8_t> pixels;  // width * height * channels bytes, top row first
 
+    // The largest side the game draws; a larger image is refused before it is decoded.
+    static constexpr int kMaxSide = 4096;
+
     // Decodes a PNG (or any format stb_image reads) into RGBA8.
     static std::optional<PixelImage> Load(const std::string& path, std::string& error);
     bool SavePng(const std::string& path, std::string& error) const;

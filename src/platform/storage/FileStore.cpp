@@ -93,12 +93,24 @@ bool WriteWholeFileAtomic(const std::string& path, std::string_view text, std::s
 }
 
 bool AppendToFile(const std::string& path, std::string_view text, std::string* reason) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    // O_NONBLOCK: a FIFO in the file's place fails the open instead of waiting for a reader.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) {
         return Fail(reason, "cannot open " + path);
     }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (reason) {
+            *reason = path + ": not a regular file";
+        }
+        return false;
+    }
     if (!WriteAll(fd, text)) {
+        // A short write (a full disk) is cut back off: the file stays as it was, no torn line.
         const int error = errno;
+        const int ignored = ::ftruncate(fd, st.st_size);
+        (void)ignored;
         ::close(fd);
         errno = error;
         return Fail(reason, "cannot append to " + path);

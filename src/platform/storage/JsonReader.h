@@ -28,4 +28,10 @@ std::optional<Json> ParseJson(std::string_view text, std::string& error, const J
 std::optional<Json> ReadJsonFile(const std::string& path, std::string& error, const JsonLimits& limits = {},
                                  bool* missing = nullptr);
 
+// The text of a value as the game writes it: bytes that are not UTF-8 become U+FFFD instead of
+// failing the write.
+inline std::string DumpJson(const Json& j, int indent = -1) {
+    return j.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
 }  // namespace engine

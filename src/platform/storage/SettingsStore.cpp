@@ -117,7 +117,7 @@ bool SettingsStore::Save() const {
         std::visit([&root, &entry](const auto& v) { root[entry.first] = v; }, entry.second);
     }
     std::string reason;
-    if (!WriteWholeFileAtomic(path_, root.dump(2) + "\n", &reason)) {
+    if (!WriteWholeFileAtomic(path_, DumpJson(root, 2) + "\n", &reason)) {
         LogLine(log_, "settings: cannot save: " + reason);
         return false;
     }

@@ -7,7 +7,8 @@ namespace engine {
 
 void RectTransform::Fields(FieldList<RectTransform>& f) {
     f("anchorMin", &RectTransform::anchorMin)("anchorMax", &RectTransform::anchorMax)("pivot", &RectTransform::pivot)(
-        "anchoredPosition", &RectTransform::anchoredPosition)("sizeDelta", &RectTransform::sizeDelta);
+        "anchoredPosition", &RectTransform::anchoredPosition, Within{-1e5, 1e5})(
+        "sizeDelta", &RectTransform::sizeDelta, Within{-1e5, 1e5});
 }
 
 }  // namespace engine

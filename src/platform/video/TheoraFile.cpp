@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include <ogg/ogg.h>
 #include <theora/theoradec.h>
@@ -113,6 +114,13 @@ std::unique_ptr<TheoraFile> TheoraFile::FromBytes(const std::vector<uint8_t>& by
     }
     if (!c.setup || c.info.pic_width == 0 || c.info.fps_denominator == 0) {
         error = "incomplete Theora headers";
+        return nullptr;
+    }
+    // Headers are not trusted for the size of a frame's planes.
+    constexpr uint32_t kMaxSide = 4096;
+    if (c.info.frame_width > kMaxSide || c.info.frame_height > kMaxSide || c.info.pic_height == 0) {
+        error = "a frame of " + std::to_string(c.info.frame_width) + "x" + std::to_string(c.info.frame_height) +
+                (c.info.pic_height == 0 ? ": an empty picture" : ": larger than 4096 pixels a side");
         return nullptr;
     }
     file->width_ = static_cast<int>(c.info.pic_width);

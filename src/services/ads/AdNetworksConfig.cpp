@@ -1,7 +1,9 @@
 // Loading and narrowing the local ad networks' behaviour.
 #include "services/ads/AdNetworksConfig.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "platform/core/Log.h"
 #include "services/ads/AdsConfigFile.h"
@@ -10,6 +12,7 @@ using engine::Json;
 
 namespace {
 constexpr const char* kFileName = "ads_networks.json";
+constexpr float kLongestSeconds = 600.0f;  // of a load, an ad, or the wait for its close button
 
 std::optional<AdNetworksConfig>& Loaded() {
     static std::optional<AdNetworksConfig> config;
@@ -30,14 +33,26 @@ void Read(const Json& j, const char* key, T& out, const std::string& where) {
     }
 }
 
+// A number member held to [lo, hi]: out of it (or not a number at all, like 1e39 as a float) it is
+// clamped with a warning naming the member.
+void ReadIn(const Json& j, const char* key, float& out, float lo, float hi, const std::string& where) {
+    const float before = out;
+    Read(j, key, out, where);
+    if (out >= lo && out <= hi) return;
+    const float clamped = std::isnan(out) ? before : std::clamp(out, lo, hi);
+    engine::Debug::Log("warning: " + where + ": '" + key + "' is out of its range " + std::to_string(lo) + ".." +
+                       std::to_string(hi) + "; clamped to " + std::to_string(clamped));
+    out = clamped;
+}
+
 void ReadNetwork(const Json& j, const char* key, AdNetworkBehaviour& n, const std::string& where) {
     if (!j.contains(key) || !j.at(key).is_object()) return;
     const Json& o = j.at(key);
     const std::string at = where + ": " + key;
-    Read(o, "fillRate", n.fillRate, at);
-    Read(o, "loadDelay", n.loadDelay, at);
+    ReadIn(o, "fillRate", n.fillRate, 0.0f, 1.0f, at);
+    ReadIn(o, "loadDelay", n.loadDelay, 0.0f, kLongestSeconds, at);
     Read(o, "failLoads", n.failLoads, at);
-    Read(o, "unshowableRate", n.unshowableRate, at);
+    ReadIn(o, "unshowableRate", n.unshowableRate, 0.0f, 1.0f, at);
 }
 }  // namespace
 
@@ -81,8 +96,8 @@ AdNetworksConfig AdNetworksConfig::FromJson(const Json& j, const std::string& fi
     }
     Read(j, "enabled", c.enabled, fileName);
     Read(j, "seed", c.seed, fileName);
-    Read(j, "interstitialCloseAfter", c.interstitialCloseAfter, fileName);
-    Read(j, "rewardedLength", c.rewardedLength, fileName);
+    ReadIn(j, "interstitialCloseAfter", c.interstitialCloseAfter, 0.0f, kLongestSeconds, fileName);
+    ReadIn(j, "rewardedLength", c.rewardedLength, 0.0f, kLongestSeconds, fileName);
     ReadNetwork(j, "NetworkA", c.networkA, fileName);
     ReadNetwork(j, "NetworkB", c.networkB, fileName);
     ReadNetwork(j, "NetworkC", c.networkC, fileName);

@@ -1,6 +1,7 @@
 // The loopback device: sources heard in step with the frames, into a WAV file.
 #include <cmath>
 #include <fstream>
+#include <iterator>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioListener.h"
@@ -8,6 +9,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/WavWriter.h"
 #include "support/EngineFixture.h"
+#include "support/OggPages.h"
 
 using namespace engine;
 
@@ -114,6 +116,30 @@ TEST_F(Loopback, AStreamedClipPlaysOnAcrossItsLoopPoint) {
     EXPECT_TRUE(source->isPlaying());
     // Sound in every tenth of a second, through the loop point as well.
     for (int f = 1; f < frames; ++f) EXPECT_GT(Rms(f * 4410, (f + 1) * 4410), 0.003) << "at " << f * 0.1 << " s";
+}
+
+// A streamed clip whose file holds headers and no samples: the looping voice ends with a warning
+// instead of rewinding a stream that never yields, for ever.
+TEST_F(Loopback, AStreamThatYieldsNoSamplesEnds) {
+    std::ifstream in(std::string(FD_ASSET_DIR) + "/audio/music.ogg", std::ios::binary);
+    std::vector<test::OggPage> headers = test::HeaderPages(test::SplitOgg(std::string(std::istreambuf_iterator<char>(in), {})));
+    ASSERT_FALSE(headers.empty());
+    headers.back().SetEndOfStream();
+    headers.back().Seal();
+    const test::TempDir dir;
+    auto clip = std::make_shared<AudioClip>();
+    clip->path = "audio/empty.ogg";
+    clip->file = (dir.path / "empty.ogg").string();
+    std::ofstream(clip->file, std::ios::binary) << test::JoinOgg(headers);
+    clip->streamed = true;
+    clip->frameCount = 20 * kRate;  // as claimed
+    source->clip = clip;
+    source->loop = true;
+    source->Play();
+    Frames(5, 0.1f);
+    bool warned = false;
+    for (const std::string& l : Debug::Lines()) warned |= l.find("audio/empty.ogg: no samples") != std::string::npos;
+    EXPECT_TRUE(warned) << ::testing::PrintToString(Debug::Lines());
 }
 
 TEST(WavWriter, WritesAHeaderThatMatchesItsData) {

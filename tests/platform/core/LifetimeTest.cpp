@@ -82,8 +82,9 @@ TEST_F(Lifetimes, AParentAndItsChildDestroyingEachOther) {
 TEST_F(Lifetimes, AnUpdateDestroyingTheNextObjectStopsItsUpdate) {
     Reacting* a = Make("a");
     Reacting* b = Make("b");
+    Ref<GameObject> bRef(&b->gameObject());
     int bUpdates = 0;
-    a->onUpdate = [&](Reacting&) { eng.DestroyImmediate(&b->gameObject()); };
+    a->onUpdate = [&](Reacting&) { eng.DestroyImmediate(bRef.Get()); };
     b->onUpdate = [&](Reacting&) { ++bUpdates; };
     Frames(2);
     EXPECT_EQ(bUpdates, 0);

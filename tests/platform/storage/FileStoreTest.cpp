@@ -2,6 +2,7 @@
 #include "platform/storage/FileStore.h"
 #include "platform/storage/DataFile.h"
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -135,6 +136,42 @@ TEST(FileStore, AppendAddsToTheEndAndCreatesTheFile) {
     std::string reason;
     EXPECT_FALSE(AppendToFile(dir.File("missing/log.jsonl"), "x", &reason));
     EXPECT_FALSE(reason.empty());
+}
+
+// What is not a regular file in the appended file's place (a FIFO would block the open until a
+// reader came; a folder) is refused at once.
+TEST(FileStore, AppendRefusesWhatIsNotARegularFile) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.File("fifo.jsonl").c_str(), 0644), 0);
+    std::filesystem::create_directory(dir.File("folder.jsonl"));
+    for (const char* name : {"fifo.jsonl", "folder.jsonl"}) {
+        std::string reason;
+        EXPECT_FALSE(AppendToFile(dir.File(name), "x\n", &reason)) << name;
+        EXPECT_FALSE(reason.empty()) << name;
+    }
+}
+
+// A disk that fills in the middle of an append (the file-size limit makes the kernel write only the
+// first bytes, as a full disk does): the append fails and the file is as it was, no torn line.
+TEST(FileStore, AFailedAppendLeavesTheFileAsItWas) {
+    TempDir dir;
+    const std::string path = dir.File("log.jsonl");
+    ASSERT_TRUE(AppendToFile(path, "one\n"));
+    rlimit was{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
+    void (*const signalWas)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = was;
+    small.rlim_cur = 10;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string reason;
+    const bool appended = AppendToFile(path, "a line longer than the room left\n", &reason);
+    ::setrlimit(RLIMIT_FSIZE, &was);
+    std::signal(SIGXFSZ, signalWas);
+    EXPECT_FALSE(appended);
+    EXPECT_NE(reason.find("cannot append"), std::string::npos) << reason;
+    EXPECT_EQ(test::ReadFile(path), "one\n");
+    ASSERT_TRUE(AppendToFile(path, "two\n"));
+    EXPECT_EQ(test::ReadFile(path), "one\ntwo\n");
 }
 
 TEST(FileStore, KeepCopyNeverReplacesAnEarlierCopyOrWhatHoldsAName) {
