@@ -21,8 +21,11 @@ const stages = process.argv.length > 4 ? process.argv.slice(4) : undefined;
 
 // Runs the game in a new page with `args` after the page's own, `input` at /run/input.json;
 // resolves to the text of the file the run writes at /run/OUT (null when the run failed).
+// Each run has a browser context of its own: its own storage, so runs side by side are separate
+// players, not tabs of one that the game lets play one at a time.
 async function runInPage(browser, url, args, input, out) {
-  const page = await browser.newPage();
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
   try {
     await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
     await page.evaluateOnNewDocument((extra, text) => {
@@ -51,7 +54,7 @@ async function runInPage(browser, url, args, input, out) {
     console.error(`the page's run failed: ${e.message}`);
     return null;
   } finally {
-    await page.close();
+    await context.close();
   }
 }
 
