@@ -34,7 +34,8 @@ async function launchAt(browser, url, ratio) {
   const page = await browser.newPage();
   try {
     await page.emulate({ viewport: { ...phone, deviceScaleFactor: ratio }, userAgent: await browser.userAgent() });
-    await page.goto(url, { waitUntil: "load" });
+    // The page caps its drawing buffer at 2 pixels a point; lifted here so each ratio draws at its own.
+    await page.goto(`${url}?pixel-ratio=${ratio}`, { waitUntil: "load" });
     await page.waitForFunction(() => window.firstFrameMs !== undefined, { timeout: 60000 });
     await frames(page, 20);
     await page.touchscreen.tap(...(await onCanvas(page, 0.5, 0.55)));
