@@ -5,8 +5,6 @@
 #include <cmath>
 #include <map>
 
-#include <glm/geometric.hpp>
-
 #include "BlockTrack.h"
 #include "Difficulty.h"
 
@@ -18,12 +16,6 @@ constexpr double kFell = -1e9;       // a floor touch, or nothing held
 bool Holds(const Outcome& at, const std::vector<std::string>& blocks) {
     return std::any_of(at.held.begin(), at.held.end(),
                        [&](const std::string& h) { return std::find(blocks.begin(), blocks.end(), h) != blocks.end(); });
-}
-
-float GoalDistance(const Outcome& at) {
-    for (const StageBlock& b : at.blocks)
-        if (b.goal) return glm::length(b.position - at.hands);
-    return 0.0f;
 }
 
 bool SameDrag(const Launch& a, const Launch& b) {
@@ -56,7 +48,7 @@ double PersonModel::Value(const Outcome& was, const Outcome& after) const {
     if (!after.Holding()) return kFell;
     if (after.HoldKey() == was.HoldKey()) return kSameHold;
     const int progress = Progress(after);
-    return (progress >= 0 ? 1000.0 * progress : 0.0) - GoalDistance(after);
+    return (progress >= 0 ? 1000.0 * progress : 0.0) - after.GoalDistance();
 }
 
 std::vector<Launch> PersonModel::Aims(const Attempt& a, Candidates& candidates) const {
