@@ -22,7 +22,7 @@ table() {
   echo "one-star count (\`tools/solver/grade_all.sh\`): it aims at the holds of the proof's route from"
   echo "wherever it is after each launch, and every drag's end point slips by up to 6 pixels each way and"
   echo "its release by up to 3 frames, seeded. Expected attempts: to a first clear, 1 / the rate;"
-  echo "\"-\": not graded yet. Reshaped for a person: stage 10 (its wheel turns in 6 s, not 4), stage 36 (its four arms turn at 0.6 degrees a frame, not 1 to 1.4), stage 46 (its two arms at 0.7, not 1.1 and 1.3), stage 48 (its four moving bumpers 2 units wide, not 3: six launches now, not five)."
+  echo "\"-\": not graded yet. Reshaped for a person: stage 10 (its wheel turns in 6 s, not 4), stage 36 (its four arms turn at 0.6 degrees a frame, not 1 to 1.4), stage 46 (its two arms at 0.7, not 1.1 and 1.3), stage 48 (its four moving bumpers 2 units wide, not 3: six launches now, not five), stage 56 (the six bumpers over its sliders 6.2 units wide, not 7)."
   echo
   echo "![Launches and person clear rate by stage](stages.svg)"
   echo
