@@ -56,10 +56,19 @@ void SolverVerdict::Start(int stage, const std::string& assetsFolder) {
     std::error_code ec;
     fs::create_directories(work, ec);
     outputFile_ = (work / "verdict.txt").string();
-    const std::string proof = (work / "proof.json").string();
+    proof_ = (work / "proof.json").string();
+    stage_ = stage;
+    assets_ = assetsFolder;
+    person_ = false;
+    verdict_.clear();
+    line_ = Spawn({solver, "--stage", std::to_string(stage), "--out", proof_, "--assets", assetsFolder, "--jobs", "2", "--max-jumps", "6",
+                   "--tries", "0"})
+                ? "Solver: working on the saved stage..."
+                : "Solver: could not start";
+}
+
+bool SolverVerdict::Spawn(std::vector<std::string> args) {
     // Arguments go to the solver as they are, never through a shell.
-    std::vector<std::string> args = {solver, "--stage", std::to_string(stage), "--out", proof, "--assets", assetsFolder,
-                                     "--jobs", "2", "--max-jumps", "6", "--tries", "0"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -72,15 +81,12 @@ void SolverVerdict::Start(int stage, const std::string& assetsFolder) {
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
     posix_spawnattr_setpgroup(&attributes, 0);
     pid_t pid = -1;
-    const int failed = posix_spawn(&pid, solver.c_str(), &files, &attributes, argv.data(), environ);
+    const int failed = posix_spawn(&pid, args.front().c_str(), &files, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
     posix_spawnattr_destroy(&attributes);
-    if (failed) {
-        line_ = "Solver: could not start";
-        return;
-    }
+    if (failed) return false;
     child_ = pid;
-    line_ = "Solver: working on the saved stage...";
+    return true;
 }
 
 void SolverVerdict::Poll() {
@@ -90,9 +96,36 @@ void SolverVerdict::Poll() {
     child_ = -1;
     std::ifstream in(outputFile_);
     const std::string output((std::istreambuf_iterator<char>(in)), {});
-    line_ = FromOutput(output);
+    in.close();
+    if (!person_) {
+        verdict_ = FromOutput(output);
+        line_ = verdict_;
+        // A clear found: the model person plays its route next.
+        if (verdict_.rfind("Solver: clearable", 0) == 0 &&
+            Spawn({SolverPath(), "--stage", std::to_string(stage_), "--person", proof_, "--assets", assets_, "--jobs", "2"})) {
+            person_ = true;
+            line_ = verdict_ + "; person clear rate: working...";
+            return;
+        }
+    } else {
+        line_ = verdict_ + "; " + PersonFromOutput(output);
+    }
     std::error_code ec;
     fs::remove_all(workDir_, ec);
+}
+
+std::string SolverVerdict::PersonFromOutput(const std::string& output) {
+    double rate = 0, expected = 0;
+    int clears = 0, attempts = 0, budget = 0;
+    const size_t at = output.find("person clear rate");
+    if (at == std::string::npos ||
+        std::sscanf(output.c_str() + at, "person clear rate %lf (%d of %d attempts within %d launches), expected attempts %lf", &rate, &clears,
+                    &attempts, &budget, &expected) != 5)
+        return "person clear rate: none (the run ended early)";
+    char buf[96];
+    if (clears == 0) std::snprintf(buf, sizeof buf, "person clear rate 0 (no clear in %d attempts)", attempts);
+    else std::snprintf(buf, sizeof buf, "person clear rate %.2f (about %.1f attempts)", rate, expected);
+    return buf;
 }
 
 std::string SolverVerdict::FromOutput(const std::string& output) {

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace editor {
 
@@ -12,7 +13,8 @@ class SolverVerdict {
 public:
     ~SolverVerdict();
 
-    // Starts solving stage `stage` as saved under the assets folder; a run still going is stopped.
+    // Starts solving stage `stage` as saved under the assets folder, and when it clears, grading its
+    // clear with the model person; a run still going is stopped.
     void Start(int stage, const std::string& assetsFolder);
     // Takes the result when the run has ended; call every frame.
     void Poll();
@@ -21,14 +23,20 @@ public:
 
     // The verdict in a line of the solver's output ("stage 3: 2 jumps, ..." or "stage 3: no clear ...").
     static std::string FromOutput(const std::string& output);
+    // The person clear rate in the solver's --person output.
+    static std::string PersonFromOutput(const std::string& output);
 
 private:
     void Stop();
+    bool Spawn(std::vector<std::string> args);  // the solver with these arguments, as child_
 
     pid_t child_ = -1;
     std::string workDir_;
     std::string outputFile_;
     std::string line_;
+    std::string proof_, assets_, verdict_;
+    int stage_ = 0;
+    bool person_ = false;  // the model person's run is the one going
 };
 
 }  // namespace editor

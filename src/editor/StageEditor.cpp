@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "editor/EditorOverlay.h"
 #include "editor/StagePieces.h"
 #include "game_flow/CParameter.h"
 #include "platform/core/Engine.h"
@@ -25,6 +26,13 @@ using namespace engine;
 namespace {
 
 constexpr const char* kToolNames[] = {"Select", "Grab block", "Moving block", "Bumper", "Goal"};
+constexpr const char* kHelp =
+    "Keys (H hides this): 1-5 tools: Select, Block, Mover, Bumper, Goal\n"
+    "Click places (0.5 grid) or chooses, drag moves; Delete removes\n"
+    "Q turns 15 degrees, M the mover's pattern, Z undo, Y redo\n"
+    "S saves (then the solver's verdict and the person clear rate)\n"
+    "P test-plays (Escape returns), R reloads the editor\n"
+    "Wheel, Up/Down, PageUp/PageDown scroll the view";
 std::string StagePath(int stage) { return "resources/Stage/Stage" + std::to_string(stage) + ".json"; }
 
 // The stage as the editor draws it: only meshes, so that nothing moves or reacts while editing.
@@ -61,6 +69,12 @@ Json ViewData(const Json& stage) {
         if (name == "floor") child["position"] = Json::array({0, 0, 2});
     }
     return view;
+}
+
+bool HasGoal(const StageModel& m) {
+    for (int i = 0; i < m.Count(); ++i)
+        if (m.Kind(i) == PieceKind::Goal) return true;
+    return false;
 }
 
 std::string Fixed(float v) {
@@ -118,6 +132,13 @@ void StageEditor::Rebuild() {
         Template shown;
         shown.path = StagePath(s.stage);
         shown.root = ViewData(s.model->Data());
+        Json& pieces = shown.root["children"];
+        if (s.model->IsPiece(s.selected) && pieces[static_cast<size_t>(s.selected)].is_object()) {
+            Json& chosen = pieces[static_cast<size_t>(s.selected)];
+            if (!chosen["children"].is_array()) chosen["children"] = Json::array();
+            chosen["children"].push_back(SelectionFrame());
+        }
+        for (Json& o : OverlayObjects(*s.model, kGrid)) pieces.push_back(std::move(o));
         view_ = SceneLoader::Instantiate(shown, stageRoot_ ? &stageRoot_->transform() : nullptr);
     }
     if (!s.model || !s.model->IsPiece(s.selected)) s.selected = -1;
@@ -130,7 +151,11 @@ void StageEditor::ShowPanel(const std::string& message) {
     const EditorSession& s = EditorSession::Get();
     if (!s.model) return;
     const StageModel& m = *s.model;
-    std::string text = "Stage " + std::to_string(s.stage) + "   tool: " + kToolNames[static_cast<int>(s.tool)];
+    if (help_) {
+        panel_->text = kHelp;
+        return;
+    }
+    std::string text = "Stage " + std::to_string(s.stage) + "   tool: " + kToolNames[static_cast<int>(s.tool)] + "   (H: keys)";
     const MissionThresholds t = m.Mission();
     text += "\nStars: 3 at <= " + std::to_string(t.star3) + ", 2 at <= " + std::to_string(t.star2) +
             ", 1 at <= " + std::to_string(t.star1) + " jumps";
@@ -182,6 +207,10 @@ void StageEditor::Update() {
     StageModel& m = *s.model;
     s.verdict.Poll();
     if (s.verdict.Line() != shownVerdict_) ShowPanel();
+    if (Input::GetKeyDown("H")) {
+        help_ = !help_;
+        ShowPanel();
+    }
 
     static const std::pair<const char*, Tool> toolKeys[] = {
         {"1", Tool::Select}, {"2", Tool::GrabBlock}, {"3", Tool::MovingBlock}, {"4", Tool::Bumper}, {"5", Tool::Goal}};
@@ -205,7 +234,7 @@ void StageEditor::Update() {
     if (Input::GetMouseButtonDown(0) && !UiLayout::IsPointerOverUi(0) && PointerOnPlane(Input::mousePosition(), x, y)) {
         const int hit = m.PieceAt(x, y);
         if (hit >= 0) {
-            s.selected = hit;
+            if (hit != s.selected) s.selected = hit, Rebuild();
             dragging_ = true;
             dragMoved_ = false;
             grabDx_ = m.X(hit) - x;
@@ -215,11 +244,12 @@ void StageEditor::Update() {
             ShowPanel(" ");
         } else if (s.tool != Tool::Select) {
             const PieceKind kind = static_cast<PieceKind>(static_cast<int>(s.tool) - 1);
+            if (kind == PieceKind::Goal && HasGoal(m)) return ShowPanel("A stage has one goal: move the one it has, or delete it first");
             s.selected = m.Place(kind, StageModel::Snap(x, kGrid), StageModel::Snap(y, kGrid));
             Rebuild();
             ShowPanel("Placed " + m.Name(s.selected));
         } else {
-            s.selected = -1;
+            if (s.selected >= 0) s.selected = -1, Rebuild();
             ShowPanel(" ");
         }
     }

@@ -52,6 +52,7 @@ private:
     float dragX_ = 0, dragY_ = 0;    // the piece's snapped place during a drag
     std::string message_;
     std::string shownVerdict_;
+    bool help_ = false;  // the panel shows the keys
 };
 
 }  // namespace editor

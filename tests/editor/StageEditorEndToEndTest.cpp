@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -169,4 +170,37 @@ TEST(StageEditorEndToEnd, AStageThatDoesNotReadIsNotSavedOver) {
     const auto* panel = FindObject(dump["objects"], "/Canvas/Panel");
     ASSERT_TRUE(panel);
     EXPECT_NE(panel->dump().find("does not read"), std::string::npos);
+}
+
+// The designer's helpers: a placed mover is chosen and framed, its path and the grid are drawn, and
+// a second goal is refused with a message in the panel (the new stage has its goal already).
+TEST(StageEditorEndToEnd, HelpersAreDrawnAndASecondGoalIsRefused) {
+    EditorRun run;
+    int code = 0;
+    const std::string next = std::to_string(test::GameFixture::ShippedStages() + 1);
+    const nlohmann::json dump = run.Run("--scene StageCreater --stage " + next + " --frames 30", R"([
+      {"frame": 5, "type": "key", "key": "3"},
+      {"frame": 10, "type": "tap", "x": 390, "y": 355},
+      {"frame": 15, "type": "key", "key": "5"},
+      {"frame": 20, "type": "tap", "x": 240, "y": 355}])", &code);
+    ASSERT_EQ(code, 0);
+    const std::string view = "/StageObject/Stage" + next + "(Clone)";
+    const nlohmann::json* stage = FindObject(dump["objects"], view);
+    ASSERT_TRUE(stage);
+    const auto name = [](const nlohmann::json& o) {
+        const std::string path = o["path"].get<std::string>();
+        return path.substr(path.rfind('/') + 1);
+    };
+    std::map<std::string, int> drawn;
+    for (const auto& o : (*stage)["children"]) ++drawn[name(o)];
+    EXPECT_GT(drawn["grid"], 20);
+    EXPECT_GE(drawn["path"], 1) << "the mover's path";
+    EXPECT_EQ(drawn.count("goal2"), 0u) << "no second goal";
+    int framed = 0;
+    for (const auto& o : (*stage)["children"])
+        for (const auto& c : o["children"]) framed += name(c) == "selected";
+    EXPECT_EQ(framed, 1) << "the chosen piece, and it alone, has a frame";
+    const nlohmann::json* panel = FindObject(dump["objects"], "/Canvas/Panel");
+    ASSERT_TRUE(panel);
+    EXPECT_NE(panel->dump().find("A stage has one goal"), std::string::npos) << panel->dump();
 }

@@ -310,3 +310,15 @@ TEST(SolverVerdict, ReadsTheSolversLastLine) {
     };
     for (const auto& [output, verdict] : cases) EXPECT_EQ(editor::SolverVerdict::FromOutput(output), verdict) << output;
 }
+
+TEST(SolverVerdict, ReadsThePersonClearRate) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"stage 50: person clear rate 0.375 (15 of 40 attempts within 8 launches), expected attempts 2.7 (14392 plays, 1 frames, 80.5 s)\n",
+         "person clear rate 0.38 (about 2.7 attempts)"},
+        {"stage 9: person clear rate 0.000 (0 of 40 attempts within 5 launches), expected attempts 0.0 (10 plays, 1 frames, 2.0 s)\n",
+         "person clear rate 0 (no clear in 40 attempts)"},
+        {"", "person clear rate: none (the run ended early)"},
+        {"stage 9: person clear rate x\n", "person clear rate: none (the run ended early)"},
+    };
+    for (const auto& [output, line] : cases) EXPECT_EQ(editor::SolverVerdict::PersonFromOutput(output), line) << output;
+}

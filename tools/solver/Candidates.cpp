@@ -21,32 +21,45 @@ void Add(std::vector<Launch>& out, int wait, float angle, float power) {
 
 std::vector<Launch> Candidates::From(const LaunchPlan& plan, const Outcome& at) {
     std::vector<Launch> raw;
-    const int due = plan.EndFrame() + (plan.launches.empty() ? LaunchPlan::kWindUpFrames : 0);
-    if (moving_) track_.Prefetch(plan.EndFrame(), due + kMaxWait + LaunchPlan::kDragFrames + 100);
-    for (const StageBlock& b : at.blocks) {
-        if (Held(at, b.path)) continue;
-        if (!moving_) {
-            // Waits catch a swinging body at the side it swings to.
-            for (int w : {0, 25}) Aim(Throws(plan, at, b, w), w, raw);
-            continue;
-        }
-        // Every wait over the cycle, scored by its softest throw; the softest few are tried, apart.
-        std::vector<std::pair<float, int>> soft;  // (power, wait)
-        for (int w = 0; w <= kMaxWait; w += kWaitStep) {
-            const std::vector<Throw> throws = Throws(plan, at, b, w);
-            if (!throws.empty()) soft.push_back({throws.front().power, w});
-        }
-        std::sort(soft.begin(), soft.end());
-        std::vector<int> waits;
-        for (const auto& [power, w] : soft) {
-            if (static_cast<int>(waits.size()) >= kTimedWaits) break;
-            if (std::all_of(waits.begin(), waits.end(), [&](int o) { return std::abs(o - w) >= 3 * kWaitStep; })) waits.push_back(w);
-        }
-        if (std::find(waits.begin(), waits.end(), 0) == waits.end()) waits.push_back(0);
-        for (int w : waits) Aim(Throws(plan, at, b, w), w, raw);
-    }
+    for (const StageBlock& b : at.blocks)
+        if (!Held(at, b.path)) AimAt(plan, at, b, raw);
     // The fan, for what aiming misses, and on still stages after the swing's wait too.
     for (int w : moving_ ? std::vector<int>{0} : std::vector<int>{0, 25}) Fan(w, plan.launches.empty(), raw);
+    return Distinct(raw);
+}
+
+std::vector<Launch> Candidates::Toward(const LaunchPlan& plan, const Outcome& at, const std::vector<std::string>& targets) {
+    std::vector<Launch> raw;
+    for (const StageBlock& b : at.blocks)
+        if (!Held(at, b.path) && std::find(targets.begin(), targets.end(), b.path) != targets.end()) AimAt(plan, at, b, raw);
+    return Distinct(raw);
+}
+
+void Candidates::AimAt(const LaunchPlan& plan, const Outcome& at, const StageBlock& b, std::vector<Launch>& out) {
+    if (!moving_) {
+        // Waits catch a swinging body at the side it swings to.
+        for (int w : {0, 25}) Aim(Throws(plan, at, b, w), w, out);
+        return;
+    }
+    const int due = plan.EndFrame() + (plan.launches.empty() ? LaunchPlan::kWindUpFrames : 0);
+    track_.Prefetch(plan.EndFrame(), due + kMaxWait + LaunchPlan::kDragFrames + 100);
+    // Every wait over the cycle, scored by its softest throw; the softest few are tried, apart.
+    std::vector<std::pair<float, int>> soft;  // (power, wait)
+    for (int w = 0; w <= kMaxWait; w += kWaitStep) {
+        const std::vector<Throw> throws = Throws(plan, at, b, w);
+        if (!throws.empty()) soft.push_back({throws.front().power, w});
+    }
+    std::sort(soft.begin(), soft.end());
+    std::vector<int> waits;
+    for (const auto& [power, w] : soft) {
+        if (static_cast<int>(waits.size()) >= kTimedWaits) break;
+        if (std::all_of(waits.begin(), waits.end(), [&](int o) { return std::abs(o - w) >= 3 * kWaitStep; })) waits.push_back(w);
+    }
+    if (std::find(waits.begin(), waits.end(), 0) == waits.end()) waits.push_back(0);
+    for (int w : waits) Aim(Throws(plan, at, b, w), w, out);
+}
+
+std::vector<Launch> Candidates::Distinct(const std::vector<Launch>& raw) {
     // The same drag twice is the same play.
     std::set<std::tuple<int, int, int>> seen;
     std::vector<Launch> out;

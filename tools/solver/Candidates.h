@@ -6,6 +6,7 @@
 // cycle is caught there; on still stages a short wait catches the body's swing.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "BlockTrack.h"
@@ -25,6 +26,8 @@ public:
 
     // `at` is the state at plan.EndFrame(): the frame the next launch is due.
     std::vector<Launch> From(const LaunchPlan& plan, const Outcome& at);
+    // Only the aimed throws at the blocks of `targets` (paths), no fan.
+    std::vector<Launch> Toward(const LaunchPlan& plan, const Outcome& at, const std::vector<std::string>& targets);
 
 private:
     struct Throw {
@@ -32,6 +35,9 @@ private:
     };
     // The throws that reach `target` from the hold after `wait` frames, softest first.
     std::vector<Throw> Throws(const LaunchPlan& plan, const Outcome& at, const StageBlock& target, int wait);
+    // The aimed throws at one block, timed against the movers.
+    void AimAt(const LaunchPlan& plan, const Outcome& at, const StageBlock& target, std::vector<Launch>& out);
+    static std::vector<Launch> Distinct(const std::vector<Launch>& raw);
     void Aim(const std::vector<Throw>& throws, int wait, std::vector<Launch>& out) const;
     static void Fan(int wait, bool fromGround, std::vector<Launch>& out);
 

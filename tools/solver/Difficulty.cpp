@@ -4,14 +4,17 @@
 #include <cmath>
 
 namespace {
-// mt19937's numbers are the same everywhere (a distribution's are not): hundredths of a pixel.
+// Hundredths of a pixel.
 float Slip(std::mt19937& random) {
-    const int steps = static_cast<int>(std::lround(Difficulty::kSlip * 100));
-    return static_cast<float>(static_cast<int>(random() % static_cast<unsigned>(2 * steps + 1)) - steps) / 100.0f;
+    return static_cast<float>(Difficulty::Draw(random, static_cast<int>(std::lround(Difficulty::kSlip * 100)))) / 100.0f;
 }
 
 double Round2(double v) { return std::round(v * 100.0) / 100.0; }
 }  // namespace
+
+int Difficulty::Draw(std::mt19937& random, int most) {
+    return static_cast<int>(random() % static_cast<unsigned>(2 * most + 1)) - most;
+}
 
 nlohmann::ordered_json Difficulty::Slipped(const nlohmann::ordered_json& script, std::mt19937& random) {
     nlohmann::ordered_json out = script;

@@ -16,6 +16,9 @@ struct Difficulty {
 
     // `script`: an input script that clears in `frames`; a slipped try gets two seconds more.
     static double Of(GameRunner& runner, const nlohmann::ordered_json& script, int frames, int tries = kTries);
+    // A whole number in [-most, most], the same on every machine (mt19937's numbers are; a
+    // distribution's are not).
+    static int Draw(std::mt19937& random, int most);
     // The script with each drag's end point moved by a slip, its moves along with it.
     static nlohmann::ordered_json Slipped(const nlohmann::ordered_json& script, std::mt19937& random);
 };

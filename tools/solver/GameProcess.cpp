@@ -1,8 +1,11 @@
 // The harness's headless start, without window, sound or trace (none of them changes a play).
 #include "GameProcess.h"
 
+#include <filesystem>
+
 #include "GameComponents.h"
 #include "harness/FirstScene.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/data/StateDump.h"
@@ -34,6 +37,10 @@ GameProcess::GameProcess(int stage, const std::string& assetsDir, const std::str
     }
     AdNetworksConfig::SetChoice("never");
     error_ = StartFirstScene(systems_->engine, "B_Game", stage);
+    // The sounds a play loads are decoded here once, not again in every forked play.
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(engine::Assets::Root()) / "audio", ec))
+        if (entry.path().extension() == ".ogg") engine::AudioClip::Load("audio/" + entry.path().filename().string());
 }
 
 GameProcess::~GameProcess() {

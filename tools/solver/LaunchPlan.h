@@ -2,15 +2,22 @@
 // one drag per launch, each started a set wait after the character was last seen holding on.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
 struct Launch {
     int wait = 0;         // frames from the ready frame to the touch going down
     float angleDeg = 90;  // launch direction, counter-clockwise from world +x
     float power = 10;     // launch speed before the game's 1.05 boost, world units per second
+    // A hand's error: the drag's end point off by `slip` pixels, the release `releaseShift` frames late.
+    glm::vec2 slip{0.0f};
+    int releaseShift = 0;
+
+    int DragFrames() const;  // from the touch going down to its release
 };
 
 class LaunchPlan {
@@ -27,9 +34,11 @@ public:
     // The frame at which launch `i` is due (launches.size(): the frame after the last one settled).
     int ReadyFrame(size_t i) const;
     int TouchFrame(size_t i) const { return ReadyFrame(i) + launches[i].wait; }
-    int ReleaseFrame(size_t i) const { return TouchFrame(i) + kDragFrames; }
+    int ReleaseFrame(size_t i) const { return TouchFrame(i) + launches[i].DragFrames(); }
     int EndFrame() const { return ReadyFrame(launches.size()); }
 
     nlohmann::ordered_json Script() const;  // the harness input file
+    // The plan a script of Script()'s making plays (its drags read back); none for another script.
+    static std::optional<LaunchPlan> FromScript(const nlohmann::ordered_json& script);
     std::string Describe() const;
 };

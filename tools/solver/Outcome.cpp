@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 namespace {
 using nlohmann::json;
 
@@ -47,6 +49,12 @@ std::string Outcome::HoldKey() const {
     std::string key;
     for (const std::string& h : held) key += h + ";";
     return key;
+}
+
+float Outcome::GoalDistance() const {
+    for (const StageBlock& b : blocks)
+        if (b.goal) return glm::length(b.position - hands);
+    return 0.0f;
 }
 
 Outcome Outcome::FromDump(const json& dump) {

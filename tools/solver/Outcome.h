@@ -29,6 +29,7 @@ struct Outcome {
     bool Won() const { return result && resultStatus == 0; }
     bool Holding() const { return !result && playerStatus == 4 && !held.empty(); }
     std::string HoldKey() const;
+    float GoalDistance() const;  // from the hands to the goal, world units
 
     static Outcome FromDump(const nlohmann::json& dump);
     // Between the processes of the solver.

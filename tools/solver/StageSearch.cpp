@@ -20,14 +20,6 @@ struct StageSearch::Node {
 };
 
 namespace {
-// How near the goal the hands are.
-float GoalDistance(const Outcome& at) {
-    glm::vec2 goal(0.0f);
-    for (const StageBlock& b : at.blocks)
-        if (b.goal) goal = b.position;
-    return glm::length(goal - at.hands);
-}
-
 // States that hold the same blocks with the hands in the same place are one state.
 std::string StateKey(const Outcome& at) {
     return at.HoldKey() + std::to_string(std::lround(at.hands.x * 2)) + "," + std::to_string(std::lround(at.hands.y * 2));
@@ -97,7 +89,7 @@ std::optional<Solution> StageSearch::Beam(const Node& root, int width, Candidate
         for (const Node& n : beam) parentHold[n.snapshot] = n.at.HoldKey();
         for (Node& c : tried) {
             if (!c.at.Holding() || c.at.HoldKey() == parentHold[c.parent]) continue;
-            c.score = GoalDistance(c.at) + (holdsBefore.count(c.at.HoldKey()) ? 3.0f : 0.0f);
+            c.score = c.at.GoalDistance() + (holdsBefore.count(c.at.HoldKey()) ? 3.0f : 0.0f);
             auto [it, inserted] = unique.emplace(StateKey(c.at), c);
             if (!inserted && c.score < it->second.score) it->second = c;
         }

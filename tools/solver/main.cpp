@@ -8,6 +8,10 @@
 //    width, widened to three times it when that finds no clear; --tries 0: no difficulty)
 //   fd_stage_solver --stage N --grade tests/play/StageN.json [--table FILE]
 //                   (the difficulty of a proof made before, into the table beside its other values)
+//   fd_stage_solver --stage N --person tests/play/StageN.json [--table FILE] [--attempts 40] [--slip 6]
+//                   [--release-slip 3] [--seed 1]
+//                   (the person clear rate: a model person plays the proof's route, replanning after
+//                    every launch, with the hand's slips; and the expected attempts to a first clear)
 //   fd_stage_solver --stage N --probe "wait,angle,power;..."   (prints the state after the last launch)
 #include <unistd.h>
 
@@ -22,6 +26,7 @@
 #include "Difficulty.h"
 #include "editor/StageModel.h"
 #include "GameRunner.h"
+#include "PersonModel.h"
 #include "StageSearch.h"
 
 namespace {
@@ -67,6 +72,7 @@ struct TableEntry {
     std::optional<double> difficulty;    // share of slipped tries that clear
     std::optional<double> solveSeconds;  // the search's wall time
     int cores = 0;                       // plays run at once while it searched
+    std::optional<PersonGrade> person;
 };
 
 nlohmann::ordered_json ReadTable(const std::string& path) {
@@ -86,6 +92,10 @@ void UpdateTable(const std::string& path, int stage, const TableEntry& e) {
     }
     const auto round = [](double v, double per) { return std::round(v * per) / per; };
     if (e.difficulty) entry["difficulty"] = round(*e.difficulty, 100);
+    if (e.person) {
+        entry["personRate"] = round(e.person->Rate(), 1000);
+        entry["expectedAttempts"] = round(e.person->ExpectedAttempts(), 10);
+    }
     if (e.solveSeconds) {
         entry["solveSeconds"] = round(*e.solveSeconds, 10);
         entry["cores"] = e.cores;
@@ -106,11 +116,31 @@ bool SetThresholds(const std::string& path, int jumps) {
     std::optional<editor::StageModel> stage = editor::StageModel::Read(path, error);
     return stage && stage->SetMission({jumps + 2, jumps + 1, jumps}) && stage->Write(path, error);
 }
+
+// The input script in a file, or an empty one.
+nlohmann::ordered_json ReadScript(const std::string& path) {
+    std::ifstream in(path);
+    nlohmann::ordered_json script = nlohmann::ordered_json::parse(in, nullptr, false);
+    return script.is_array() ? script : nlohmann::ordered_json::array();
+}
+
+// The most launches that still clear the stage: its one-star count.
+std::optional<int> Budget(int stage, const std::string& stageFile, const std::string& assets) {
+    const std::string path = !stageFile.empty() ? stageFile
+                                                : (assets.empty() ? std::string(FD_ASSET_DIR) : assets) + "/resources/Stage/Stage" +
+                                                      std::to_string(stage) + ".json";
+    std::string error;
+    const std::optional<editor::StageModel> model = editor::StageModel::Read(path, error);
+    if (!model) return std::fprintf(stderr, "fd_stage_solver: %s\n", error.c_str()), std::nullopt;
+    return model->Mission().star1;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
-    int stage = 0, jobs = 8, tries = Difficulty::kTries;
-    std::string out, table, probe, stageFile, assets, grade;
+    int stage = 0, jobs = 8, tries = Difficulty::kTries, attempts = PersonModel::kAttempts;
+    unsigned seed = PersonModel::kSeed;
+    HandError hand;
+    std::string out, table, probe, stageFile, assets, grade, person;
     SearchLimits limits;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string k = argv[i], v = argv[i + 1];
@@ -123,6 +153,11 @@ int main(int argc, char** argv) {
         else if (k == "--tries") tries = std::stoi(v);
         else if (k == "--probe") probe = v;
         else if (k == "--grade") grade = v;
+        else if (k == "--person") person = v;
+        else if (k == "--attempts") attempts = std::max(1, std::stoi(v));
+        else if (k == "--slip") hand.slip = std::stof(v);
+        else if (k == "--release-slip") hand.releaseSlip = std::max(0, std::stoi(v));
+        else if (k == "--seed") seed = static_cast<unsigned>(std::stoul(v));
         else if (k == "--stage-file") stageFile = v;
         else if (k == "--assets") assets = v;
         else {
@@ -130,10 +165,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (stage <= 0 || (out.empty() && probe.empty() && grade.empty())) {
+    if (stage <= 0 || (out.empty() && probe.empty() && grade.empty() && person.empty())) {
         std::fprintf(stderr,
                      "usage: fd_stage_solver --stage N --out FILE [--table FILE] [--stage-file FILE] [--jobs J] [--max-jumps M] [--beam W] [--tries T]\n"
-                     "       fd_stage_solver --stage N --grade PROOF [--table FILE]\n");
+                     "       fd_stage_solver --stage N --grade PROOF [--table FILE]\n"
+                     "       fd_stage_solver --stage N --person PROOF [--table FILE] [--attempts A] [--slip PX] [--release-slip FRAMES]\n");
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
@@ -144,17 +180,27 @@ int main(int argc, char** argv) {
         Probe(runner, ParsePlan(probe));
         return 0;
     }
+    if (!person.empty()) {
+        const std::optional<LaunchPlan> route = LaunchPlan::FromScript(ReadScript(person));
+        if (!route) return std::fprintf(stderr, "fd_stage_solver: %s is not a proof the solver wrote\n", person.c_str()), 1;
+        const std::optional<int> budget = Budget(stage, stageFile, assets);
+        if (!budget) return 1;
+        const PersonGrade g = PersonModel(runner, *route, *budget).Grade(attempts, hand, seed);
+        if (!table.empty()) UpdateTable(table, stage, {0, 0, std::nullopt, std::nullopt, 0, g});
+        std::printf("stage %d: person clear rate %.3f (%d of %d attempts within %d launches), expected attempts %.1f (%ld plays, %ld frames, %.1f s)\n",
+                    stage, g.Rate(), g.clears, g.attempts, *budget, g.ExpectedAttempts(), runner.playsRun(), runner.framesRun(), since(start));
+        return 0;
+    }
     if (!grade.empty()) {
-        std::ifstream in(grade);
-        const nlohmann::ordered_json script = nlohmann::ordered_json::parse(in, nullptr, false);
-        if (!script.is_array() || script.empty())
+        const nlohmann::ordered_json script = ReadScript(grade);
+        if (script.empty())
             return std::fprintf(stderr, "fd_stage_solver: %s is not an input script\n", grade.c_str()), 1;
         Play play{{}, script.back().value("frame", 0) + LaunchPlan::kSettleFrames, GameRunner::kStart, -1, true, {}};
         play.script = script;
         const Outcome won = runner.Run(play);
         if (!won.Won()) return std::fprintf(stderr, "fd_stage_solver: %s does not clear stage %d\n", grade.c_str(), stage), 1;
         const double d = Difficulty::Of(runner, script, won.frame + Solution::kMargin, tries);
-        if (!table.empty()) UpdateTable(table, stage, {0, 0, d, std::nullopt, 0});
+        if (!table.empty()) UpdateTable(table, stage, {0, 0, d, std::nullopt, 0, std::nullopt});
         std::printf("stage %d: %d jumps, %d frames, difficulty %.2f (%d tries, %.1f s)\n", stage, won.operations,
                     won.frame + Solution::kMargin, d, tries, since(start));
         return 0;
@@ -169,7 +215,7 @@ int main(int argc, char** argv) {
     const long plays = runner.playsRun(), frames = runner.framesRun();
     const double difficulty = Difficulty::Of(runner, s->plan.Script(), s->frames, tries);
     std::ofstream(out) << ScriptText(s->plan.Script());
-    if (!table.empty()) UpdateTable(table, stage, {s->frames, s->jumps, tries > 0 ? std::optional(difficulty) : std::nullopt, seconds, jobs});
+    if (!table.empty()) UpdateTable(table, stage, {s->frames, s->jumps, tries > 0 ? std::optional(difficulty) : std::nullopt, seconds, jobs, std::nullopt});
     if (!stageFile.empty() && !SetThresholds(stageFile, s->jumps))
         std::fprintf(stderr, "fd_stage_solver: no mission to grade in %s\n", stageFile.c_str());
     std::printf("stage %d: %d jumps, %d frames, %s (%ld plays, %ld frames played, %.1f s on %d cores)", stage, s->jumps, s->frames,
