@@ -94,6 +94,10 @@ void WorldEdges::CoverWall(const ScreenRect& view) {
 }
 
 void WorldEdges::CoverGround(const ScreenRect& view) {
+    // Most frames the view is inside what is covered already: nothing to look up or move.
+    if (groundPlaced_ && view.min.x - m_Margin >= groundLeft_ && view.max.x + m_Margin <= groundRight_ &&
+        view.min.y - m_Margin >= groundBottom_)
+        return;
     const auto* floorMesh = floor_->gameObject().GetComponent<MeshRenderer>();
     if (!floorMesh) return;
     const Transform& floor = floor_->transform();
@@ -132,4 +136,8 @@ void WorldEdges::CoverGround(const ScreenRect& view) {
     place(piece(floorLeft_, "floor_edge_left", floorMesh->color), x0, left, bottom, top, centre.z, size.z);
     place(piece(floorRight_, "floor_edge_right", floorMesh->color), right, x1, bottom, top, centre.z, size.z);
     place(piece(soil_, "soil_edge", soilColor), x0, x1, deep, bottom, centre.z, size.z);
+    groundLeft_ = groundPlaced_ ? std::min(groundLeft_, x0) : x0;
+    groundRight_ = groundPlaced_ ? std::max(groundRight_, x1) : x1;
+    groundBottom_ = groundPlaced_ ? std::min(groundBottom_, deep) : deep;
+    groundPlaced_ = true;
 }

@@ -36,4 +36,6 @@ private:
     int colMin_ = 0, colMax_ = -1, rowMax_ = -1;  // the tile columns and rows covered so far
     int added_ = 0;
     engine::Ref<engine::Transform> floorLeft_, floorRight_, soil_;
+    bool groundPlaced_ = false;
+    float groundLeft_ = 0.0f, groundRight_ = 0.0f, groundBottom_ = 0.0f;  // world x and y the ground covers so far
 };
