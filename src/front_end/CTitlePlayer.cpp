@@ -23,6 +23,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/puppet/Puppet.h"
 #include "platform/ui/UiLayout.h"
+#include "player/DesignScreen.h"
 #include "player/ModelDataSetup.h"
 #include "services/LocalizationText.h"
 
@@ -159,7 +160,7 @@ void CTitlePlayer::ClickPrivacyPolicy() {
 }
 
 void CTitlePlayer::Awake() {
-    if (App::IsDesktop()) Screen::SetResolution(630, 1120, false);
+    if (App::IsDesktop()) Screen::SetResolution(static_cast<int>(DesignScreen::kWidth), static_cast<int>(DesignScreen::kHeight), false);
 }
 
 void CTitlePlayer::Start() {
