@@ -25,6 +25,7 @@
 #include "platform/ui/UiLayout.h"
 #include "player/DesignScreen.h"
 #include "player/ModelDataSetup.h"
+#include "services/LocalizationManager.h"
 #include "services/LocalizationText.h"
 
 using namespace engine;
@@ -156,7 +157,9 @@ void CTitlePlayer::UpdateHaveStarText() {
 
 void CTitlePlayer::ClickPrivacyPolicy() {
     App* app = App::Current();
-    if (app) app->OpenURL(app->IsJapanese() ? m_PrivacyPolicyUrlJapanese : m_PrivacyPolicyUrl);
+    if (!app) return;
+    const LocalizationText::TextInfo* own = LocalizationManager::EntryFor(m_PrivacyPolicyUrlList, app->Language());
+    app->OpenURL(own ? own->text : m_PrivacyPolicyUrl);
 }
 
 void CTitlePlayer::Awake() {
@@ -211,7 +214,8 @@ void CTitlePlayer::Fields(FieldList<CTitlePlayer>& f) {
         "m_OptionMenu", &CTitlePlayer::m_OptionMenu)("m_StageButtonCreater", &CTitlePlayer::m_StageButtonCreater)(
         "m_SkinButtonCreater", &CTitlePlayer::m_SkinButtonCreater)("m_MenuBackGround", &CTitlePlayer::m_MenuBackGround)(
         "m_HaveStarNum", &CTitlePlayer::m_HaveStarNum)("m_AchievedStar", &CTitlePlayer::m_AchievedStar)(
-        "m_AchievedPercent", &CTitlePlayer::m_AchievedPercent)("m_TitleStarNum", &CTitlePlayer::m_TitleStarNum)("m_PrivacyPolicyUrlJapanese", &CTitlePlayer::m_PrivacyPolicyUrlJapanese)(
+        "m_AchievedPercent", &CTitlePlayer::m_AchievedPercent)("m_TitleStarNum", &CTitlePlayer::m_TitleStarNum)(
+        "m_PrivacyPolicyUrlList", &CTitlePlayer::m_PrivacyPolicyUrlList)(
         "m_PrivacyPolicyUrl", &CTitlePlayer::m_PrivacyPolicyUrl)("m_HangBar", &CTitlePlayer::m_HangBar)(
         "m_AchievementText", &CTitlePlayer::m_AchievementText);
 }

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <utility>
 
 #include "platform/app/App.h"
 #include "services/ads/AdNetworksConfig.h"
@@ -41,6 +43,25 @@ bool ParseSafeArea(const std::string& s, std::optional<std::array<float, 4>>& ou
     out = r;
     return true;
 }
+
+// The languages the game has texts in, by ISO 639-1 code.
+constexpr std::pair<const char*, const char*> kGameLanguages[] = {{"en", "English"}, {"ja", "Japanese"}};
+
+bool IsGameLanguage(const std::string& code) {
+    for (const auto& [iso, name] : kGameLanguages)
+        if (code == iso) return true;
+    return false;
+}
+
+// "en (English) and ja (Japanese)", with `last` before the final language.
+std::string GameLanguageList(const char* last) {
+    std::string list;
+    for (size_t i = 0; i < std::size(kGameLanguages); ++i) {
+        if (i > 0) list += i + 1 == std::size(kGameLanguages) ? std::string(" ") + last + " " : std::string(", ");
+        list += std::string(kGameLanguages[i].first) + " (" + kGameLanguages[i].second + ")";
+    }
+    return list;
+}
 }  // namespace
 
 const char* HarnessOptions::Usage() {
@@ -75,8 +96,8 @@ const char* HarnessOptions::Usage() {
 
 std::optional<std::string> HarnessOptions::LanguageWarning() const {
     const std::string code = engine::App::LanguageOfLocale(language);
-    if (language.empty() || code == "en" || code == "ja") return std::nullopt;
-    return "the game has no texts in '" + language + "' and runs in English; its languages are en (English) and ja (Japanese)";
+    if (language.empty() || IsGameLanguage(code)) return std::nullopt;
+    return "the game has no texts in '" + language + "' and runs in English; its languages are " + GameLanguageList("and");
 }
 
 std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>& args, HarnessOptions& o) {
@@ -120,7 +141,7 @@ std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>&
             if (!value(o.assetsDir)) return "--assets needs a folder";
         } else if (a == "--lang") {
             if (!value(o.language) || engine::App::LanguageOfLocale(o.language).empty())
-                return "--lang needs a language code: en (English) or ja (Japanese)";
+                return "--lang needs a language code: " + GameLanguageList("or");
         } else if (a == "--record") {
             if (!value(o.recordFile) || o.recordFile.empty()) return "--record needs a file";
         } else if (a == "--replay") {

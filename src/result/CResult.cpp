@@ -38,8 +38,7 @@ void CResult::Fields(FieldList<CResult>& f) {
         "m_StarUIList", &CResult::m_StarUIList)("m_StarIdx", &CResult::m_StarIdx, state)(
         "m_IntervalStar", &CResult::m_IntervalStar)("m_StarEffectIdx", &CResult::m_StarEffectIdx, state)(
         "m_NowStarTime", &CResult::m_NowStarTime, state)("m_GetStarEffect", &CResult::m_GetStarEffect)(
-        "m_ResultUIList", &CResult::m_ResultUIList)("m_ResultUIListJapanese", &CResult::m_ResultUIListJapanese)(
-        "m_Parameter", &CResult::m_Parameter)(
+        "m_ResultUILanguageList", &CResult::m_ResultUILanguageList)("m_Parameter", &CResult::m_Parameter)(
         "m_TapToNext", &CResult::m_TapToNext)("m_TapToRetry", &CResult::m_TapToRetry)(
         "m_bPushTouch", &CResult::m_bPushTouch, state)("m_TouchIdx", &CResult::m_TouchIdx, state)(
         "m_ContinueBtnObj", &CResult::m_ContinueBtnObj)("m_ShowAd", &CResult::m_ShowAd, state)(
@@ -50,9 +49,16 @@ void CResult::Fields(FieldList<CResult>& f) {
         "m_FailedAudio", &CResult::m_FailedAudio);
 }
 
+void CResult::BannerSet::Fields(FieldList<BannerSet>& f) {
+    f("language", &BannerSet::language)("images", &BannerSet::images);
+}
+
 const std::vector<SpritePtr>& CResult::Banners() const {
-    const bool japanese = LocalizationManager::RunsIn(SystemLanguage::Japanese);
-    return japanese && m_ResultUIListJapanese.size() == m_ResultUIList.size() ? m_ResultUIListJapanese : m_ResultUIList;
+    static const std::vector<SpritePtr> none;
+    if (m_ResultUILanguageList.empty()) return none;
+    const std::vector<SpritePtr>& first = m_ResultUILanguageList.front().images;
+    const BannerSet* own = LocalizationManager::EntryFor(m_ResultUILanguageList);
+    return own && own->images.size() == first.size() ? own->images : first;
 }
 
 // ---- creation, enable, first frame ----------------------------------------------------------

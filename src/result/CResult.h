@@ -7,6 +7,7 @@
 
 #include "game_flow/CGameManager.h"
 #include "game_flow/CMission.h"
+#include "platform/app/SystemLanguage.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/data/AssetPtrs.h"
@@ -43,8 +44,13 @@ public:
     int32_t m_StarEffectIdx = 0;
     float m_NowStarTime = 0.0f;
     engine::TemplatePtr m_GetStarEffect;
-    std::vector<engine::SpritePtr> m_ResultUIList;  // banner: 0 failure, 1..3 success with that many stars
-    std::vector<engine::SpritePtr> m_ResultUIListJapanese;  // the same four, shown when the game runs in Japanese
+    // The banners of one language: 0 failure, 1..3 success with that many stars.
+    struct BannerSet {
+        engine::SystemLanguage language = engine::SystemLanguage::Unknown;
+        std::vector<engine::SpritePtr> images;
+        static void Fields(engine::FieldList<BannerSet>& f);
+    };
+    std::vector<BannerSet> m_ResultUILanguageList;  // the first set serves the languages without their own
     engine::Ref<CParameter> m_Parameter;
     engine::Ref<engine::Image> m_TapToNext;
     engine::Ref<engine::Image> m_TapToRetry;
@@ -72,7 +78,7 @@ public:
 
 private:
     int StarNum() const { return m_MissionList.empty() ? 0 : m_MissionList[0].StarNum; }
-    // The banners in the run's language: the Japanese four when the game runs in Japanese and has them.
+    // The banners in the run's language when it has a full set, else the first set.
     const std::vector<engine::SpritePtr>& Banners() const;
     void RecordStars();
     void SceneToGame();

@@ -6,24 +6,13 @@
 #include "services/LocalizationManager.h"
 #include "services/LocalizationText.h"
 
-namespace {
-template <class List>
-const typename List::value_type* EntryFor(const List& list) {
-    const LocalizationManager* manager = LocalizationManager::instance.Get();
-    if (!manager) return nullptr;
-    for (const auto& entry : list)
-        if (entry.language == manager->GetLanguage()) return &entry;
-    return nullptr;
-}
-}  // namespace
-
 void LocalizationText::SwitchLanguage() {
     auto* text = gameObject().GetComponent<engine::Text>();
-    if (const TextInfo* entry = EntryFor(m_LanguageList); entry && text) text->text = entry->text;
+    if (const TextInfo* entry = LocalizationManager::EntryFor(m_LanguageList); entry && text) text->text = entry->text;
 }
 
 std::string LocalizationText::Pick(const std::vector<TextInfo>& list, const std::string& fallback) {
-    const TextInfo* entry = EntryFor(list);
+    const TextInfo* entry = LocalizationManager::EntryFor(list);
     return entry ? entry->text : fallback;
 }
 
@@ -35,5 +24,5 @@ std::string LocalizationText::FillIn(std::string pattern, const std::string& val
 
 void LocalizationImage::SwitchLanguage() {
     auto* image = gameObject().GetComponent<engine::Image>();
-    if (const ImageInfo* entry = EntryFor(m_LanguageList); entry && image) image->sprite = entry->image;
+    if (const ImageInfo* entry = LocalizationManager::EntryFor(m_LanguageList); entry && image) image->sprite = entry->image;
 }

@@ -14,6 +14,18 @@ public:
     engine::SystemLanguage GetLanguage() const { return m_Language; }
     // The run's language is `language` (false while there is no manager).
     static bool RunsIn(engine::SystemLanguage language) { return instance && instance->m_Language == language; }
+    // The first entry of a per-language list (entries with a `language`) for `language`, or null.
+    template <class List>
+    static const typename List::value_type* EntryFor(const List& list, engine::SystemLanguage language) {
+        for (const auto& entry : list)
+            if (entry.language == language) return &entry;
+        return nullptr;
+    }
+    // The same for the run's language; null without a manager.
+    template <class List>
+    static const typename List::value_type* EntryFor(const List& list) {
+        return instance ? EntryFor(list, instance->m_Language) : nullptr;
+    }
 
     void Awake() override;
 

@@ -148,9 +148,9 @@ TEST_F(TitleMenus, ThePrivacyPolicyOpensInTheDeviceLanguage) {
     for (const char* locale : {"ja_JP.UTF-8", "fr", "en-GB"}) {
         app.SetLanguageOverride(locale);
         title.ClickPrivacyPolicy();
-        EXPECT_EQ(app.LastRequestedUrl(), std::string(locale).starts_with("ja") ? title.m_PrivacyPolicyUrlJapanese : title.m_PrivacyPolicyUrl);
+        EXPECT_EQ(app.LastRequestedUrl(), std::string(locale).starts_with("ja") ? "https://flingdoll.example.org/privacy/ja/"
+                                                                                : "https://flingdoll.example.org/privacy/");
     }
-    EXPECT_NE(title.m_PrivacyPolicyUrlJapanese, title.m_PrivacyPolicyUrl);
 }
 
 TEST_F(TitleMenus, TheChosenSkinSurvivesAReturnToTheTitle) {

@@ -157,6 +157,29 @@ TEST_F(Result, TheBannerIsInJapaneseWhenTheGameRunsInJapanese) {
     }
 }
 
+TEST_F(Result, AnotherLanguageIsOneMoreBannerSetAndAnIncompleteSetFallsBackToTheFirst) {
+    const struct {
+        SystemLanguage language;
+        size_t frenchBanners;  // of the four
+        const char* banner;
+    } cases[] = {{SystemLanguage::French, 4, "sprites/result_clear2_fr.png"},
+                 {SystemLanguage::French, 3, "sprites/result_clear2.png"},
+                 {SystemLanguage::Korean, 4, "sprites/result_clear2.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.banner << " with " << c.frenchBanners << " French banners");
+        CResult* r = EndAttempt(EnResult::Success, 2, 2);
+        CResult::BannerSet french{SystemLanguage::French, {}};
+        for (const char* file : {"failed", "clear1", "clear2", "clear3"})
+            if (french.images.size() < c.frenchBanners) french.images.push_back(std::make_shared<Sprite>(Sprite{std::string("sprites/result_") + file + "_fr.png"}));
+        r->m_ResultUILanguageList.push_back(french);
+        LocalizationManager* manager = LocalizationManager::instance.Get();
+        if (!manager) manager = eng.CreateGameObject("LocalizationManager")->AddComponent<LocalizationManager>();
+        manager->m_Language = c.language;
+        Frames(1);
+        EXPECT_EQ(r->m_ResultImage->sprite->path, c.banner);
+    }
+}
+
 TEST_F(Result, StarsAppearOneByOneAndEachMakesItsEffect) {
     CResult* r = EndAttempt(EnResult::Success, 2, 3);
     auto effects = [&] {

@@ -117,6 +117,24 @@ TEST_F(AdOverlayTest, ItsWordsFollowTheLanguageTheGameRunsIn) {
     }
 }
 
+TEST_F(AdOverlayTest, AnotherLanguageIsOneMoreEntryOfWordsAndOthersGetTheFirst) {
+    ASSERT_TRUE(eng.LoadSceneNow("B_Game"));
+    AdOverlay* overlay = Overlay();
+    AdOverlay::Words french = overlay->m_WordsList.at(0);
+    french.language = SystemLanguage::French;
+    french.advertisement = "Publicité";
+    overlay->m_WordsList.push_back(french);
+    LocalizationManager* manager = Manager();
+    for (auto [language, advertisement] : {std::tuple{SystemLanguage::French, "Publicité"}, std::tuple{SystemLanguage::Korean, "Advertisement"}}) {
+        SCOPED_TRACE(advertisement);
+        manager->m_Language = language;
+        overlay->ShowRewarded([] {}, [](bool) {});
+        Frames(1);
+        EXPECT_EQ(Part("Label").GetComponent<Text>()->text, advertisement);
+        Tap(CloseAt());
+    }
+}
+
 TEST_F(AdOverlayTest, EveryCloseLabelFitsInsideTheRoundButton) {
     ASSERT_TRUE(eng.LoadSceneNow("B_Game"));
     AdOverlay* overlay = Overlay();

@@ -1,5 +1,5 @@
-// The title's lettering (the game's name and the tap-to-start prompt, in English and Japanese), the
-// Japanese HUD labels, the menu icons and the stage button faces.
+// The title's lettering (the game's name and the tap-to-start prompt, in every language), the menu
+// icons and the stage button faces.
 #include <algorithm>
 #include <memory>
 
@@ -59,18 +59,6 @@ void AddLogo(std::vector<SpriteRecipe>& book, const OutlineFont& font, const std
                             const float t = std::clamp(p.y / h, 0.0f, 1.0f);
                             return glm::mix(glm::vec4(1.0f, 0.86f, 0.25f, 1.0f), glm::vec4(0.98f, 0.42f, 0.16f, 1.0f), t);
                         });
-                    },
-                    kLetteringDensity});
-}
-
-// One line of white lettering in a dark rim.
-void AddPrompt(std::vector<SpriteRecipe>& book, const OutlineFont& font, const std::string& text, const char* file,
-               glm::ivec2 size = {448, 80}) {
-    auto lettering = std::make_shared<Lettering>(font, std::vector<std::string>{text}, glm::vec2(size), 8.0f);
-    book.push_back({file, size.x, size.y, [lettering](Canvas& c) {
-                        const Shape s = lettering->Placed({c.Width(), c.Height()});
-                        c.Fill(s.Grown(kInkWidth + 1.0f), kInk);
-                        c.Fill(s, kWhite);
                     },
                     kLetteringDensity});
 }
@@ -138,13 +126,23 @@ void AddStageFace(std::vector<SpriteRecipe>& book, const char* file, glm::vec3 c
 
 }  // namespace
 
-void AddMenuSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const OutlineFont& japanese) {
-    AddLogo(book, bold, {"FLING", "DOLL"}, "logo_en.png");
-    AddLogo(book, japanese, {"フリング", "ドール"}, "logo_ja.png");
-    AddPrompt(book, bold, "TAP TO START", "tap_to_start_en.png");
-    AddPrompt(book, japanese, "タップしてスタート", "tap_to_start_ja.png");
-    AddPrompt(book, japanese, "ステージ", "label_stage_ja.png", {256, 80});
-    AddPrompt(book, japanese, "ジャンプ", "label_jump_ja.png", {192, 64});
+void AddPrompt(std::vector<SpriteRecipe>& book, const OutlineFont& font, const std::string& text, const char* file,
+               glm::ivec2 size) {
+    auto lettering = std::make_shared<Lettering>(font, std::vector<std::string>{text}, glm::vec2(size), 8.0f);
+    book.push_back({file, size.x, size.y, [lettering](Canvas& c) {
+                        const Shape s = lettering->Placed({c.Width(), c.Height()});
+                        c.Fill(s.Grown(kInkWidth + 1.0f), kInk);
+                        c.Fill(s, kWhite);
+                    },
+                    kLetteringDensity});
+}
+
+void AddMenuSprites(std::vector<SpriteRecipe>& book, const Fonts& fonts) {
+    for (size_t l = 0; l < kLanguages.size(); ++l) {
+        const OutlineFont& font = fonts.For(kLanguages[l]);
+        AddLogo(book, font, Lines(labels::kLogo.in[l].text), labels::kLogo.in[l].file);
+        AddPrompt(book, font, labels::kTapToStart.in[l].text, labels::kTapToStart.in[l].file);
+    }
     book.push_back({"icon_lock.png", 96, 96, Lock});
     book.push_back({"icon_stages.png", 96, 96, Stages});
     book.push_back({"icon_skins.png", 96, 96, Shirt});

@@ -1,5 +1,5 @@
 // What the player meets in play besides the HUD's digits and labels: the continue button of the
-// failed view, marked as a video ad by a small screen with a play sign; in Japanese as well.
+// failed view, marked as a video ad by a small screen with a play sign; in every language.
 #include <string>
 
 #include "SpriteBook.h"
@@ -18,15 +18,11 @@ Shape VideoMark() {
 
 }  // namespace
 
-void AddPlaySprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const OutlineFont& japanese) {
+void AddPlaySprites(std::vector<SpriteRecipe>& book, const Fonts& fonts) {
     const glm::vec4 amber{1.0f, 0.62f, 0.15f, 1.0f}, amberLip{0.75f, 0.35f, 0.05f, 1.0f};
-    const struct {
-        const char* file;
-        const char* text;
-        const OutlineFont& font;
-    } continueAd[] = {{"button_continue_ad.png", "CONTINUE", bold}, {"button_continue_ad_ja.png", "コンティニュー", japanese}};
-    for (const auto& b : continueAd)
-        book.push_back({b.file, 360, 128, [&font = b.font, text = std::string(b.text), amber, amberLip](Canvas& c) {
+    for (size_t l = 0; l < kLanguages.size(); ++l)
+        book.push_back({labels::kContinueAd.in[l].file, 360, 128,
+                        [&font = fonts.For(kLanguages[l]), text = std::string(labels::kContinueAd.in[l].text), amber, amberLip](Canvas& c) {
                             const Shape label = VideoMark() | Fitted(font, text, {222.0f, 60.0f}, {200.0f, 44.0f});
                             PaintButtonFace(c, label, amber, amberLip);
                         },

@@ -1,5 +1,5 @@
 // The result screen: the banners in coloured outlined lettering, the tap prompts, and the face of
-// the next button; all of them in Japanese as well.
+// the next button; all of them in every language.
 #include <algorithm>
 #include <string>
 
@@ -84,38 +84,29 @@ void PaintButtonFace(Canvas& c, const Shape& label, glm::vec4 face, glm::vec4 li
     c.Fill(label, kWhite);
 }
 
-void AddResultSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const OutlineFont& japanese) {
+void AddResultSprites(std::vector<SpriteRecipe>& book, const Fonts& fonts) {
     const glm::vec4 gold{1.0f, 0.93f, 0.35f, 1.0f}, orange{1.0f, 0.55f, 0.08f, 1.0f};
     const glm::vec4 green{0.30f, 0.82f, 0.35f, 1.0f}, greenLip{0.13f, 0.52f, 0.18f, 1.0f};
-    // Each label in English, then in Japanese under the same file name with "_ja".
-    struct Words {
-        const char* file;
-        const char* english;
-        const char* japanese;
-    };
     const struct Banner {
-        Words words;
+        const Label& label;
         glm::vec4 top, bottom;
     } banners[] = {
-        {{"result_failed", "FAILED", "しっぱい"}, {0.55f, 0.78f, 1.0f, 1.0f}, {0.20f, 0.35f, 0.85f, 1.0f}},
-        {{"result_clear1", "CLEAR!", "クリア！"}, gold, orange},
-        {{"result_clear2", "GREAT!", "グレート！"}, gold, orange},
-        {{"result_clear3", "PERFECT!", "パーフェクト！"}, {1.0f, 0.75f, 0.95f, 1.0f}, {1.0f, 0.25f, 0.45f, 1.0f}},
+        {labels::kFailed, {0.55f, 0.78f, 1.0f, 1.0f}, {0.20f, 0.35f, 0.85f, 1.0f}},
+        {labels::kClear1, gold, orange},
+        {labels::kClear2, gold, orange},
+        {labels::kClear3, {1.0f, 0.75f, 0.95f, 1.0f}, {1.0f, 0.25f, 0.45f, 1.0f}},
     };
-    const Words prompts[] = {{"prompt_tap_next", "TAP TO NEXT STAGE", "タップで次のステージへ"},
-                             {"prompt_tap_retry", "TAP TO RETRY", "タップでリトライ"}};
+    const Label* prompts[] = {&labels::kTapToNext, &labels::kTapToRetry};
     const struct Face {
-        Words words;
+        const Label& label;
         bool withTriangle;
         glm::vec4 face, lip;
-    } buttons[] = {{{"button_next", "NEXT", "つぎへ"}, true, green, greenLip}};
-    for (const bool ja : {false, true}) {
-        const OutlineFont& font = ja ? japanese : bold;
-        const auto file = [ja](const Words& w) { return std::string(w.file) + (ja ? "_ja.png" : ".png"); };
-        const auto text = [ja](const Words& w) { return std::string(ja ? w.japanese : w.english); };
-        for (const Banner& b : banners) AddBanner(book, font, file(b.words), text(b.words), b.top, b.bottom);
-        for (const Words& w : prompts) AddResultPrompt(book, font, file(w), text(w));
-        for (const Face& f : buttons) AddButton(book, font, file(f.words), text(f.words), f.withTriangle, f.face, f.lip);
+    } buttons[] = {{labels::kNext, true, green, greenLip}};
+    for (size_t l = 0; l < kLanguages.size(); ++l) {
+        const OutlineFont& font = fonts.For(kLanguages[l]);
+        for (const Banner& b : banners) AddBanner(book, font, b.label.in[l].file, b.label.in[l].text, b.top, b.bottom);
+        for (const Label* p : prompts) AddResultPrompt(book, font, p->in[l].file, p->in[l].text);
+        for (const Face& f : buttons) AddButton(book, font, f.label.in[l].file, f.label.in[l].text, f.withTriangle, f.face, f.lip);
     }
     book.push_back({"button_round.png", 128, 128, RoundButton});
 }

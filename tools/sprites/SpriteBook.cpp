@@ -4,15 +4,16 @@
 namespace sprites {
 
 std::vector<SpriteRecipe> SpriteBook(const OutlineFont& bold, const OutlineFont& japanese) {
+    const Fonts fonts{bold, japanese};
     std::vector<SpriteRecipe> book;
     AddPanelSprites(book);
-    AddTextSprites(book, bold);
+    AddTextSprites(book, fonts);
     AddIconSprites(book);
     AddAppIconSprites(book);
-    AddMenuSprites(book, bold, japanese);
-    AddResultSprites(book, bold, japanese);
+    AddMenuSprites(book, fonts);
+    AddResultSprites(book, fonts);
     AddShopSprites(book);
-    AddPlaySprites(book, bold, japanese);
+    AddPlaySprites(book, fonts);
     return book;
 }
 

@@ -1,6 +1,7 @@
-// Outlined white text: the digits, the slash, and the STAGE and JUMP labels.
+// Outlined white text: the digits, the slash, and the HUD's STAGE and JUMP labels in every language.
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "SpriteBook.h"
 
@@ -57,7 +58,8 @@ void AddGroup(std::vector<SpriteRecipe>& book, const OutlineFont& bold, const st
 
 }  // namespace
 
-void AddTextSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold) {
+void AddTextSprites(std::vector<SpriteRecipe>& book, const Fonts& fonts) {
+    const OutlineFont& bold = fonts.bold;
     std::vector<std::string> glyphs;
     std::vector<std::string> files;
     for (int d = 0; d <= 9; ++d) {
@@ -67,8 +69,14 @@ void AddTextSprites(std::vector<SpriteRecipe>& book, const OutlineFont& bold) {
     glyphs.push_back("/");
     files.push_back("slash.png");
     AddGroup(book, bold, glyphs, 10, files, {64, 96});  // the digits centred, the slash on their baseline
-    AddGroup(book, bold, {"STAGE"}, 1, {"label_stage.png"}, {256, 80});
-    AddGroup(book, bold, {"JUMP"}, 1, {"label_jump.png"}, {192, 64});
+    // Latin labels are lettered as the digits beside them; other scripts as the prompts.
+    for (const auto& [label, size] : {std::pair{&labels::kStage, glm::ivec2{256, 80}}, std::pair{&labels::kJump, glm::ivec2{192, 64}}}) {
+        for (size_t l = 0; l < kLanguages.size(); ++l) {
+            const Label::Written& w = label->in[l];
+            if (kLanguages[l].latin) AddGroup(book, bold, {w.text}, 1, {w.file}, size);
+            else AddPrompt(book, fonts.For(kLanguages[l]), w.text, w.file, size);
+        }
+    }
 }
 
 }  // namespace sprites

@@ -24,7 +24,6 @@ public:
     // The ISO 639-1 code of the user's first preferred language ("ja", "en"), or the override;
     // empty when the system does not say.
     std::string LanguageCode() const;
-    bool IsJapanese() const { return LanguageCode() == "ja"; }
     SystemLanguage Language() const { return SystemLanguageOfCode(LanguageCode()); }
     // A locale such as "ja", "ja-JP" or "ja_JP.UTF-8" taken instead of the system's; empty clears it.
     void SetLanguageOverride(const std::string& locale);

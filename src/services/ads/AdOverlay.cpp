@@ -26,25 +26,13 @@ template <class T>
 T* ComponentOf(GameObject* go) {
     return go ? go->GetComponent<T>() : nullptr;
 }
-
-// The overlay's own words in the run's language (English unless the game runs in Japanese).
-struct Words {
-    const char* banner;
-    const char* advertisement;
-    const char* promo;
-    const char* watchToContinue;
-    const char* close;
-    const char* skip;
-    const char* adMark;  // the banner's corner mark
-};
-const Words& WordsNow() {
-    static const Words english{"Fling Doll  -  sixty stages to swing through", "Advertisement", "Sixty stages to swing through",
-                               "Watch to the end to continue", "Close", "Skip", "Ad"};
-    static const Words japanese{"フリングドール  -  60のステージをスイングしよう", "広告", "60のステージをスイングしよう",
-                                "さいごまで見るとコンティニュー", "とじる", "スキップ", "広告"};
-    return LocalizationManager::RunsIn(SystemLanguage::Japanese) ? japanese : english;
-}
 }  // namespace
+
+const AdOverlay::Words& AdOverlay::WordsNow() const {
+    static const Words none;
+    if (const Words* own = LocalizationManager::EntryFor(m_WordsList)) return *own;
+    return m_WordsList.empty() ? none : m_WordsList.front();
+}
 
 void AdOverlay::Awake() {
     screen_ = Child(&gameObject(), "Screen");
@@ -161,6 +149,11 @@ void AdOverlay::Close() {
     }
 }
 
+void AdOverlay::Words::Fields(engine::FieldList<Words>& f) {
+    f("language", &Words::language)("banner", &Words::banner)("advertisement", &Words::advertisement)("promo", &Words::promo)(
+        "watchToContinue", &Words::watchToContinue)("close", &Words::close)("skip", &Words::skip)("adMark", &Words::adMark);
+}
+
 void AdOverlay::Fields(engine::FieldList<AdOverlay>& f) {
-    f("m_Stills", &AdOverlay::m_Stills)("m_CloseAfter", &AdOverlay::m_CloseAfter)("m_RewardedLength", &AdOverlay::m_RewardedLength);
+    f("m_WordsList", &AdOverlay::m_WordsList)("m_Stills", &AdOverlay::m_Stills)("m_CloseAfter", &AdOverlay::m_CloseAfter)("m_RewardedLength", &AdOverlay::m_RewardedLength);
 }

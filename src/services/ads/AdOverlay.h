@@ -4,8 +4,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "platform/app/SystemLanguage.h"
 #include "platform/core/Component.h"
 #include "platform/data/AssetPtrs.h"
 #include "platform/data/Fields.h"
@@ -20,6 +22,14 @@ class Text;
 
 class AdOverlay : public engine::Behaviour, public AdScreen {
 public:
+    // The overlay's own words in one language.
+    struct Words {
+        engine::SystemLanguage language = engine::SystemLanguage::Unknown;
+        std::string banner, advertisement, promo, watchToContinue, close, skip;
+        std::string adMark;  // the banner's corner mark
+        static void Fields(engine::FieldList<Words>& f);
+    };
+    std::vector<Words> m_WordsList;           // per language; the first serves the languages without their own
     std::vector<engine::SpritePtr> m_Stills;  // creatives of the game, shown in turn when no promo video plays
     float m_CloseAfter = -1.0f;               // seconds before an interstitial closes; below 0 the networks' setting
     float m_RewardedLength = -1.0f;           // seconds of a rewarded video; below 0 the networks' setting
@@ -43,6 +53,7 @@ private:
     void Open(Kind kind);
     void Close();
     void ClickClose();
+    const Words& WordsNow() const;
 
     Kind kind_ = Kind::None;
     float elapsed_ = 0.0f;  // seconds the ad has been up

@@ -58,15 +58,15 @@ TEST_F(AppTest, LanguageComesFromTheSystemUnlessOverridden) {
     {
         test::ScopedEnv lang("LANG", "ja_JP.UTF-8");
         EXPECT_EQ(app.LanguageCode(), "ja");
-        EXPECT_TRUE(app.IsJapanese());
+        EXPECT_EQ(app.Language(), SystemLanguage::Japanese);
 
         app.SetLanguageOverride("en-US");
         EXPECT_EQ(app.LanguageCode(), "en");
-        EXPECT_FALSE(app.IsJapanese());
+        EXPECT_EQ(app.Language(), SystemLanguage::English);
     }
     test::ScopedEnv lang("LANG", "C");
     app.SetLanguageOverride("JA");
-    EXPECT_TRUE(app.IsJapanese());
+    EXPECT_EQ(app.Language(), SystemLanguage::Japanese);
     app.SetLanguageOverride("");
     EXPECT_EQ(app.LanguageCode(), "");
 }
