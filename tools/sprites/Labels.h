@@ -36,11 +36,11 @@ struct Fonts {
 };
 
 namespace labels {
-extern const Label kLogo, kTapToStart;                                    // the title
-extern const Label kStage, kJump;                                         // the HUD
-extern const Label kFailed, kClear1, kClear2, kClear3;                    // the result banners
-extern const Label kTapToNext, kTapToRetry, kNext;                        // the result's prompts and button
-extern const Label kContinueAd;                                           // the failed view's continue
+extern const Label kLogo, kTapToStart;                  // the title
+extern const Label kStage, kJump;                       // the HUD
+extern const Label kFailed, kClear1, kClear2, kClear3;  // the result banners
+extern const Label kTapToNext, kTapToRetry, kNext;      // the result's prompts and button
+extern const Label kContinueAd;                         // the failed view's continue
 }  // namespace labels
 
 }  // namespace sprites
