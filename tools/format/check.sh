@@ -29,24 +29,34 @@ fi
 paths=("$@")
 [ ${#paths[@]} -eq 0 ] && paths=(src tests tools bench)
 
+formatted="$(mktemp)"
+trap 'rm -f "$formatted"' EXIT
 changed=0
 checked=0
+failed=0
 while IFS= read -r -d '' file; do
   checked=$((checked + 1))
-  lines=$("$format" --style=file "$file" | diff "$file" - | grep -c '^>')
-  [ "$lines" -eq 0 ] && continue
+  if ! "$format" --style=file "$file" > "$formatted" 2>/dev/null; then
+    echo "$file: clang-format failed on it" >&2
+    failed=$((failed + 1))
+    continue
+  fi
+  lines=$(diff "$file" "$formatted" | grep -c '^>')
+  [ "$lines" -eq 0 ] && cmp -s "$file" "$formatted" && continue
   changed=$((changed + 1))
   if [ "$fix" -eq 1 ]; then
-    "$format" --style=file -i "$file"
+    cat "$formatted" > "$file"
     echo "formatted $file"
   else
     echo "$file: $lines line(s) would change"
   fi
 done < <(git ls-files -z -- "${paths[@]}" | grep -zE '\.(cpp|h|hpp|cc|c)$')
 
+[ "$failed" -gt 0 ] && echo "format check: clang-format failed on $failed file(s)" >&2
 if [ "$fix" -eq 1 ]; then
   echo "format check: $changed of $checked file(s) formatted"
-  exit 0
+  [ "$failed" -eq 0 ]
+  exit
 fi
 echo "format check: $changed of $checked file(s) would change"
-[ "$changed" -eq 0 ]
+[ "$changed" -eq 0 ] && [ "$failed" -eq 0 ]
