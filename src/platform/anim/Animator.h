@@ -88,9 +88,9 @@ private:
     SkeletonPose rest_;
     PoseLibraryPtr library_;
     std::map<std::string, bool, std::less<>> bools_;
-    int target_ = -1;     // index of the pose faded to
-    float fade_ = 1.0f;   // 0..1 from the pose faded from to the target
-    bool posed_ = false;  // the first pose is taken at once
+    int target_ = -1;                           // index of the pose faded to
+    float fade_ = 1.0f;                         // 0..1 from the pose faded from to the target
+    bool posed_ = false;                        // the first pose is taken at once
     std::array<Quat, kHumanBoneCount> from_{};  // the pose faded from, relative to rest
     Vec3 fromOffset_{0.0f};                     // m
     std::array<IKGoal, kAvatarIKGoalCount> goals_;

@@ -23,7 +23,7 @@ namespace engine {
 struct AnimPose {
     std::string name;
     std::array<Quat, kHumanBoneCount> rotations;  // relative to the rest pose
-    Vec3 hipsOffset{0.0f};                         // m, in the Hips' parent's frame
+    Vec3 hipsOffset{0.0f};                        // m, in the Hips' parent's frame
     AnimPose() { rotations.fill(Quat(1, 0, 0, 0)); }
 };
 

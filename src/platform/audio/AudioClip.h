@@ -9,13 +9,13 @@
 namespace engine {
 
 struct AudioClip {
-    std::string path;               // "audio/jump.ogg"
+    std::string path;  // "audio/jump.ogg"
     int sampleRate = 44100;
-    int channels = 1;               // 1 or 2, interleaved
-    int64_t frameCount = 0;         // samples per channel
-    bool streamed = false;          // long clips (music) are decoded while they play, from `file`
-    std::string file;               // the full path of a streamed clip
-    std::vector<int16_t> samples;   // the whole sound of a clip that is not streamed
+    int channels = 1;              // 1 or 2, interleaved
+    int64_t frameCount = 0;        // samples per channel
+    bool streamed = false;         // long clips (music) are decoded while they play, from `file`
+    std::string file;              // the full path of a streamed clip
+    std::vector<int16_t> samples;  // the whole sound of a clip that is not streamed
 
     int64_t frames() const { return frameCount; }
     float length() const { return sampleRate > 0 ? static_cast<float>(frameCount) / static_cast<float>(sampleRate) : 0.0f; }

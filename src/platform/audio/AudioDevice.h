@@ -53,7 +53,7 @@ private:
     int sampleRate_ = 44100;
     bool loopback_ = false;
     std::vector<std::unique_ptr<Voice>> voices_;  // by voice number; null when free
-    std::map<AudioClipPtr, unsigned> buffers_;     // one per short clip, for the device's life
+    std::map<AudioClipPtr, unsigned> buffers_;    // one per short clip, for the device's life
 };
 
 }  // namespace engine

@@ -44,10 +44,10 @@ private:
 
     Hook hook_;
     bool joined_ = false;
-    bool placed_ = false;        // a pose has been applied: later changes blend instead of cutting
+    bool placed_ = false;  // a pose has been applied: later changes blend instead of cutting
     Ref<VirtualCamera> live_;
-    Ref<VirtualCamera> from_;    // the outgoing camera, followed while it stays enabled
-    CameraPose fromPose_;        // the outgoing pose, frozen once its camera drops out
+    Ref<VirtualCamera> from_;  // the outgoing camera, followed while it stays enabled
+    CameraPose fromPose_;      // the outgoing pose, frozen once its camera drops out
     bool blending_ = false;
     float blendElapsed_ = 0.0f;  // seconds
 };

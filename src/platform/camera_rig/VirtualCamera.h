@@ -16,17 +16,17 @@ namespace engine {
 
 class VirtualCamera : public Behaviour {
 public:
-    int32_t m_Priority = 10;          // the highest enabled one is live
-    Ref<Transform> m_Follow;          // the point to keep at m_Offset
-    Ref<Transform> m_LookAt;          // aimed at when set; otherwise the view is straight along +z, tilted
-    Ref<TargetGroup> m_FollowGroup;   // framed whole when set (wins over m_Follow)
+    int32_t m_Priority = 10;            // the highest enabled one is live
+    Ref<Transform> m_Follow;            // the point to keep at m_Offset
+    Ref<Transform> m_LookAt;            // aimed at when set; otherwise the view is straight along +z, tilted
+    Ref<TargetGroup> m_FollowGroup;     // framed whole when set (wins over m_Follow)
     Vec3 m_Offset{0.0f, 1.0f, -18.0f};  // world units from the followed point to the camera (a group uses only y)
-    float m_FieldOfView = 60.0f;      // vertical, degrees
-    float m_Tilt = 0.0f;              // degrees, looking down when positive
-    float m_Damping = 0.0f;           // seconds to close 99% of the way to a still target; 0 is rigid
-    float m_GroupFramingSize = 0.8f;  // share of the screen height (or of the narrower width) the group fills
-    float m_MinDistance = 1.0f;       // world units along z from the group's centre
-    float m_MaxDistance = 1000.0f;    // world units along z from the group's centre
+    float m_FieldOfView = 60.0f;        // vertical, degrees
+    float m_Tilt = 0.0f;                // degrees, looking down when positive
+    float m_Damping = 0.0f;             // seconds to close 99% of the way to a still target; 0 is rigid
+    float m_GroupFramingSize = 0.8f;    // share of the screen height (or of the narrower width) the group fills
+    float m_MinDistance = 1.0f;         // world units along z from the group's centre
+    float m_MaxDistance = 1000.0f;      // world units along z from the group's centre
 
     ~VirtualCamera() override;
 

@@ -25,7 +25,7 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;  // null when out of range
     int GetSiblingIndex() const;
-    void SetSiblingIndex(int index);  // moves this object to that place among its siblings
+    void SetSiblingIndex(int index);                      // moves this object to that place among its siblings
     Transform* Find(const std::string& childName) const;  // direct child by name, or null
 
     // World placement.

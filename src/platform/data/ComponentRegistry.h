@@ -14,8 +14,8 @@ struct ComponentType {
     std::string name;
     std::function<Component*(GameObject&)> add;
     std::function<void(Component&, const Json&, LoadContext&)> read;  // every member but "type"/"enabled"
-    std::function<Json(const Component&)> write;          // every field, for the state dump
-    std::function<Json(const Component&)> writeAuthored;  // what a data file holds
+    std::function<Json(const Component&)> write;                      // every field, for the state dump
+    std::function<Json(const Component&)> writeAuthored;              // what a data file holds
 };
 
 class ComponentRegistry {

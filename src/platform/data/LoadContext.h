@@ -11,12 +11,12 @@ namespace engine {
 class GameObject;
 
 struct LoadContext {
-    std::string file;        // "scenes/B_Game.json"
-    std::string objectPath;  // "/Canvas/Hud/PlayNo1"
-    std::string component;   // "Image"
-    bool strict = true;      // scene data warns on unknown members; saved records ignore them quietly
-    bool editor = false;     // authoring loads (a rewrite) also read editor-only fields
-    bool loadAssetsNow = false;  // assets that load at their first use are loaded (and checked) at once
+    std::string file;                            // "scenes/B_Game.json"
+    std::string objectPath;                      // "/Canvas/Hud/PlayNo1"
+    std::string component;                       // "Image"
+    bool strict = true;                          // scene data warns on unknown members; saved records ignore them quietly
+    bool editor = false;                         // authoring loads (a rewrite) also read editor-only fields
+    bool loadAssetsNow = false;                  // assets that load at their first use are loaded (and checked) at once
     std::map<std::string, GameObject*> objects;  // every object of the file by its path
     std::vector<std::function<void()>> fixups;   // references, resolved once the whole file is built
     int warnings = 0;

@@ -22,8 +22,8 @@ public:
     ScriptedInput(Input& input) : input_(input) {}
 
     // Bounds: a script beyond them is an error, never hours of work.
-    static constexpr int kMaxFrame = 1'000'000;        // about 4.6 hours at 60 frames a second
-    static constexpr int kMaxDragFrames = 36'000;      // ten minutes
+    static constexpr int kMaxFrame = 1'000'000;    // about 4.6 hours at 60 frames a second
+    static constexpr int kMaxDragFrames = 36'000;  // ten minutes
     static constexpr int kMaxFingerId = 31;
     static constexpr double kMaxCoordinate = 100'000;  // pixels, either sign
     static constexpr size_t kMaxEvents = 100'000;

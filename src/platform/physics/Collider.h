@@ -69,7 +69,7 @@ protected:
 class CapsuleCollider : public Collider {
 public:
     float radius = 0.5f;
-    float height = 2.0f;     // end to end
+    float height = 2.0f;    // end to end
     int32_t direction = 1;  // long axis: 0 x, 1 y, 2 z
     static void Fields(FieldList<CapsuleCollider>& f);
 

@@ -14,10 +14,10 @@ class GameObject;
 class RigidBody;
 
 struct Collision {
-    Collider* collider = nullptr;    // the other collider
-    GameObject* gameObject = nullptr;  // the other collider's object
-    RigidBody* rigidbody = nullptr;  // the other's body, when it has one
-    Vec3 relativeVelocity{0.0f};     // m/s, the other's velocity minus the own
+    Collider* collider = nullptr;        // the other collider
+    GameObject* gameObject = nullptr;    // the other collider's object
+    RigidBody* rigidbody = nullptr;      // the other's body, when it has one
+    Vec3 relativeVelocity{0.0f};         // m/s, the other's velocity minus the own
     std::vector<ContactPoint> contacts;  // normals point out of the own collider towards the other
 };
 

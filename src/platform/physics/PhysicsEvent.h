@@ -31,8 +31,8 @@ struct PhysicsEvent {
     static constexpr int kMaxContacts = 4;
 
     PhysicsEventKind kind = PhysicsEventKind::TriggerEnter;
-    BodyId self;   // the notified body
-    BodyId other;  // may already be destroyed for an Exit
+    BodyId self;                // the notified body
+    BodyId other;               // may already be destroyed for an Exit
     uint32_t contactCount = 0;  // collision Enter and Stay only
     std::array<ContactPoint, kMaxContacts> contacts{};
 

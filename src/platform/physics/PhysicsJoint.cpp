@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kMiddleAxis = 4;                 // angular y: the middle Euler axis
+constexpr int kMiddleAxis = 4;  // angular y: the middle Euler axis
 constexpr float kHalfPi = 1.57079632679f;
 
 // The constraint, able to go back to the world's error correction once given its own.

@@ -49,7 +49,7 @@ private:
 
     PhysicsWorld world_;
     std::unordered_map<uint64_t, Ref<Collider>> colliders_;  // by body handle
-    std::vector<Ref<Collider>> order_;                        // creation order
+    std::vector<Ref<Collider>> order_;                       // creation order
     std::vector<Ref<ConfigurableJoint>> joints_;
 };
 

@@ -116,13 +116,13 @@ public:
     JointId CreateJoint(const JointDesc& desc);
     void DestroyJoint(JointId joint);
     bool IsValid(JointId joint) const;
-    void SetJointAxis(JointId joint, int axis, const JointAxis& motion);     // 0..2 linear, 3..5 angular
-    void SetJointDrive(JointId joint, int axis, const JointDrive& drive);    // same axes
-    void SetJointTargetPosition(JointId joint, const glm::vec3& offset);     // m
-    void SetJointTargetAngles(JointId joint, const glm::vec3& angles);       // rad, XYZ Euler
+    void SetJointAxis(JointId joint, int axis, const JointAxis& motion);   // 0..2 linear, 3..5 angular
+    void SetJointDrive(JointId joint, int axis, const JointDrive& drive);  // same axes
+    void SetJointTargetPosition(JointId joint, const glm::vec3& offset);   // m
+    void SetJointTargetAngles(JointId joint, const glm::vec3& angles);     // rad, XYZ Euler
     void SetJointTargetRotation(JointId joint, const glm::quat& relative);
-    glm::vec3 GetJointAngles(JointId joint) const;                           // rad, XYZ Euler
-    glm::vec3 GetJointOffset(JointId joint) const;                           // m
+    glm::vec3 GetJointAngles(JointId joint) const;            // rad, XYZ Euler
+    glm::vec3 GetJointOffset(JointId joint) const;            // m
     void SetJointSolverIterations(JointId joint, int count);  // <= 0 = its bodies' or the world's
     // Settings for every joint on the body that has no count of its own, now and later: a
     // character's joints and whatever holds on to its bodies are solved alike, and the rest of the
@@ -166,9 +166,9 @@ private:
 
     SlotMap<PhysicsBody, BodyId> bodies_;
     SlotMap<PhysicsJoint, JointId> joints_;
-    std::vector<JointId> cappedJoints_;       // joints with a drive force cap, seen every tick
-    std::vector<BodyId> spinLimitedBodies_;   // bodies with a max angular velocity
-    std::vector<BodyId> movingKinematics_;    // kinematic bodies with a move target
+    std::vector<JointId> cappedJoints_;      // joints with a drive force cap, seen every tick
+    std::vector<BodyId> spinLimitedBodies_;  // bodies with a max angular velocity
+    std::vector<BodyId> movingKinematics_;   // kinematic bodies with a move target
     struct Ignore {
         BodyId a;
         BodyId b;

@@ -18,12 +18,12 @@
 namespace engine {
 namespace {
 
-constexpr float kMuscleGain = 20.0f;    // s^-2: stiffness per unit of muscle spring and of inertia
-constexpr float kPinGain = 400.0f;      // s^-2: the pins' spring at pin weight 1
-constexpr float kReviveSeconds = 0.75f; // muscles and pins come back over this
-constexpr float kDeadDamping = 10.0f;   // s^-1: the dead joints' friction per unit of inertia...
-constexpr float kDeadMaxTorque = 5.0f;  // rad/s^2: ...braking at most this hard
-constexpr float kJointErp = 0.5f;       // share of a joint's error corrected per step
+constexpr float kMuscleGain = 20.0f;     // s^-2: stiffness per unit of muscle spring and of inertia
+constexpr float kPinGain = 400.0f;       // s^-2: the pins' spring at pin weight 1
+constexpr float kReviveSeconds = 0.75f;  // muscles and pins come back over this
+constexpr float kDeadDamping = 10.0f;    // s^-1: the dead joints' friction per unit of inertia...
+constexpr float kDeadMaxTorque = 5.0f;   // rad/s^2: ...braking at most this hard
+constexpr float kJointErp = 0.5f;        // share of a joint's error corrected per step
 constexpr float kInfinite = std::numeric_limits<float>::infinity();
 
 bool Moved(const RigidPose& a, const RigidPose& b) {

@@ -16,12 +16,12 @@ class Puppet;
 class RigidBody;
 
 struct PuppetBuildOptions {
-    float totalMass = 12.5f;           // kg, shared out over the bodies
-    int32_t layer = 8;                 // the bodies' layer
-    std::string tag = "Player";        // the bodies' tag
-    bool kinematicRoot = true;         // Hips starts kinematic (standing); the game frees it at the launch
-    bool continuousLimbs = true;       // swept collision on arms, legs, hands, feet and head
-    float maxAngularVelocity = 20.0f;  // rad/s, per body
+    float totalMass = 12.5f;                                  // kg, shared out over the bodies
+    int32_t layer = 8;                                        // the bodies' layer
+    std::string tag = "Player";                               // the bodies' tag
+    bool kinematicRoot = true;                                // Hips starts kinematic (standing); the game frees it at the launch
+    bool continuousLimbs = true;                              // swept collision on arms, legs, hands, feet and head
+    float maxAngularVelocity = 20.0f;                         // rad/s, per body
     std::string poseAsset = "animation/humanoid_poses.json";  // the target's poses; "" holds the rest pose
     std::string targetName = "Target";
     std::string puppetName = "Puppet";

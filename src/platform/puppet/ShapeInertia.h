@@ -8,7 +8,7 @@ namespace engine {
 class Collider;
 
 struct ShapeInertia {
-    Vec3 centre{0.0f};       // m, the centre of mass in the body's frame
+    Vec3 centre{0.0f};        // m, the centre of mass in the body's frame
     Vec3 momentsPerKg{0.0f};  // m^2, principal moments about the centre along the body's axes
 
     // A solid of uniform density in the collider's shape, scaled as the collider scales it.

@@ -10,11 +10,11 @@ namespace engine {
 
 struct DrawCommand {
     const Mesh* mesh = nullptr;  // null: colour geometry
-    GLuint texture = 0;        // 0: untextured
+    GLuint texture = 0;          // 0: untextured
     bool unlit = false;
-    bool mirrored = false;     // model matrix flips winding
-    std::uint32_t first = 0;   // first instance, or first index
-    std::uint32_t count = 0;   // instances, or indices
+    bool mirrored = false;    // model matrix flips winding
+    std::uint32_t first = 0;  // first instance, or first index
+    std::uint32_t count = 0;  // instances, or indices
 
     bool SharesStateWith(const DrawCommand& o) const {
         return mesh == o.mesh && texture == o.texture && unlit == o.unlit && mirrored == o.mirrored;

@@ -14,11 +14,11 @@ class ParticleBurst : public Behaviour {
 public:
     int32_t count = 40;
     static constexpr int32_t kMaxParticles = 10000;  // a burst asking for more makes none
-    float minSpeed = 3.0f, maxSpeed = 8.0f;  // world units per second
-    float lifetime = 1.2f;                   // seconds
-    float size = 0.25f;                      // world units
-    float gravity = 9.81f;                   // downwards, world units per second squared
-    float spread = 180.0f;                   // degrees around +y the directions fill
+    float minSpeed = 3.0f, maxSpeed = 8.0f;          // world units per second
+    float lifetime = 1.2f;                           // seconds
+    float size = 0.25f;                              // world units
+    float gravity = 9.81f;                           // downwards, world units per second squared
+    float spread = 180.0f;                           // degrees around +y the directions fill
     std::vector<Color> colors{{1, 0.85f, 0.2f, 1}, {1, 0.4f, 0.4f, 1}, {0.4f, 0.8f, 1, 1}};
 
     struct Particle {

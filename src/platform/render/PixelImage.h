@@ -9,9 +9,9 @@
 namespace engine {
 
 struct PixelImage {
-    int width = 0;     // pixels
-    int height = 0;    // pixels
-    int channels = 4;  // 1 (R8) or 4 (RGBA8)
+    int width = 0;                     // pixels
+    int height = 0;                    // pixels
+    int channels = 4;                  // 1 (R8) or 4 (RGBA8)
     std::vector<std::uint8_t> pixels;  // width * height * channels bytes, top row first
 
     // The largest side the game draws; a larger image is refused before it is decoded.

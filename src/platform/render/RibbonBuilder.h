@@ -11,9 +11,9 @@
 namespace engine {
 
 struct RibbonDraw {
-    std::span<const glm::vec3> points;  // world; needs two distinct points to show
-    float startWidth = 0.1f;            // world units
-    float endWidth = 0.1f;              // world units
+    std::span<const glm::vec3> points;   // world; needs two distinct points to show
+    float startWidth = 0.1f;             // world units
+    float endWidth = 0.1f;               // world units
     const Gradient* gradient = nullptr;  // along the length; null for white
     int capVertices = 0;                 // vertices on each round end; 0 for square ends
     int sortingOrder = 0;

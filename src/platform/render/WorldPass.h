@@ -42,7 +42,7 @@ private:
     struct TransparentItem {
         int sortingOrder;
         float distance;  // squared, from the camera
-        int meshIndex;  // into transparentMeshes_, or -1 for colour geometry
+        int meshIndex;   // into transparentMeshes_, or -1 for colour geometry
         GLuint texture;
         std::uint32_t firstIndex;  // into staging_, for colour geometry
         std::uint32_t indexCount;

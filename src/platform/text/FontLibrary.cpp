@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 struct KnownFace {
-    const char* fileName;                   // looked for in the extra folders
+    const char* fileName;                  // looked for in the extra folders
     std::vector<const char*> systemPaths;  // Debian's locations, in order of preference
 };
 

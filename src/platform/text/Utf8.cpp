@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 
 struct LeadByte {
-    int length;          // bytes in the sequence, 0 when the byte cannot start one
-    uint8_t secondMin;   // allowed range of the second byte (rules out overlongs and surrogates)
+    int length;         // bytes in the sequence, 0 when the byte cannot start one
+    uint8_t secondMin;  // allowed range of the second byte (rules out overlongs and surrogates)
     uint8_t secondMax;
 };
 

@@ -11,9 +11,9 @@ class GridLayoutGroup : public Behaviour {
 public:
     Vec2 cellSize{100.0f, 100.0f};  // layout units
     Vec2 spacing{0.0f, 0.0f};
-    Vec2 padding{0.0f, 0.0f};         // from the top-left corner
-    int32_t constraintCount = 0;     // columns; 0: as many as fit the width
-    bool centred = false;            // the columns in the middle of the width (padding.x kept on both sides)
+    Vec2 padding{0.0f, 0.0f};     // from the top-left corner
+    int32_t constraintCount = 0;  // columns; 0: as many as fit the width
+    bool centred = false;         // the columns in the middle of the width (padding.x kept on both sides)
 
     static void Fields(FieldList<GridLayoutGroup>& f);
 };

@@ -25,7 +25,7 @@ public:
     SpritePtr sprite;
     std::shared_ptr<const ImagePixels> pixels;  // drawn instead of the sprite when set
     Color color;
-    float fillAmount = 1.0f;     // 0..1 of the width shown, from the left
+    float fillAmount = 1.0f;    // 0..1 of the width shown, from the left
     bool raycastTarget = true;  // takes touches
     float sliceBorder = 0.0f;   // sprite pixels kept unstretched on every side, drawn as as many layout units; 0: stretched whole
 

@@ -13,11 +13,11 @@ namespace engine {
 
 struct PersistentCall {
     Ref<GameObject> target;
-    std::string component;  // registered type name, "CGameManager"
-    std::string method;     // "ResetGameScene"
-    int32_t argument = 0;   // for operations that take a number
+    std::string component;      // registered type name, "CGameManager"
+    std::string method;         // "ResetGameScene"
+    int32_t argument = 0;       // for operations that take a number
     bool boolArgument = false;  // for operations that take a switch
-    std::string asset;      // for operations that take an asset: "audio/click.ogg"
+    std::string asset;          // for operations that take an asset: "audio/click.ogg"
 
     static void Fields(FieldList<PersistentCall>& f);
     // Runs it; a missing target, component or operation gives one log line.

@@ -11,7 +11,7 @@ class RectTransform : public Component {
 public:
     Vec2 anchorMin{0.5f, 0.5f};  // fractions of the parent's rectangle
     Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};      // fraction of the own rectangle that sits at the anchored position
+    Vec2 pivot{0.5f, 0.5f};  // fraction of the own rectangle that sits at the anchored position
     Vec2 anchoredPosition{0.0f};
     Vec2 sizeDelta{100.0f, 100.0f};
 

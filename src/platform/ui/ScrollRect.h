@@ -24,9 +24,9 @@ public:
     // Wheel lines, positive away from the user (towards the top of the content).
     void Scroll(float lines);
 
-    float offset() const;  // layout units
-    void SetOffset(float offset);  // clamped
-    float MaxOffset() const;       // layout units; 0 when the content fits
+    float offset() const;                         // layout units
+    void SetOffset(float offset);                 // clamped
+    float MaxOffset() const;                      // layout units; 0 when the content fits
     float velocity() const { return velocity_; }  // layout units per second
     bool dragging() const { return dragging_; }
 

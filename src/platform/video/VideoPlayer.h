@@ -17,9 +17,9 @@ class TheoraFile;
 
 class VideoPlayer : public Behaviour {
 public:
-    std::string clip;          // asset path of an .ogv file, "video/promo_1.ogv"
+    std::string clip;  // asset path of an .ogv file, "video/promo_1.ogv"
     bool isLooping = false;
-    bool playOnAwake = true;   // starts playing whenever it is enabled
+    bool playOnAwake = true;  // starts playing whenever it is enabled
 
     VideoPlayer();
     ~VideoPlayer() override;
