@@ -157,9 +157,9 @@ void CTitlePlayer::UpdateHaveStarText() {
 
 void CTitlePlayer::ClickPrivacyPolicy() {
     App* app = App::Current();
-    if (!app) return;
+    if (!app || m_PrivacyPolicyUrlList.empty()) return;
     const LocalizationText::TextInfo* own = LocalizationManager::EntryFor(m_PrivacyPolicyUrlList, app->Language());
-    app->OpenURL(own ? own->text : m_PrivacyPolicyUrl);
+    app->OpenURL((own ? *own : m_PrivacyPolicyUrlList.front()).text);
 }
 
 void CTitlePlayer::Awake() {
@@ -216,6 +216,6 @@ void CTitlePlayer::Fields(FieldList<CTitlePlayer>& f) {
         "m_HaveStarNum", &CTitlePlayer::m_HaveStarNum)("m_AchievedStar", &CTitlePlayer::m_AchievedStar)(
         "m_AchievedPercent", &CTitlePlayer::m_AchievedPercent)("m_TitleStarNum", &CTitlePlayer::m_TitleStarNum)(
         "m_PrivacyPolicyUrlList", &CTitlePlayer::m_PrivacyPolicyUrlList)(
-        "m_PrivacyPolicyUrl", &CTitlePlayer::m_PrivacyPolicyUrl)("m_HangBar", &CTitlePlayer::m_HangBar)(
+        "m_HangBar", &CTitlePlayer::m_HangBar)(
         "m_AchievementText", &CTitlePlayer::m_AchievementText);
 }

@@ -37,9 +37,8 @@ public:
     engine::Ref<engine::GameObject> m_MenuBackGround;
     engine::Ref<engine::Text> m_HaveStarNum, m_AchievedStar, m_AchievedPercent;
     engine::Ref<engine::Text> m_TitleStarNum;  // the owned stars on the title itself
-    // The privacy-policy pages: per device language, and for every language without its own.
+    // The privacy-policy pages per device language; the first serves the languages without their own.
     std::vector<LocalizationText::TextInfo> m_PrivacyPolicyUrlList;
-    std::string m_PrivacyPolicyUrl;
     // The bar the character hangs from; moved to the hand that holds it.
     engine::Ref<engine::GameObject> m_HangBar;
     // The achievement line per language; {0}: the percentage with one decimal.
