@@ -12,8 +12,6 @@ public:
     engine::SystemLanguage m_Language = engine::SystemLanguage::Unknown;
 
     engine::SystemLanguage GetLanguage() const { return m_Language; }
-    // The run's language is `language` (false while there is no manager).
-    static bool RunsIn(engine::SystemLanguage language) { return instance && instance->m_Language == language; }
     // The first entry of a per-language list (entries with a `language`) for `language`, or null.
     template <class List>
     static const typename List::value_type* EntryFor(const List& list, engine::SystemLanguage language) {

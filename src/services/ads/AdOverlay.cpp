@@ -155,5 +155,6 @@ void AdOverlay::Words::Fields(engine::FieldList<Words>& f) {
 }
 
 void AdOverlay::Fields(engine::FieldList<AdOverlay>& f) {
-    f("m_WordsList", &AdOverlay::m_WordsList)("m_Stills", &AdOverlay::m_Stills)("m_CloseAfter", &AdOverlay::m_CloseAfter)("m_RewardedLength", &AdOverlay::m_RewardedLength);
+    f("m_WordsList", &AdOverlay::m_WordsList)("m_Stills", &AdOverlay::m_Stills)("m_CloseAfter", &AdOverlay::m_CloseAfter)(
+        "m_RewardedLength", &AdOverlay::m_RewardedLength);
 }
