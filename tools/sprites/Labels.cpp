@@ -1,7 +1,17 @@
 // Every label's words, a column per language (English, Japanese).
 #include "Labels.h"
 
+#include <stdexcept>
+
 namespace sprites {
+
+const Label::Written& Label::In(size_t language) const {
+    const Written& w = in.at(language);
+    if (!w.file || !w.text)
+        throw std::runtime_error(std::string("a label has no ") + kLanguages.at(language).name + " column" +
+                                 (in[0].file ? std::string(" (") + in[0].file + ")" : std::string()));
+    return w;
+}
 
 std::vector<std::string> Lines(const char* text) {
     std::vector<std::string> lines{""};

@@ -23,6 +23,10 @@ struct Label {
         const char* text;  // "\n" between the lines of a label of more than one
     };
     std::array<Written, kLanguages.size()> in;
+
+    // The label in language `language` (an index into kLanguages); throws when it has no file or text
+    // there, as a label does that a new language's column has not reached yet.
+    const Written& In(size_t language) const;
 };
 
 // The lines of a label's text.

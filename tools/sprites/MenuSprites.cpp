@@ -140,8 +140,8 @@ void AddPrompt(std::vector<SpriteRecipe>& book, const OutlineFont& font, const s
 void AddMenuSprites(std::vector<SpriteRecipe>& book, const Fonts& fonts) {
     for (size_t l = 0; l < kLanguages.size(); ++l) {
         const OutlineFont& font = fonts.For(kLanguages[l]);
-        AddLogo(book, font, Lines(labels::kLogo.in[l].text), labels::kLogo.in[l].file);
-        AddPrompt(book, font, labels::kTapToStart.in[l].text, labels::kTapToStart.in[l].file);
+        AddLogo(book, font, Lines(labels::kLogo.In(l).text), labels::kLogo.In(l).file);
+        AddPrompt(book, font, labels::kTapToStart.In(l).text, labels::kTapToStart.In(l).file);
     }
     book.push_back({"icon_lock.png", 96, 96, Lock});
     book.push_back({"icon_stages.png", 96, 96, Stages});

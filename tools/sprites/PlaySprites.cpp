@@ -21,8 +21,8 @@ Shape VideoMark() {
 void AddPlaySprites(std::vector<SpriteRecipe>& book, const Fonts& fonts) {
     const glm::vec4 amber{1.0f, 0.62f, 0.15f, 1.0f}, amberLip{0.75f, 0.35f, 0.05f, 1.0f};
     for (size_t l = 0; l < kLanguages.size(); ++l)
-        book.push_back({labels::kContinueAd.in[l].file, 360, 128,
-                        [&font = fonts.For(kLanguages[l]), text = std::string(labels::kContinueAd.in[l].text), amber, amberLip](Canvas& c) {
+        book.push_back({labels::kContinueAd.In(l).file, 360, 128,
+                        [&font = fonts.For(kLanguages[l]), text = std::string(labels::kContinueAd.In(l).text), amber, amberLip](Canvas& c) {
                             const Shape label = VideoMark() | Fitted(font, text, {222.0f, 60.0f}, {200.0f, 44.0f});
                             PaintButtonFace(c, label, amber, amberLip);
                         },

@@ -104,9 +104,9 @@ void AddResultSprites(std::vector<SpriteRecipe>& book, const Fonts& fonts) {
     } buttons[] = {{labels::kNext, true, green, greenLip}};
     for (size_t l = 0; l < kLanguages.size(); ++l) {
         const OutlineFont& font = fonts.For(kLanguages[l]);
-        for (const Banner& b : banners) AddBanner(book, font, b.label.in[l].file, b.label.in[l].text, b.top, b.bottom);
-        for (const Label* p : prompts) AddResultPrompt(book, font, p->in[l].file, p->in[l].text);
-        for (const Face& f : buttons) AddButton(book, font, f.label.in[l].file, f.label.in[l].text, f.withTriangle, f.face, f.lip);
+        for (const Banner& b : banners) AddBanner(book, font, b.label.In(l).file, b.label.In(l).text, b.top, b.bottom);
+        for (const Label* p : prompts) AddResultPrompt(book, font, p->In(l).file, p->In(l).text);
+        for (const Face& f : buttons) AddButton(book, font, f.label.In(l).file, f.label.In(l).text, f.withTriangle, f.face, f.lip);
     }
     book.push_back({"button_round.png", 128, 128, RoundButton});
 }

@@ -72,7 +72,7 @@ void AddTextSprites(std::vector<SpriteRecipe>& book, const Fonts& fonts) {
     // Latin labels are lettered as the digits beside them; other scripts as the prompts.
     for (const auto& [label, size] : {std::pair{&labels::kStage, glm::ivec2{256, 80}}, std::pair{&labels::kJump, glm::ivec2{192, 64}}}) {
         for (size_t l = 0; l < kLanguages.size(); ++l) {
-            const Label::Written& w = label->in[l];
+            const Label::Written& w = label->In(l);
             if (kLanguages[l].latin) AddGroup(book, bold, {w.text}, 1, {w.file}, size);
             else AddPrompt(book, fonts.For(kLanguages[l]), w.text, w.file, size);
         }

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +160,20 @@ TEST_F(Book, DigitsShareOneBaseline) {
     EXPECT_GT(one, 60);
     for (const char* file : {"digit_2.png", "digit_4.png", "digit_7.png"}) EXPECT_EQ(lowestRow(file), one) << file;
     EXPECT_GT(lowestRow("slash.png"), one);  // the slash dips below the digits' baseline
+}
+
+TEST(Labels, ALabelMissingALanguagesColumnIsRefusedByName) {
+    const Label onlyFirst{{{{"first.png", "FIRST"}}}};
+    EXPECT_STREQ(onlyFirst.In(0).file, "first.png");
+    for (size_t l = 1; l < kLanguages.size(); ++l) {
+        try {
+            onlyFirst.In(l);
+            ADD_FAILURE() << "no error for " << kLanguages[l].name;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(kLanguages[l].name), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("first.png"), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace
