@@ -16,7 +16,7 @@
 #include "game_flow/CRespawn.h"
 #include "game_flow/CSaveData.h"
 #include "editor/EditorSession.h"
-#include "game_flow/CStageCreater.h"
+#include "editor/CStageCreater.h"
 #include "game_flow/CTutorial.h"
 #include "game_flow/CTutorial_Stage1_Arrow.h"
 #include "game_flow/CViewIcon.h"

@@ -1,5 +1,5 @@
 // Finds the character, runs the stage editor, reloads the authoring scene in the background on R.
-#include "game_flow/CStageCreater.h"
+#include "editor/CStageCreater.h"
 
 #include "platform/core/Engine.h"
 #include "platform/data/FieldList.h"
