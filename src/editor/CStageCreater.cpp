@@ -4,7 +4,6 @@
 #include "platform/core/Engine.h"
 #include "platform/data/FieldList.h"
 #include "platform/input/Input.h"
-#include "platform/ui/PersistentCall.h"
 #include "player/CPlayer.h"
 
 using namespace engine;
@@ -37,7 +36,3 @@ void CStageCreater::Fields(FieldList<CStageCreater>& f) {
     f("m_Player", &CStageCreater::m_Player);
 }
 
-void CStageCreater::RegisterMethods() {
-    BindableMethods::Add("CStageCreater", "ClickTool", &CStageCreater::ClickTool);
-    BindableMethods::Add("CStageCreater", "ClickAction", &CStageCreater::ClickAction);
-}
