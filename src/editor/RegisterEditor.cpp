@@ -2,7 +2,7 @@
 #include "editor/RegisterEditor.h"
 
 #include "editor/CStageCreater.h"
-#include "editor/EditorSession.h"
+#include "editor/CStageTestPlay.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/ui/PersistentCall.h"
 
