@@ -57,18 +57,14 @@ for a in "${upward[@]}"; do
   allowed["$pair"]=1
 done
 
-# Every quoted include under a folder: file:line:#include "target"
+# Every quoted include under the folders given, one a line: file|line number|included path
 includes() {
-  grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$@"
+  grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$@" |
+    sed -E 's/^([^:]*):([0-9]+):[^"]*"([^"]*)".*/\1|\2|\3/'
 }
 
 status=0
-while IFS= read -r line; do
-  file="${line%%:*}"
-  rest="${line#*:}"
-  number="${rest%%:*}"
-  [[ "$rest" =~ \"([^\"]*)\" ]] || continue
-  target="${BASH_REMATCH[1]}"
+while IFS='|' read -r file number target; do
   rel="${file#"$src"/platform/}"
   module="${rel%%/*}"
   own="${layer_of[$module]:-}"
@@ -102,12 +98,7 @@ for entry in "$src"/*; do
   [[ "$(basename "$entry")" == platform ]] && continue
   [[ -d "$entry" || "$entry" == *.h || "$entry" == *.cpp ]] && game+=("$entry")
 done
-while IFS= read -r line; do
-  file="${line%%:*}"
-  rest="${line#*:}"
-  number="${rest%%:*}"
-  [[ "$rest" =~ \"([^\"]*)\" ]] || continue
-  target="${BASH_REMATCH[1]}"
+while IFS='|' read -r file number target; do
   [[ "$target" == platform/* ]] && continue
   rel="${file#"$src"/}"
   part_of "$rel"
