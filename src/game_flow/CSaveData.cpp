@@ -105,6 +105,7 @@ void CSaveData::OnDestroy() {
 }
 
 void CSaveData::Fields(engine::FieldList<CSaveData>& f) {
-    f("m_SaveDataPath", &CSaveData::m_SaveDataPath)("m_IsFirstLoad", &CSaveData::m_IsFirstLoad)(
-        "m_SaveData", &CSaveData::m_SaveData);
+    f("m_SaveDataPath", &CSaveData::m_SaveDataPath);
+    f("m_IsFirstLoad", &CSaveData::m_IsFirstLoad);
+    f("m_SaveData", &CSaveData::m_SaveData);
 }

@@ -17,7 +17,11 @@ void CustomSaveData::SkinInit(int skinNum) {
 }
 
 void CustomSaveData::Fields(engine::FieldList<CustomSaveData>& f) {
-    f("m_HaveStar", &CustomSaveData::m_HaveStar)("m_SkinNum", &CustomSaveData::m_SkinNum)(
-        "m_StageNum", &CustomSaveData::m_StageNum)("m_BGMOp", &CustomSaveData::m_BGMOp)("m_SEOp", &CustomSaveData::m_SEOp)(
-        "m_SkinFlag", &CustomSaveData::m_SkinFlag)("m_StageStarNum", &CustomSaveData::m_StageStarNum);
+    f("m_HaveStar", &CustomSaveData::m_HaveStar);
+    f("m_SkinNum", &CustomSaveData::m_SkinNum);
+    f("m_StageNum", &CustomSaveData::m_StageNum);
+    f("m_BGMOp", &CustomSaveData::m_BGMOp);
+    f("m_SEOp", &CustomSaveData::m_SEOp);
+    f("m_SkinFlag", &CustomSaveData::m_SkinFlag);
+    f("m_StageStarNum", &CustomSaveData::m_StageStarNum);
 }

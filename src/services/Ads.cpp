@@ -19,18 +19,35 @@ const networkb::AdRequest kEmptyRequest{};
 }
 
 void Ads::Fields(FieldList<Ads>& f) {
-    f("m_BannerAd", &Ads::m_BannerAd)("m_BannerAdType", &Ads::m_BannerAdType)("m_BannerPosition", &Ads::m_BannerPosition)(
-        "m_MovieAd", &Ads::m_MovieAd)("m_Reward", &Ads::m_Reward)("m_UseNetworkA", &Ads::m_UseNetworkA)(
-        "m_UseNetworkB", &Ads::m_UseNetworkB)("m_UseNetworkC", &Ads::m_UseNetworkC)(
-        "m_UseInterstitialCounter", &Ads::m_UseInterstitialCounter)("m_MovieAdCount", &Ads::m_MovieAdCount)(
-        "m_UseInterstitialTimer", &Ads::m_UseInterstitialTimer)("m_MovieAdTimeSec", &Ads::m_MovieAdTimeSec)(
-        "m_AdTest", &Ads::m_AdTest)("m_Counter", &Ads::m_Counter)("m_TimerCount", &Ads::m_TimerCount)(
-        "m_TimerStatus", &Ads::m_TimerStatus)("m_NetworkAGameId", &Ads::m_NetworkAGameId)("m_IsBanner", &Ads::m_IsBanner)(
-        "m_fBannerHeight", &Ads::m_fBannerHeight)("m_NetworkBAdFinish", &Ads::m_NetworkBAdFinish)("m_AppId", &Ads::m_AppId)(
-        "m_AdUnitId_Banner", &Ads::m_AdUnitId_Banner)("m_AdUnitId_Interstitial", &Ads::m_AdUnitId_Interstitial)(
-        "m_AdUnitId_Rewarded", &Ads::m_AdUnitId_Rewarded)("m_NetworkCResult", &Ads::m_NetworkCResult)(
-        "m_ReloadSecIdx", &Ads::m_ReloadSecIdx)("m_FailedReloadSec", &Ads::m_FailedReloadSec)("m_NowPlayAd", &Ads::m_NowPlayAd)(
-        "m_RequestRoutine", &Ads::m_RequestRoutine);
+    f("m_BannerAd", &Ads::m_BannerAd);
+    f("m_BannerAdType", &Ads::m_BannerAdType);
+    f("m_BannerPosition", &Ads::m_BannerPosition);
+    f("m_MovieAd", &Ads::m_MovieAd);
+    f("m_Reward", &Ads::m_Reward);
+    f("m_UseNetworkA", &Ads::m_UseNetworkA);
+    f("m_UseNetworkB", &Ads::m_UseNetworkB);
+    f("m_UseNetworkC", &Ads::m_UseNetworkC);
+    f("m_UseInterstitialCounter", &Ads::m_UseInterstitialCounter);
+    f("m_MovieAdCount", &Ads::m_MovieAdCount);
+    f("m_UseInterstitialTimer", &Ads::m_UseInterstitialTimer);
+    f("m_MovieAdTimeSec", &Ads::m_MovieAdTimeSec);
+    f("m_AdTest", &Ads::m_AdTest);
+    f("m_Counter", &Ads::m_Counter);
+    f("m_TimerCount", &Ads::m_TimerCount);
+    f("m_TimerStatus", &Ads::m_TimerStatus);
+    f("m_NetworkAGameId", &Ads::m_NetworkAGameId);
+    f("m_IsBanner", &Ads::m_IsBanner);
+    f("m_fBannerHeight", &Ads::m_fBannerHeight);
+    f("m_NetworkBAdFinish", &Ads::m_NetworkBAdFinish);
+    f("m_AppId", &Ads::m_AppId);
+    f("m_AdUnitId_Banner", &Ads::m_AdUnitId_Banner);
+    f("m_AdUnitId_Interstitial", &Ads::m_AdUnitId_Interstitial);
+    f("m_AdUnitId_Rewarded", &Ads::m_AdUnitId_Rewarded);
+    f("m_NetworkCResult", &Ads::m_NetworkCResult);
+    f("m_ReloadSecIdx", &Ads::m_ReloadSecIdx);
+    f("m_FailedReloadSec", &Ads::m_FailedReloadSec);
+    f("m_NowPlayAd", &Ads::m_NowPlayAd);
+    f("m_RequestRoutine", &Ads::m_RequestRoutine);
 }
 
 Ads::Ads() {

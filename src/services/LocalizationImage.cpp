@@ -4,7 +4,8 @@
 #include "platform/data/FieldList.h"
 
 void LocalizationImage::ImageInfo::Fields(engine::FieldList<ImageInfo>& f) {
-    f("language", &ImageInfo::language)("image", &ImageInfo::image);
+    f("language", &ImageInfo::language);
+    f("image", &ImageInfo::image);
 }
 
 void LocalizationImage::Fields(engine::FieldList<LocalizationImage>& f) {

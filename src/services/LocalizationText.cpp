@@ -4,7 +4,8 @@
 #include "platform/data/FieldList.h"
 
 void LocalizationText::TextInfo::Fields(engine::FieldList<TextInfo>& f) {
-    f("language", &TextInfo::language)("text", &TextInfo::text);
+    f("language", &TextInfo::language);
+    f("text", &TextInfo::text);
 }
 
 void LocalizationText::Fields(engine::FieldList<LocalizationText>& f) {
