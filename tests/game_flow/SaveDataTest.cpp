@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "game_flow/CSaveData.h"
+#include "game_flow/SaveFormat.h"
 #include "game_flow/SaveRecordReader.h"
 #include "platform/data/RecordJson.h"
 #include "GameFixture.h"
@@ -305,5 +306,60 @@ TEST_F(SaveData, TodaysFilesRoundTripUnchanged) {
         EXPECT_FALSE(std::filesystem::exists(SavePath() + ".bad"));
         s->m_SaveData.reset();
         engine::DestroyImmediate(&s->gameObject());
+    }
+}
+
+// A made-up history of three formats: format 1 kept the stars as "stars", format 2 the music
+// switch as true or false; today's (3) is the record's. Each file goes through the steps its
+// format still needs, in order, before the read.
+TEST(SaveFormatTest, AnOlderFormatIsLiftedStepByStepBeforeTheRead) {
+    static const SaveFormat::Step steps[] = {
+        [](Json& f) {
+            if (const auto it = f.find("stars"); it != f.end()) {
+                f["m_HaveStar"] = *it;
+                f.erase("stars");
+            }
+        },
+        [](Json& f) {
+            if (const auto it = f.find("m_BGMOp"); it != f.end() && it->is_boolean()) *it = it->get<bool>() ? 1 : 0;
+        },
+    };
+    struct Case {
+        const char* file;
+        int32_t stars, bgm;
+        Json version;  // noted in the file afterwards
+        const char* logged;
+    } cases[] = {
+        {R"({"stars":4,"m_BGMOp":false,"m_SEOp":1})", 4, 0, 3, "lifted from format 1 to 3"},
+        {R"({"m_Version":2,"stars":4,"m_HaveStar":1,"m_BGMOp":true})", 1, 1, 3, "lifted from format 2 to 3"},
+        {R"({"m_Version":3,"m_HaveStar":2,"m_BGMOp":0})", 2, 0, 3, ""},
+        {R"({"m_Version":4,"stars":4,"m_BGMOp":0})", 0, 0, 4, "format 4 is not one this game reads (1 to 3)"},
+        {R"({"m_Version":"two","m_HaveStar":5})", 5, 0, "two", "format \"two\" is not one this game reads"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Debug::Clear();
+        std::string error;
+        Json file = *ParseJson(c.file, error);
+        SaveFormat::Migrate(file, steps);
+        EXPECT_EQ(file[SaveFormat::kVersionKey], c.version);
+        const SaveRecordRead read = ReadSaveRecord(file);
+        EXPECT_EQ(read.record.m_HaveStar, c.stars);
+        EXPECT_EQ(read.record.m_BGMOp, c.bgm);
+        EXPECT_TRUE(read.repairs.empty());
+        std::string log;
+        for (const std::string& l : Debug::Lines()) log += l;
+        if (*c.logged) EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        else EXPECT_EQ(log, "");
+    }
+}
+
+TEST(SaveFormatTest, TodaysFilesHaveNothingToLift) {
+    std::string error;
+    for (const char* text : {R"({"m_HaveStar":1})", R"({"m_Version":1,"m_HaveStar":1})"}) {
+        Json file = *ParseJson(text, error);
+        const Json before = file;
+        SaveFormat::Migrate(file);
+        EXPECT_EQ(file, before) << text;
     }
 }
