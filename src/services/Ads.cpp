@@ -18,6 +18,20 @@ namespace {
 const networkb::AdRequest kEmptyRequest{};
 }
 
+const Ads::VideoNetwork Ads::kVideoNetworks[3] = {
+    {EnAdType::NetworkA, &Ads::m_UseNetworkA,
+     [](const Ads& a, bool rewarded) { return a.m_NetworkAKit.IsReady(rewarded ? "rewardedVideo" : "interstitialVideo"); },
+     &Ads::ShowRewardedAd, [](Ads& a, float dt) { a.m_NetworkAKit.Tick(dt); }},
+    {EnAdType::NetworkB, &Ads::m_UseNetworkB,
+     [](const Ads& a, bool rewarded) {
+         return rewarded ? a.m_RewardBasedVideo && a.m_RewardBasedVideo->IsLoaded() : a.m_Interstitial && a.m_Interstitial->IsLoaded();
+     },
+     &Ads::ShowNetworkBAds_Rewarded, [](Ads& a, float dt) { a.m_NetworkBKit.Tick(dt); }},
+    // Its rewarded interstitial stands for both kinds.
+    {EnAdType::NetworkC, &Ads::m_UseNetworkC, [](const Ads& a, bool) { return a.m_NetworkCKit.IsRewardedInterstitialReady(); },
+     &Ads::ShowNetworkCAd, [](Ads& a, float dt) { a.m_NetworkCKit.Tick(dt); }},
+};
+
 void Ads::Fields(FieldList<Ads>& f) {
     f("m_BannerAd", &Ads::m_BannerAd);
     f("m_BannerAdType", &Ads::m_BannerAdType);
@@ -84,14 +98,15 @@ void Ads::Awake() {
         m_NetworkBKit.Initialize(m_AppId, config, m_Screen);
     }
     m_NetworkCKit.Initialize(config, m_Screen);
-    m_NetworkCKit.SetEventReceiver("Ads");
+    m_NetworkCKit.SetEventReceiver("Ads", [this](const std::string& eventStr) { onNetworkCEventReceived(eventStr); });
     m_NetworkCKit.LoadRewardedInterstitial();
     m_RewardBasedVideo = &m_NetworkBKit.RewardBasedVideo();
     RequestInterstitial();
     m_ReloadSecIdx = 0;
     m_FailedReloadSec = m_ReloadSecArray[0];
     RequestRewarded();
-    m_AdList = {EnAdType::NetworkA, EnAdType::NetworkB, EnAdType::NetworkC};
+    m_AdList.clear();
+    for (const VideoNetwork& n : kVideoNetworks) m_AdList.push_back(n.type);
 }
 
 void Ads::Start() {
@@ -111,9 +126,7 @@ void Ads::Update() {
             m_TimerStatus = EnTimerStatus::Ready;
         }
     }
-    m_NetworkAKit.Tick(dt);
-    m_NetworkBKit.Tick(dt);
-    m_NetworkCKit.Tick(dt);
+    for (const VideoNetwork& n : kVideoNetworks) n.tick(*this, dt);
 }
 
 void Ads::NetworkAInitialize() {
@@ -213,10 +226,11 @@ bool Ads::AdExecute() {
     m_NowPlayAd = true;  // before the show: an ad closing inside its own show call ends it
     bool shown = false;
     for (EnAdType type : m_AdList) {
-        if (type == EnAdType::NetworkA && m_UseNetworkA && ShowRewardedAd()) shown = true;
-        else if (type == EnAdType::NetworkB && m_UseNetworkB && ShowNetworkBAds_Rewarded()) shown = true;
-        else if (type == EnAdType::NetworkC && m_UseNetworkC && ShowNetworkCAd()) shown = true;
-        if (shown) break;
+        const VideoNetwork& n = kVideoNetworks[static_cast<size_t>(type)];
+        if (this->*n.use && (this->*n.show)()) {
+            shown = true;
+            break;
+        }
     }
     m_AdList.splice(m_AdList.end(), m_AdList, m_AdList.begin());
     if (!shown) m_NowPlayAd = false;
@@ -253,14 +267,15 @@ bool Ads::ShowNetworkCAd() {
 }
 
 bool Ads::IsShowRewardAd() {
-    return (m_NetworkAKit.IsReady("rewardedVideo") && m_UseNetworkA) ||
-           (m_RewardBasedVideo && m_RewardBasedVideo->IsLoaded() && m_UseNetworkB) ||
-           (m_NetworkCKit.IsRewardedInterstitialReady() && m_UseNetworkC);
+    for (const VideoNetwork& n : kVideoNetworks)
+        if (n.ready(*this, true) && this->*n.use) return true;
+    return false;
 }
 
 bool Ads::IsShowInterstitialAd() {
-    return m_NetworkAKit.IsReady("interstitialVideo") || (m_Interstitial && m_Interstitial->IsLoaded()) ||
-           m_NetworkCKit.IsRewardedInterstitialReady();
+    for (const VideoNetwork& n : kVideoNetworks)
+        if (n.ready(*this, false)) return true;
+    return false;
 }
 
 // Ends of ads.
