@@ -54,10 +54,12 @@ void CSkinButtonCreater::ShowWorn(int skin) {
 }
 
 void SkinButton::Fields(engine::FieldList<SkinButton>& f) {
-    f("buttonImage", &SkinButton::buttonImage)("skinCost", &SkinButton::skinCost);
+    f("buttonImage", &SkinButton::buttonImage);
+    f("skinCost", &SkinButton::skinCost);
 }
 
 void CSkinButtonCreater::Fields(engine::FieldList<CSkinButtonCreater>& f) {
-    f("m_ButtonTemplate", &CSkinButtonCreater::m_ButtonTemplate)("m_ButtonImage", &CSkinButtonCreater::m_ButtonImage)(
-        "m_SkinBuy", &CSkinButtonCreater::m_SkinBuy);
+    f("m_ButtonTemplate", &CSkinButtonCreater::m_ButtonTemplate);
+    f("m_ButtonImage", &CSkinButtonCreater::m_ButtonImage);
+    f("m_SkinBuy", &CSkinButtonCreater::m_SkinBuy);
 }

@@ -29,7 +29,12 @@ void CSkinBuy::ShowSkin(const SpritePtr& face, int cost, int missing) {
 }
 
 void CSkinBuy::Fields(engine::FieldList<CSkinBuy>& f) {
-    f("m_YesButton", &CSkinBuy::m_YesButton)("m_NoButton", &CSkinBuy::m_NoButton)("m_OkButton", &CSkinBuy::m_OkButton)(
-        "m_Face", &CSkinBuy::m_Face)("m_Price", &CSkinBuy::m_Price)("m_Question", &CSkinBuy::m_Question)(
-        "m_BuyQuestion", &CSkinBuy::m_BuyQuestion)("m_ShortQuestion", &CSkinBuy::m_ShortQuestion);
+    f("m_YesButton", &CSkinBuy::m_YesButton);
+    f("m_NoButton", &CSkinBuy::m_NoButton);
+    f("m_OkButton", &CSkinBuy::m_OkButton);
+    f("m_Face", &CSkinBuy::m_Face);
+    f("m_Price", &CSkinBuy::m_Price);
+    f("m_Question", &CSkinBuy::m_Question);
+    f("m_BuyQuestion", &CSkinBuy::m_BuyQuestion);
+    f("m_ShortQuestion", &CSkinBuy::m_ShortQuestion);
 }

@@ -87,7 +87,11 @@ void CSkinSelectButton::ClickBuySkinNo() {
 }
 
 void CSkinSelectButton::Fields(engine::FieldList<CSkinSelectButton>& f) {
-    f("m_TitlePlayer", &CSkinSelectButton::m_TitlePlayer)("m_SkinNo", &CSkinSelectButton::m_SkinNo)(
-        "m_Button", &CSkinSelectButton::m_Button)("m_Lock", &CSkinSelectButton::m_Lock)("m_CostText", &CSkinSelectButton::m_CostText)(
-        "m_Creater", &CSkinSelectButton::m_Creater)("m_Cost", &CSkinSelectButton::m_Cost);
+    f("m_TitlePlayer", &CSkinSelectButton::m_TitlePlayer);
+    f("m_SkinNo", &CSkinSelectButton::m_SkinNo);
+    f("m_Button", &CSkinSelectButton::m_Button);
+    f("m_Lock", &CSkinSelectButton::m_Lock);
+    f("m_CostText", &CSkinSelectButton::m_CostText);
+    f("m_Creater", &CSkinSelectButton::m_Creater);
+    f("m_Cost", &CSkinSelectButton::m_Cost);
 }

@@ -12,7 +12,8 @@ void LocalizationImage::SwitchLanguage() {
 }
 
 void LocalizationImage::ImageInfo::Fields(engine::FieldList<ImageInfo>& f) {
-    f("language", &ImageInfo::language)("image", &ImageInfo::image);
+    f("language", &ImageInfo::language);
+    f("image", &ImageInfo::image);
 }
 
 void LocalizationImage::Fields(engine::FieldList<LocalizationImage>& f) {

@@ -23,7 +23,8 @@ std::string LocalizationText::FillIn(std::string pattern, const std::string& val
 }
 
 void LocalizationText::TextInfo::Fields(engine::FieldList<TextInfo>& f) {
-    f("language", &TextInfo::language)("text", &TextInfo::text);
+    f("language", &TextInfo::language);
+    f("text", &TextInfo::text);
 }
 
 void LocalizationText::Fields(engine::FieldList<LocalizationText>& f) {
