@@ -46,7 +46,7 @@ table() {
       | [ $m.Star3, $m.Star2, $m.ClearValue,
           ([tree | select(has("CBlock") and (has("CGoal") | not))] | length),
           ([tree | select(has("CBlockMove"))] | length),
-          ([tree | select(has("CBlockReflect"))] | length) ] | @tsv' <(python3 "$root/tools/stages/use_templates.py" --expand "$file"))
+          ([tree | select(has("CBlockReflect"))] | length) ] | @tsv' <(python3 "$root/tools/stages/pieces.py" --expand "$file"))
     local seconds
     seconds=$(awk -v f="$frames" 'BEGIN { printf "%.1f", f / 60 }')
     echo "| $n | $launches | $seconds | $star3 | $star2 | $star1 | $blocks | $movers | $bumpers | $difficulty | $person | $expected | $solve |"

@@ -102,6 +102,13 @@ Json DataRewrite::Fingerprint(const GameObject& go) {
     return o;
 }
 
+bool DataRewrite::SameBuild(const Json& a, const Json& b, const std::string& assetPath) {
+    Built first, second;
+    Build(first, a, assetPath);
+    Build(second, b, assetPath);
+    return !first.warnings && !second.warnings && Fingerprints(first) == Fingerprints(second);
+}
+
 std::optional<std::string> DataRewrite::Rewrite(const std::string& assetPath, std::string& why) {
     bool missing = false;
     const std::optional<Json> source = Assets::ReadJson(assetPath, &missing);

@@ -52,7 +52,61 @@ Json ExpandAt(const Json& object, LoadContext& ctx, int depth) {
     return TemplateInstance::Merge(base, own);
 }
 
+// What `object` sets over `base`, both plain: members that differ, each component of base's (in its
+// order, then the object's own) with the fields that differ, each child of base's likewise by name.
+std::optional<Json> Over(const Json& object, const Json& base) {
+    if (!object.is_object() || !base.is_object()) return std::nullopt;
+    Json out = Json::object();
+    if (object.contains("name")) out["name"] = object["name"];
+    for (auto it = base.begin(); it != base.end(); ++it)
+        if (!object.contains(it.key())) return std::nullopt;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "name" || key == "components" || key == "children") continue;
+        if (base.value(key, Json()) != *it) out[key] = *it;
+    }
+    for (const bool components : {true, false}) {
+        const char* list = components ? "components" : "children";
+        const Json theirs = base.value(list, Json::array()), ours = object.value(list, Json::array());
+        if (!theirs.is_array() || !ours.is_array() || ours.size() < theirs.size()) return std::nullopt;
+        const char* match = components ? "type" : "name";
+        Json entries = Json::array();
+        for (size_t i = 0; i < ours.size(); ++i) {
+            if (i >= theirs.size()) {
+                entries.push_back(ours[i]);
+                continue;
+            }
+            if (TextMember(ours[i], match).empty() || TextMember(ours[i], match) != TextMember(theirs[i], match)) return std::nullopt;
+            std::optional<Json> entry = components ? Json(Json::object()) : Over(ours[i], theirs[i]);
+            if (!entry) return std::nullopt;
+            if (components) {
+                for (auto f = theirs[i].begin(); f != theirs[i].end(); ++f)
+                    if (!ours[i].contains(f.key())) return std::nullopt;
+                (*entry)["type"] = ours[i]["type"];
+                for (auto f = ours[i].begin(); f != ours[i].end(); ++f)
+                    if (theirs[i].value(f.key(), Json()) != *f) (*entry)[f.key()] = *f;
+            }
+            if (entry->size() > 1) entries.push_back(std::move(*entry));
+        }
+        if (!entries.empty()) out[list] = std::move(entries);
+    }
+    return out;
+}
+
 }  // namespace
+
+std::optional<Json> TemplateInstance::Difference(const Json& object, const std::string& templatePath, LoadContext& ctx) {
+    const TemplatePtr source = Template::Load(templatePath);
+    if (!source) return std::nullopt;
+    std::optional<Json> over = Over(object, Expand(source->root, ctx));
+    if (!over) return std::nullopt;
+    Json out = Json::object();
+    out["name"] = object.value("name", Json("GameObject"));
+    out[kMember] = templatePath;
+    for (auto it = over->begin(); it != over->end(); ++it)
+        if (it.key() != "name") out[it.key()] = *it;
+    return out;
+}
 
 std::string TemplateInstance::NameOf(const Json& object) { return TextMember(object, kMember); }
 

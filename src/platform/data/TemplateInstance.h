@@ -7,6 +7,7 @@
 // name the same way, or is added after the template's children. A template may itself name one.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/data/LoadContext.h"
@@ -27,6 +28,11 @@ struct TemplateInstance {
 
     // Every object of a tree expanded, children included: the whole tree as plain objects.
     static Json ExpandTree(const Json& object, LoadContext& ctx);
+
+    // The other way: a plain object as an instance of the template at `templatePath`, naming it and
+    // what the object sets differently. None when the template cannot give the object back: it is
+    // missing, or has a member, component, field or child the object lacks or holds in another order.
+    static std::optional<Json> Difference(const Json& object, const std::string& templatePath, LoadContext& ctx);
 
     // `over`'s members on top of `base`'s, by the rules above (both plain or not, "template" is kept
     // from `over` when it has one, else from `base`).
