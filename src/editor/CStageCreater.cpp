@@ -23,8 +23,7 @@ void CStageCreater::Update() {
 }
 
 void CStageCreater::ClickTool(int tool) {
-    if (tool >= static_cast<int>(editor::Tool::Select) && tool <= static_cast<int>(editor::Tool::Goal))
-        m_Editor.ChooseTool(static_cast<editor::Tool>(tool));
+    m_Editor.ChooseTool(tool);
 }
 
 void CStageCreater::ClickAction(int action) {

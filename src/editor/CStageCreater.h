@@ -14,7 +14,7 @@ public:
     void Start() override;
     void Update() override;
 
-    // The toolbar: a tool by its number (editor::Tool), an action by its number (editor::Action).
+    // The toolbar: a tool by its number (0 Select, then the piece table's rows), an action by its number (editor::Action).
     void ClickTool(int tool);
     void ClickAction(int action);
 

@@ -17,13 +17,11 @@
 
 namespace editor {
 
-enum class Tool : int { Select = 0, GrabBlock, MovingBlock, Bumper, Goal };
-
 struct EditorSession {
     int stage = 0;  // the stage number being edited (from 1); 0 until the editor opens
     std::optional<StageModel> model;
     int selected = -1;
-    Tool tool = Tool::Select;
+    const PieceType* tool = nullptr;  // the piece the placing tool places; none for Select
     float viewY = 0.0f;  // the editor camera's height once scrolled (0: the scene's own)
     SolverVerdict verdict;  // on the stage as last saved
     std::string unreadable;  // why the stage's own file did not read; set, it is never written over
