@@ -8,6 +8,7 @@
 // clear or a floor touch, or when the launches of the one-star count are spent.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -60,8 +61,12 @@ private:
     int Progress(const Outcome& at) const;
     double Value(const Outcome& was, const Outcome& after) const;
     std::vector<Launch> Aims(const Attempt& a, Candidates& candidates) const;
-    // The unslipped plays of each attempt's launches; the best of each, or none where all fall.
-    std::vector<std::vector<Choice>> Try(const std::vector<Attempt*>& live, const std::vector<std::vector<Launch>>& launches);
+    // What each launch from a snapshot led to, by (snapshot, the plan's description).
+    using Played = std::map<std::pair<int, std::string>, Outcome>;
+    // The unslipped plays of each attempt's launches (those not in `played` yet are played and
+    // added to it); the best of each, or none where all fall.
+    std::vector<std::vector<Choice>> Try(const std::vector<Attempt*>& live, const std::vector<std::vector<Launch>>& launches,
+                                         Played& played);
     static std::optional<Choice> Pick(const std::vector<Choice>& tried);
 
     GameRunner& runner_;
