@@ -66,26 +66,28 @@ std::vector<Launch> PersonModel::Aims(const Attempt& a, Candidates& candidates) 
 }
 
 std::vector<std::vector<PersonModel::Choice>> PersonModel::Try(const std::vector<Attempt*>& live,
-                                                               const std::vector<std::vector<Launch>>& launches, Played& played) {
+                                                               const std::vector<std::vector<Launch>>& launches, Step& step) {
     // Attempts paused in the same snapshot (at the start) share their plays, and a launch played
     // from a snapshot before is not played again.
-    std::vector<Played::key_type> keys;
+    std::vector<std::pair<int, std::string>> keys;
     std::vector<Play> plays;
     for (size_t i = 0; i < live.size(); ++i)
         for (const Launch& l : launches[i]) {
             const LaunchPlan plan = live[i]->plan.With(l);
-            Played::key_type key{live[i]->snapshot, plan.Describe()};
-            if (played.emplace(key, Outcome{}).second) {
+            std::pair<int, std::string> key{live[i]->snapshot, plan.Describe()};
+            if (step.played.emplace(key, Outcome{}).second) {
                 keys.push_back(std::move(key));
                 plays.push_back({plan, plan.EndFrame(), live[i]->snapshot, -1, true, {}});
             }
         }
+    step.waits.Pause(plays);
+    for (Play& p : plays) p = step.waits.Continuing(std::move(p));
     const std::vector<Outcome> out = runner_.Run(plays);
-    for (size_t k = 0; k < keys.size(); ++k) played[keys[k]] = out[k];
+    for (size_t k = 0; k < keys.size(); ++k) step.played[keys[k]] = out[k];
     std::vector<std::vector<Choice>> tried(live.size());
     for (size_t i = 0; i < live.size(); ++i)
         for (const Launch& l : launches[i]) {
-            const Outcome& o = played.at({live[i]->snapshot, live[i]->plan.With(l).Describe()});
+            const Outcome& o = step.played.at({live[i]->snapshot, live[i]->plan.With(l).Describe()});
             tried[i].push_back({l, Value(live[i]->at, o), o.Won() ? "cleared" : o.HoldKey(), o.Won() ? static_cast<int>(holds_.size()) : Progress(o)});
         }
     return tried;
@@ -123,8 +125,8 @@ PersonGrade PersonModel::Grade(int attempts, HandError hand, unsigned seed) {
         if (live.empty()) break;
         std::vector<std::vector<Launch>> aims;
         for (Attempt* a : live) aims.push_back(Aims(*a, candidates));
-        Played played;  // this step's plays: every attempt is in a snapshot of its own after it
-        std::vector<std::vector<Choice>> tried = Try(live, aims, played);
+        Step step(runner_);  // every attempt is in a snapshot of its own after it
+        std::vector<std::vector<Choice>> tried = Try(live, aims, step);
         // Where aiming at the route gets no further, every launch the solver would look at.
         std::vector<Attempt*> stuck;
         std::vector<size_t> stuckAt;
@@ -136,7 +138,7 @@ PersonGrade PersonModel::Grade(int attempts, HandError hand, unsigned seed) {
         if (!stuck.empty()) {
             std::vector<std::vector<Launch>> wide;
             for (Attempt* a : stuck) wide.push_back(candidates.From(a->plan, a->at));
-            std::vector<std::vector<Choice>> more = Try(stuck, wide, played);
+            std::vector<std::vector<Choice>> more = Try(stuck, wide, step);
             for (size_t k = 0; k < stuck.size(); ++k) tried[stuckAt[k]].insert(tried[stuckAt[k]].end(), more[k].begin(), more[k].end());
         }
         // The hand slips on the launch chosen, and the game plays it.
@@ -154,7 +156,7 @@ PersonGrade PersonModel::Grade(int attempts, HandError hand, unsigned seed) {
             l.slip = {Difficulty::Draw(a.random, steps) / 100.0f, Difficulty::Draw(a.random, steps) / 100.0f};
             l.releaseShift = Difficulty::Draw(a.random, hand.releaseSlip);
             const LaunchPlan next = a.plan.With(l);
-            plays.push_back({next, next.EndFrame(), a.snapshot, runner_.NewSnapshot(), true, {}});
+            plays.push_back(step.waits.Continuing({next, next.EndFrame(), a.snapshot, runner_.NewSnapshot(), true, {}}));
             launched.push_back(&a);
         }
         const std::vector<Outcome> out = runner_.Run(plays);
