@@ -150,11 +150,19 @@ void AdOverlay::Close() {
 }
 
 void AdOverlay::Words::Fields(engine::FieldList<Words>& f) {
-    f("language", &Words::language)("banner", &Words::banner)("advertisement", &Words::advertisement)("promo", &Words::promo)(
-        "watchToContinue", &Words::watchToContinue)("close", &Words::close)("skip", &Words::skip)("adMark", &Words::adMark);
+    f("language", &Words::language);
+    f("banner", &Words::banner);
+    f("advertisement", &Words::advertisement);
+    f("promo", &Words::promo);
+    f("watchToContinue", &Words::watchToContinue);
+    f("close", &Words::close);
+    f("skip", &Words::skip);
+    f("adMark", &Words::adMark);
 }
 
 void AdOverlay::Fields(engine::FieldList<AdOverlay>& f) {
-    f("m_WordsList", &AdOverlay::m_WordsList)("m_Stills", &AdOverlay::m_Stills)("m_CloseAfter", &AdOverlay::m_CloseAfter)(
-        "m_RewardedLength", &AdOverlay::m_RewardedLength);
+    f("m_WordsList", &AdOverlay::m_WordsList);
+    f("m_Stills", &AdOverlay::m_Stills);
+    f("m_CloseAfter", &AdOverlay::m_CloseAfter);
+    f("m_RewardedLength", &AdOverlay::m_RewardedLength);
 }
