@@ -13,9 +13,7 @@
 #include "editor/StageModel.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/CustomSaveData.h"
-#include "platform/core/Component.h"
 #include "platform/data/AssetPtrs.h"
-#include "platform/data/Fields.h"
 
 namespace editor {
 
@@ -47,13 +45,6 @@ private:
     std::optional<CustomSaveData> shelvedRecord_;
     std::string shelvedSavePath_;
     bool borrowedSave_ = false;
-};
-
-// Lives on the persistent "StageEditSession" object during a test play: "Escape" returns to editing.
-class CStageTestPlay : public engine::Behaviour {
-public:
-    void Update() override;
-    static void Fields(engine::FieldList<CStageTestPlay>&);
 };
 
 }  // namespace editor

@@ -17,7 +17,10 @@ namespace {
 struct Step {
     int32_t count = 0;
     Vec3 at{0.0f};
-    static void Fields(FieldList<Step>& f) { f("count", &Step::count)("at", &Step::at); }
+    static void Fields(FieldList<Step>& f) {
+        f("count", &Step::count);
+        f("at", &Step::at);
+    }
 };
 class Probe : public Behaviour {
 public:
@@ -28,8 +31,12 @@ public:
     Ref<Probe> peer;
     SpritePtr sprite;
     static void Fields(FieldList<Probe>& f) {
-        f("mode", &Probe::mode)("speed", &Probe::speed)("steps", &Probe::steps)("other", &Probe::other)("peer", &Probe::peer)(
-            "sprite", &Probe::sprite);
+        f("mode", &Probe::mode);
+        f("speed", &Probe::speed);
+        f("steps", &Probe::steps);
+        f("other", &Probe::other);
+        f("peer", &Probe::peer);
+        f("sprite", &Probe::sprite);
     }
 };
 

@@ -19,8 +19,6 @@ public:
     void ClickAction(int action);
 
     static void Fields(engine::FieldList<CStageCreater>& f);
-    // The toolbar operations that scene data binds to.
-    static void RegisterMethods();
 
 private:
     editor::StageEditor m_Editor;
