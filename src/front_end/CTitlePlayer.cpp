@@ -23,7 +23,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/puppet/Puppet.h"
 #include "platform/ui/UiLayout.h"
-#include "player/DesignScreen.h"
+#include "services/DesignScreen.h"
 #include "player/ModelDataSetup.h"
 #include "services/LocalizationText.h"
 

@@ -1,20 +1,20 @@
 // The game scene's first frame, its per-frame work, and its scene changes.
 #include "game_flow/CGameManager.h"
 
-#include "game_flow/AdsMusic.h"
 #include "game_flow/CMission.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/CRespawn.h"
 #include "game_flow/CTutorial.h"
+#include "game_flow/SoundOptions.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/camera_rig/TargetGroup.h"
+#include "platform/camera_rig/VirtualCamera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/data/FieldList.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"
-#include "platform/camera_rig/TargetGroup.h"
-#include "platform/camera_rig/VirtualCamera.h"
 #include "player/CPlayer.h"
 
 using namespace engine;

@@ -10,8 +10,8 @@
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiTweens.h"
 #include "player/CPlayer.h"
-#include "player/DesignScreen.h"
 #include "services/Ads.h"
+#include "services/DesignScreen.h"
 
 using namespace engine;
 

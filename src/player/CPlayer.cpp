@@ -19,8 +19,8 @@
 #include "platform/ui/UiLayout.h"
 #include "player/CDrawParabolaLine.h"
 #include "player/CGrab.h"
-#include "player/DesignScreen.h"
 #include "player/ModelDataSetup.h"
+#include "services/DesignScreen.h"
 #include "services/SoundManager.h"
 
 using namespace engine;

@@ -1,10 +1,10 @@
 // The result screen's set-up, its per-frame tap and star reveal, its ad requests and its animations.
 #include "result/CResult.h"
 
-#include "game_flow/AdsMusic.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/CRespawn.h"
 #include "game_flow/CSaveData.h"
+#include "game_flow/SoundOptions.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

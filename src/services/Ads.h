@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "game_flow/SingletonComponent.h"
 #include "platform/core/Routine.h"
 #include "platform/data/Fields.h"
+#include "services/SingletonComponent.h"
 #include "services/ads/AdScreen.h"
 #include "services/ads/NetworkA.h"
 #include "services/ads/NetworkB.h"

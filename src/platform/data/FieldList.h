@@ -205,11 +205,13 @@ public:
 
     // What a data file holds: the serialised and editor-only fields that differ from the type's
     // defaults, enums by name.
-    static Json WriteAuthored(const T& obj) {
-        const T defaults{};
+    static Json WriteAuthored(const T& obj) { return WriteChanged(obj, T{}); }
+
+    // The same against another object instead of the defaults: what an instance of a template sets.
+    static Json WriteChanged(const T& obj, const T& base) {
         Json j = Json::object();
         for (auto& e : Of().entries())
-            if (e.mode != FieldMode::Runtime && !e.sameValue(obj, defaults)) j[e.name] = e.write(obj, WriteStyle::File);
+            if (e.mode != FieldMode::Runtime && !e.sameValue(obj, base)) j[e.name] = e.write(obj, WriteStyle::File);
         return j;
     }
 
