@@ -13,6 +13,7 @@
 #include "platform/puppet/Puppet.h"
 #include "platform/puppet/PuppetBuilder.h"
 #include "platform/systems/EngineSystems.h"
+#include "player/LaunchTuning.h"
 
 namespace engine::bench {
 namespace {
@@ -45,7 +46,7 @@ public:
     void Launch(const Vec3& velocity) {
         for (int i = 0; i < puppet().bodyCount(); ++i) {
             RigidBody& rb = *puppet().body(i);
-            rb.AddForce(velocity * rb.mass() * 1.05f, ForceMode::Impulse);
+            rb.AddForce(velocity * rb.mass() * LaunchTuning::kBoost, ForceMode::Impulse);
         }
     }
     GameObject* Block(const Vec3& at, const Vec3& size, bool kinematic = false) {

@@ -20,6 +20,7 @@
 #include "player/CDrawParabolaLine.h"
 #include "player/CGrab.h"
 #include "player/DesignScreen.h"
+#include "player/LaunchTuning.h"
 #include "player/ModelDataSetup.h"
 #include "services/SoundManager.h"
 
@@ -86,7 +87,7 @@ void CPlayer::AddForceChileAll(Vec3 vec, bool veloReset) {
             rb->SetVelocity(Vec3(0.0f));
             rb->SetAngularVelocity(Vec3(0.0f));
         }
-        rb->AddForce(vec * rb->mass() * 1.05f, ForceMode::Impulse);
+        rb->AddForce(vec * rb->mass() * LaunchTuning::kBoost, ForceMode::Impulse);
     }
 }
 
@@ -355,7 +356,7 @@ void CPlayer::FuncTouchDown() {
 void CPlayer::FuncTouchDrag(Vec3 vVec) {
     const Vec3 v = -vVec;
     const float length = glm::length(v);
-    const float speed = std::min(length * 0.03f, MaxPower);
+    const float speed = std::min(length * LaunchTuning::kDragScale, MaxPower);
     m_PowerVec = length > 0.0f ? v / length * speed : Vec3(0.0f);
     auto holds = [&](size_t i) { return i < m_GrabList.size() && m_GrabList[i] && m_GrabList[i]->grabbed; };
     if (holds(0) || holds(1)) {
@@ -379,7 +380,7 @@ void CPlayer::FuncTouchUp() {
         return;
     }
     m_WaitJump = true;
-    Engine::Current().Routines().Start(*this, "JumpAnimation", JumpAnimation(11.0f * Time::deltaTime()));
+    Engine::Current().Routines().Start(*this, "JumpAnimation", JumpAnimation(static_cast<float>(LaunchTuning::kWindUpFrames) * Time::deltaTime()));
 }
 
 Routine CPlayer::JumpAnimation(float wait) {

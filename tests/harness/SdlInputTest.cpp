@@ -5,6 +5,7 @@
 
 #include "harness/SdlInput.h"
 #include "platform/render/Window.h"
+#include "player/LaunchTuning.h"
 #include "player/PlayFixture.h"
 
 using namespace engine;

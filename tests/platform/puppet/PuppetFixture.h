@@ -15,6 +15,7 @@
 #include "platform/puppet/Puppet.h"
 #include "platform/puppet/PuppetBuilder.h"
 #include "platform/puppet/RegisterPuppet.h"
+#include "player/LaunchTuning.h"
 #include "support/EngineFixture.h"
 
 namespace test {
@@ -61,7 +62,7 @@ protected:
     // The game's launch: the root set free, then the same velocity change (and 5 % more) on every body.
     void Launch(const engine::Vec3& velocity) {
         Body(engine::HumanBone::Hips).SetKinematic(false);
-        for (auto* rb : Bodies()) rb->AddForce(velocity * rb->mass() * 1.05f, engine::ForceMode::Impulse);
+        for (auto* rb : Bodies()) rb->AddForce(velocity * rb->mass() * LaunchTuning::kBoost, engine::ForceMode::Impulse);
     }
     void Bump(engine::RigidBody& rb, const engine::Vec3& dv) { rb.AddForce(dv, engine::ForceMode::VelocityChange); }
 
