@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game_flow/GameFixture.h"
+#include "harness/HarnessOptions.h"
 #include "harness/Recording.h"
 
 namespace {
@@ -268,14 +269,14 @@ TEST(HarnessEndToEnd, HelpGivesEveryOptionWhatItDoesAndItsDefault) {
     test::TempDir dir;
     ASSERT_EQ(std::system((std::string(FLINGDOLL_BIN) + " --help > " + dir.str() + "/help.txt").c_str()), 0);
     const std::string help = Slurp(dir.str() + "/help.txt");
-    for (const char* option : {"--headless", "--frames", "--dt", "--screen", "--data-dir", "--scene", "--stage", "--input",
-                               "--seed", "--dump", "--screenshot", "--assets", "--lang", "--record", "--replay",
-                               "--safe-area", "--audio-out", "--ads", "--frames-out"}) {
+    for (const HarnessOption& option : HarnessOptions::Table()) {
         // The option's entry runs from its line to the next option's.
-        const size_t at = help.find(std::string("\n  ") + option + " ");
-        ASSERT_NE(at, std::string::npos) << option << "\n" << help;
+        const size_t at = help.find("\n  " + option.name + (option.alias.empty() ? " " : ", "));
+        ASSERT_NE(at, std::string::npos) << option.name << "\n" << help;
         const std::string entry = help.substr(at, help.find("\n  --", at + 1) - at);
-        EXPECT_NE(entry.find("default: "), std::string::npos) << entry;
+        if (option.name != "--help") {
+            EXPECT_NE(entry.find("default: "), std::string::npos) << entry;
+        }
     }
     // A mistake names itself and points to the help rather than printing it.
     ASSERT_EQ(WEXITSTATUS(std::system((std::string(FLINGDOLL_BIN) + " --frame 3 2> " + dir.str() + "/err.txt").c_str())), 2);
