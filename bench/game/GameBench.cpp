@@ -19,13 +19,9 @@ using namespace engine;
 
 namespace {
 struct Headless {
-    std::filesystem::path data = PrepareBenchGame("fd_bench_data");
-    EngineSystems systems{{.physics = true, .ui = false, .animation = true}};
-    Engine& engine = systems.engine;
-    Input& input = systems.input;
-    Headless() {
-        systems.UseDataFolder(data.string());
-    }
+    HeadlessGame game{BenchGameSetup("fd_bench_data")};
+    Engine& engine = game.engine();
+    Input& input = game.systems().input;
     void LoadGame(int stage) {
         engine.LoadSceneNow("B_Game");
         CParameter::FindOrMake()->SetStageNo(stage);
@@ -85,7 +81,7 @@ BENCHMARK(BM_LoadTitleAndFirstFrame)->Unit(benchmark::kMillisecond);
 
 static void BM_IdleTitleFrame(benchmark::State& state) {
     Headless h;
-    h.systems.EnableUi();
+    h.game.systems().EnableUi();
     h.engine.LoadSceneNow("B_Title");
     for (int i = 0; i < 120; ++i) h.engine.Frame(1.0f / 60.0f);  // past the opening
     for (auto _ : state) h.engine.Frame(1.0f / 60.0f);
@@ -97,7 +93,7 @@ BENCHMARK(BM_IdleTitleFrame)->Unit(benchmark::kMicrosecond);
 // One finger dragging up and down over the open stage list: hit tests, the drag and the frame.
 static void BM_TitleFrameDraggingTheStageList(benchmark::State& state) {
     Headless h;
-    h.systems.EnableUi();
+    h.game.systems().EnableUi();
     h.engine.LoadSceneNow("B_Title");
     h.engine.Frame(1.0f / 60.0f);
     GameObject::Find("TitleCharacter")->GetComponent<CTitlePlayer>()->ClickStageSelect();

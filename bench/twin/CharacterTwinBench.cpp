@@ -37,10 +37,8 @@ double Microseconds(Step step) {
 
 int main(int argc, char** argv) {
     const int steps = argc > 1 ? std::max(100, std::atoi(argv[1])) : 5000;
-    const auto data = PrepareBenchGame("fd_twin_bench_data");
-    EngineSystems systems{{.physics = true, .ui = false, .animation = true}};
-    systems.UseDataFolder(data.string());
-    Engine& engine = systems.engine;
+    HeadlessGame game(BenchGameSetup("fd_twin_bench_data"));
+    Engine& engine = game.engine();
     engine.LoadSceneNow("B_Game");
     CParameter::FindOrMake()->SetStageNo(0);
     for (int i = 0; i < kSettleFrames; ++i) engine.Frame(0.02f);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "player/DesignScreen.h"
+
 struct HarnessOptions;
 
 // One command-line option: its help and how its value is read.
@@ -24,7 +26,7 @@ struct HarnessOptions {
     bool headless = false;
     int frames = -1;            // -1: until the window closes (headless: 600)
     float dt = 1.0f / 60.0f;    // seconds per frame
-    int screenWidth = 630, screenHeight = 1120;
+    int screenWidth = static_cast<int>(DesignScreen::kWidth), screenHeight = static_cast<int>(DesignScreen::kHeight);
     std::string dataDir;        // empty: the per-user data folder
     std::string scene = "B_Title";
     int stage = 0;              // 1-based; 0: the catalogue's own choice

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "player/DesignScreen.h"
 #include "support/EngineFixture.h"
 #include "DumpJson.h"
 
@@ -100,8 +101,9 @@ inline int SlowAndHoldFirstGesture(json& events, int span, int hold) {
 // screen fitted inside this one (scaled by the smaller ratio) and centred, every position where it
 // lies in that frame; on a screen of the design's shape, the same place relative to the screen.
 inline json OnScreen(json events, double width, double height) {
-    const double s = std::min(width / 630.0, height / 1120.0);
-    const double left = (width - 630.0 * s) / 2.0, bottom = (height - 1120.0 * s) / 2.0;
+    const double designWidth = DesignScreen::kWidth, designHeight = DesignScreen::kHeight;
+    const double s = std::min(width / designWidth, height / designHeight);
+    const double left = (width - designWidth * s) / 2.0, bottom = (height - designHeight * s) / 2.0;
     auto place = [&](json& x, json& y) {
         x = left + x.get<double>() * s;
         y = bottom + y.get<double>() * s;
