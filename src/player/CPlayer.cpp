@@ -44,7 +44,7 @@ void CPlayer::Fields(FieldList<CPlayer>& f) {
         "m_bComp", &CPlayer::m_bComp, state)("m_CompCnt", &CPlayer::m_CompCnt, state)("m_CompMax", &CPlayer::m_CompMax)(
         "m_TouchIdx", &CPlayer::m_TouchIdx, state)("m_Status", &CPlayer::m_Status, state)(
         "m_FallStatus", &CPlayer::m_FallStatus, state)("m_ModelSetUp", &CPlayer::m_ModelSetUp)(
-        "m_JumpAudio", &CPlayer::m_JumpAudio)("m_FloorContacts", &CPlayer::m_FloorContacts, state)(
+        "m_JumpAudio", &CPlayer::m_JumpAudio)(
         "m_bLiftedOff", &CPlayer::m_bLiftedOff, state)("m_LiftOffSteps", &CPlayer::m_LiftOffSteps, state)(
         "m_LiftOffMax", &CPlayer::m_LiftOffMax);
 }
@@ -246,7 +246,7 @@ void CPlayer::FixedUpdate() {
     // After the first launch's impulse: clear of every floor is off; still on one after
     // m_LiftOffMax steps, the launch has landed where it stood.
     if (m_bFirstFly && !m_bLiftedOff && !m_bFly) {
-        if (m_FloorContacts <= 0) {
+        if (!OnFloor()) {
             m_bLiftedOff = true;
         } else if (++m_LiftOffSteps > m_LiftOffMax) {
             m_bLiftedOff = true;
@@ -433,6 +433,15 @@ void CPlayer::TouchFloor() {
         m_GameManager->m_ResultStatus = CGameManager::EnResult::Failed;
         Engine::Current().LoadScene("B_Result", LoadSceneMode::Additive);
     }
+}
+
+void CPlayer::FloorContactBegan(Behaviour& floor, Collider* limb) {
+    m_FloorContacts.push_back({&floor, limb});
+}
+
+// Every contact of that floor with the collider ends, and any whose collider is gone.
+void CPlayer::FloorContactEnded(Behaviour& floor, Collider* limb) {
+    std::erase_if(m_FloorContacts, [&](const FloorContact& c) { return c.floor == &floor && (!c.limb || c.limb == limb); });
 }
 
 void CPlayer::AddForceReflection(Vec3, Vec3 colVec) {
