@@ -25,7 +25,7 @@ LaunchPlan LaunchPlan::With(const Launch& next) const {
 
 int LaunchPlan::ReadyFrame(size_t i) const {
     int frame = kFirstReady;
-    for (size_t k = 0; k < i && k < launches.size(); ++k) frame += launches[k].wait + launches[k].DragFrames() + kSettleFrames;
+    for (size_t k = 0; k < i && k < launches.size(); ++k) frame += launches[k].wait + launches[k].DragFrames() + launches[k].settle;
     return frame;
 }
 

@@ -101,8 +101,30 @@ std::optional<PersonModel::Choice> PersonModel::Pick(const std::vector<Choice>& 
     return *pick;
 }
 
+void PersonModel::WaitForLanding(const std::vector<Attempt*>& launched) {
+    for (int waited = 0; waited < kLongestFlight; waited += kFlightStep) {
+        std::vector<Attempt*> flying;
+        std::vector<Play> plays;
+        for (Attempt* a : launched) {
+            if (!a->at.valid || a->at.result || a->at.Holding()) continue;
+            LaunchPlan later = a->plan;
+            later.launches.back().settle += kFlightStep;
+            plays.push_back({later, later.EndFrame(), a->snapshot, runner_.NewSnapshot(), true, {}});
+            flying.push_back(a);
+        }
+        if (flying.empty()) return;
+        const std::vector<Outcome> out = runner_.Run(plays);
+        for (size_t i = 0; i < flying.size(); ++i) {
+            runner_.Release(flying[i]->snapshot);
+            flying[i]->plan = plays[i].plan;
+            flying[i]->snapshot = plays[i].keep;
+            flying[i]->at = out[i];
+        }
+    }
+}
+
 PersonGrade PersonModel::Grade(int attempts, HandError hand, unsigned seed) {
-    PersonGrade grade{attempts, 0};
+    PersonGrade grade{attempts, 0, {}};
     const int root = runner_.NewSnapshot();
     const Outcome start = runner_.Run(Play{LaunchPlan{}, LaunchPlan::kFirstReady, GameRunner::kStart, root, false, {}});
     if (!start.valid) return grade;
@@ -141,9 +163,11 @@ PersonGrade PersonModel::Grade(int attempts, HandError hand, unsigned seed) {
             const std::optional<Choice> c = Pick(tried[i]);
             if (!c) {
                 a.over = true;  // every launch falls
+                ++grade.lostFrom[a.plan.launches.empty() ? 0 : Progress(a.at)];
                 continue;
             }
             Launch l = c->launch;
+            a.from = a.plan.launches.empty() ? 0 : Progress(a.at);
             const int steps = static_cast<int>(std::lround(hand.slip * 100));
             l.slip = {Difficulty::Draw(a.random, steps) / 100.0f, Difficulty::Draw(a.random, steps) / 100.0f};
             l.releaseShift = Difficulty::Draw(a.random, hand.releaseSlip);
@@ -158,9 +182,14 @@ PersonGrade PersonModel::Grade(int attempts, HandError hand, unsigned seed) {
             a.plan = plays[i].plan;
             a.snapshot = plays[i].keep;
             a.at = out[i];
+        }
+        WaitForLanding(launched);
+        for (Attempt* launchedAttempt : launched) {
+            Attempt& a = *launchedAttempt;
             a.cleared = a.at.Won() && a.at.operations <= budget_;
             a.over = !a.at.valid || a.at.result || static_cast<int>(a.plan.launches.size()) >= budget_;
             grade.clears += a.cleared;
+            if (a.over && !a.cleared) ++grade.lostFrom[a.from];
             if (a.over) runner_.Release(a.snapshot), a.snapshot = root;
         }
     }

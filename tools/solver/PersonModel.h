@@ -4,10 +4,12 @@
 // furthest, the one in the middle of its neighbours that do as well (a person aims at the middle
 // of what works). Then the hand slips: the drag's end point by up to `slip` pixels along each axis
 // and the release by up to `releaseSlip` frames either way, drawn fresh for every launch. After
-// every launch it looks again from wherever it ended up. An attempt ends as the game's does: a
-// clear or a floor touch, or when the launches of the one-star count are spent.
+// every launch it looks again from wherever it ended up, once the doll has caught hold (a flight
+// still going is waited out). An attempt ends as the game's does: a clear or a floor touch, or when
+// the launches of the one-star count are spent.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -20,6 +22,8 @@
 struct PersonGrade {
     int attempts = 0;
     int clears = 0;  // within the launch budget
+    // Attempts lost from each route hold (0: the ground, -1: off the route): where the hard launches are.
+    std::map<int, int> lostFrom;
     double Rate() const { return attempts > 0 ? static_cast<double>(clears) / attempts : 0.0; }
     // Attempts until the first clear, on average (none when nothing clears).
     double ExpectedAttempts() const { return clears > 0 ? 1.0 / Rate() : 0.0; }
@@ -48,6 +52,7 @@ private:
         std::mt19937 random;
         bool over = false;
         bool cleared = false;
+        int from = 0;  // the route hold its last launch left (-1: off the route)
     };
     struct Choice {
         Launch launch;
@@ -56,6 +61,11 @@ private:
         int progress = -1;  // along the route (past its end: a clear)
     };
 
+    // A flight still going when the next launch would be due (bouncing between bumpers) is waited
+    // out, as a person waits for the doll to catch hold, for up to kLongestFlight frames more.
+    static constexpr int kLongestFlight = 300;
+    static constexpr int kFlightStep = 30;
+    void WaitForLanding(const std::vector<Attempt*>& launched);
     // How far along the route a state is: the last route hold it holds a block of, -1 off it.
     int Progress(const Outcome& at) const;
     double Value(const Outcome& was, const Outcome& after) const;
