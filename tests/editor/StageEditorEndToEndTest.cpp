@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 

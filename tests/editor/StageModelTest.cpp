@@ -8,7 +8,7 @@
 #include "GameComponents.h"
 #include "editor/SolverVerdict.h"
 #include "editor/StageModel.h"
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "platform/data/Assets.h"
 
 using editor::MissionThresholds;

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "Mutator.h"
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "platform/audio/VorbisFile.h"
 #include "platform/render/PixelImage.h"
 #include "platform/video/TheoraFile.h"

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "game_flow/CSaveData.h"
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 using namespace engine;
 

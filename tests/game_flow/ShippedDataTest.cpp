@@ -7,7 +7,7 @@
 
 #include "platform/data/DataRewrite.h"
 
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 class ShippedData : public test::GameFixture {};
 

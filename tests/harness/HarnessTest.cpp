@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "harness/HarnessOptions.h"
 #include "harness/Recording.h"
 

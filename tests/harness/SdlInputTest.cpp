@@ -6,7 +6,7 @@
 #include "harness/SdlInput.h"
 #include "platform/render/Window.h"
 #include "player/LaunchTuning.h"
-#include "player/PlayFixture.h"
+#include "support/PlayFixture.h"
 
 using namespace engine;
 

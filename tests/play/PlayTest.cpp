@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/EngineFixture.h"
-#include "PlayRun.h"
+#include "support/PlayRun.h"
 
 namespace {
 using nlohmann::json;

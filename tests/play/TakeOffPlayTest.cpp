@@ -4,7 +4,7 @@
 // after a real flight, or never leaves it, still fails.
 #include <string>
 
-#include "PlayRun.h"
+#include "support/PlayRun.h"
 
 namespace {
 using namespace play_test;

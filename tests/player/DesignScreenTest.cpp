@@ -5,7 +5,7 @@
 #include "platform/core/Screen.h"
 #include "platform/ui/UiLayout.h"
 #include "player/DesignScreen.h"
-#include "player/PlayFixture.h"
+#include "support/PlayFixture.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 #include "game_flow/CRespawn.h"
 #include "platform/core/Time.h"
 #include "player/ModelDataSetup.h"
-#include "player/PlayFixture.h"
+#include "support/PlayFixture.h"
 
 using namespace engine;
 using Status = CPlayer::EnStatus;

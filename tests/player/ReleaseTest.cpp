@@ -6,7 +6,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/UiLayout.h"
 #include "player/LaunchTuning.h"
-#include "player/PlayFixture.h"
+#include "support/PlayFixture.h"
 #include "services/ads/AdOverlay.h"
 
 using namespace engine;

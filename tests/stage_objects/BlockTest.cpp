@@ -6,7 +6,7 @@
 #include "game_flow/CGoal.h"
 #include "game_flow/CRespawn.h"
 #include "platform/physics/Collider.h"
-#include "player/PlayFixture.h"
+#include "support/PlayFixture.h"
 #include "stage_objects/CBlock.h"
 
 using namespace engine;

@@ -5,7 +5,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "player/LaunchTuning.h"
-#include "player/PlayFixture.h"
+#include "support/PlayFixture.h"
 #include "stage_objects/CFloor.h"
 
 using namespace engine;

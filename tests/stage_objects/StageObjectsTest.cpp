@@ -2,7 +2,7 @@
 #include "player/DebugRenderer.h"
 #include "platform/render/DebugDraw.h"
 #include "stage_objects/ResetPosition.h"
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "game_flow/CGameManager.h"
 #include "game_flow/CParameter.h"
 #include "platform/physics/Collider.h"

@@ -12,7 +12,7 @@
 
 #include "player/DesignScreen.h"
 #include "support/EngineFixture.h"
-#include "DumpJson.h"
+#include "support/DumpJson.h"
 
 namespace play_test {
 

@@ -3,7 +3,7 @@
 
 #include "game_flow/CGameManager.h"
 #include "game_flow/CParameter.h"
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/puppet/Puppet.h"
