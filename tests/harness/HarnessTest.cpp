@@ -8,27 +8,18 @@
 #include <nlohmann/json.hpp>
 
 #include "support/GameFixture.h"
+#include "support/GameRun.h"
 #include "harness/HarnessOptions.h"
 #include "harness/Recording.h"
 
 namespace {
-struct HarnessRun {
-    int code;
-    nlohmann::json dump;
-};
+using HarnessRun = test::GameRun;
+using play_test::FindObject;
 
 HarnessRun Harness(const test::TempDir& dir, const std::string& args, const std::string& input = "") {
-    const std::string dumpPath = dir.str() + "/dump.json";
-    std::string cmd = std::string(FLINGDOLL_BIN) + " --headless --data-dir " + dir.str() + "/data --dump " + dumpPath + " " + args;
-    if (!input.empty()) {
-        std::ofstream(dir.str() + "/input.json") << input;
-        cmd += " --input " + dir.str() + "/input.json";
-    }
-    cmd += " > " + dir.str() + "/out.txt 2>&1";
-    HarnessRun r{std::system(cmd.c_str()), nullptr};
-    std::ifstream in(dumpPath);
-    if (in) r.dump = nlohmann::json::parse(in, nullptr, false);
-    return r;
+    if (input.empty()) return test::RunHeadless(dir, args);
+    std::ofstream(dir.str() + "/input.json") << input;
+    return test::RunHeadless(dir, args + " --input " + dir.str() + "/input.json");
 }
 
 std::string Slurp(const std::string& path) {
@@ -36,13 +27,6 @@ std::string Slurp(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-const nlohmann::json* FindObject(const nlohmann::json& objects, const std::string& path) {
-    for (auto& o : objects) {
-        if (o["path"] == path) return &o;
-        if (auto* hit = FindObject(o["children"], path)) return hit;
-    }
-    return nullptr;
-}
 }  // namespace
 
 TEST(HarnessEndToEnd, FreshStartWritesTheSaveFile) {
@@ -105,12 +89,12 @@ TEST(HarnessEndToEnd, StageOptionAndBadArguments) {
                             "--scene ../scenes/B_Title", "--scene /etc/passwd", "--input /dev/zero", "--input /tmp",
                             "--replay a.json --input b.json", "--record", "--replay /dev/null"}) {
         test::TempDir d;
-        EXPECT_EQ(WEXITSTATUS(Harness(d, bad).code), 2) << bad;
+        EXPECT_EQ(Harness(d, bad).code, 2) << bad;
     }
     // An input file that is a FIFO with no writer is refused at once, not waited on.
     test::TempDir d;
     ASSERT_EQ(::mkfifo((d.str() + "/fifo").c_str(), 0644), 0);
-    EXPECT_EQ(WEXITSTATUS(Harness(d, "--input " + d.str() + "/fifo").code), 2);
+    EXPECT_EQ(Harness(d, "--input " + d.str() + "/fifo").code, 2);
     EXPECT_NE(Slurp(d.str() + "/out.txt").find("a FIFO"), std::string::npos) << Slurp(d.str() + "/out.txt");
 }
 
@@ -197,7 +181,7 @@ TEST(HarnessEndToEnd, SafeAreaOption) {
                             "--safe-area nan,0,630,1000", "--safe-area 0,0,inf,1000", "--safe-area 0,-inf,630,1000",
                             "--safe-area 0,0,1e39,1000"}) {
         test::TempDir d;
-        EXPECT_EQ(WEXITSTATUS(Harness(d, bad).code), 2) << bad;
+        EXPECT_EQ(Harness(d, bad).code, 2) << bad;
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "support/EngineFixture.h"
 #include "support/DumpJson.h"
+#include "support/GameRun.h"
 
 namespace {
 using nlohmann::json;
@@ -29,13 +30,9 @@ std::string Write(const test::TempDir& dir, const json& events) {
 // A stage (1 unless given) with `events`, headless, the networks always filling; the dump after
 // `frames` (null when the run failed).
 json PlayWithAds(const test::TempDir& dir, const json& events, int frames, int stage = 1) {
-    const std::string dump = dir.str() + "/dump.json";
-    const std::string cmd = std::string(FLINGDOLL_BIN) + " --headless --ads always --scene B_Game --stage " +
-                            std::to_string(stage) + " --input " +
-                            Write(dir, events) + " --frames " + std::to_string(frames) + " --data-dir " + dir.str() +
-                            "/data --dump " + dump + " > " + dir.str() + "/out.txt 2>&1";
-    if (std::system(cmd.c_str()) != 0) return json();
-    return ReadJson(dump);
+    const test::GameRun run = test::RunHeadless(dir, "--ads always --scene B_Game --stage " + std::to_string(stage) + " --input " +
+                                                         Write(dir, events) + " --frames " + std::to_string(frames));
+    return run.code == 0 ? run.dump : json();
 }
 
 
@@ -200,12 +197,9 @@ TEST(AdsPlay, AnInterstitialAfterEveryThirdClearedStageWithTheMusicOffWhileItIsU
 
 TEST(AdsPlay, FailingNetworksLeaveTheGameWithoutAdsAndBackOffInTheLog) {
     test::TempDir dir;
-    const std::string dump = dir.str() + "/dump.json";
-    const std::string cmd = std::string(FLINGDOLL_BIN) + " --headless --ads fail --scene B_Game --stage 1 --input " +
-                            Write(dir, GrabThenFall()) + " --frames 1200 --data-dir " + dir.str() + "/data --dump " + dump +
-                            " > " + dir.str() + "/out.txt 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    const json d = ReadJson(dump);
+    const test::GameRun run = test::RunHeadless(dir, "--ads fail --scene B_Game --stage 1 --input " + Write(dir, GrabThenFall()) + " --frames 1200");
+    ASSERT_EQ(run.code, 0);
+    const json& d = run.dump;
     EXPECT_EQ(d["scenes"], json::array({"B_Game", "B_Result"}));
     EXPECT_EQ(Fields(d, "/Ads", "Ads")["m_NowPlayAd"], false);
     EXPECT_EQ(Fields(d, "/Ads", "Ads")["m_IsBanner"], false);

@@ -3,7 +3,6 @@
 // floor fails the attempt, and so does a fling off the stage; a tap on the result screen goes on to
 // the next stage or retries; a recorded attempt replays to the same result.
 #include <cstdlib>
-#include <sys/wait.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -91,12 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Stages, StageOnFastDisplay,
                              return "Stage" + std::to_string(std::get<0>(p.param)) + "At" + std::to_string(std::get<1>(p.param)) + "Hz";
                          });
 
-// Runs the game with extra options; answers its exit code and writes its output to out.txt.
-int RunGame(const test::TempDir& dir, const std::string& options) {
-    const std::string cmd = std::string(FLINGDOLL_BIN) + " --headless " + options + " > " + dir.str() + "/out.txt 2>&1";
-    const int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+// Runs the game headless with these options alone; answers its exit code.
+int RunGame(const test::TempDir& dir, const std::string& options) { return test::RunFlingdoll(dir, "--headless " + options); }
 
 TEST(RecordAndReplay, ARecordedAttemptReplaysFrameByFrameAndAChangedOneIsCaught) {
     test::TempDir dir;

@@ -3,6 +3,9 @@
 // window resized wider, shorter or to landscape, as it does at 630 x 1120.
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "support/EngineFixture.h"
 #include "support/PlayRun.h"
 
 namespace {

@@ -9,6 +9,8 @@
 
 #include "support/EngineFixture.h"
 #include "support/DumpJson.h"
+#include "support/GameRun.h"
+#include "support/PlayRun.h"
 
 namespace {
 using nlohmann::json;
@@ -59,12 +61,10 @@ json StartAndPlay(const test::TempDir& dir, const std::string& args, int stage =
         }
         frames = offset + ReadJson(std::string(FD_PLAY_DIR) + "/plays.json")[std::to_string(stage)]["frames"].get<int>() + 30;
     }
-    std::ofstream(dir.str() + "/input.json") << events.dump();
-    const std::string cmd = std::string(FLINGDOLL_BIN) + " --headless " + args + " --input " + dir.str() +
-                            "/input.json --frames " + std::to_string(frames) + " --data-dir " + dir.str() +
-                            "/data --dump " + dir.str() + "/dump.json > " + dir.str() + "/out.txt 2>&1";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd << "\n" << FileText(dir.str() + "/out.txt");
-    return ReadJson(dir.str() + "/dump.json");
+    const std::string options = args + " --input " + play_test::WriteInput(dir, events) + " --frames " + std::to_string(frames);
+    const test::GameRun run = test::RunHeadless(dir, options);
+    EXPECT_EQ(run.code, 0) << options << "\n" << test::RunOutput(dir);
+    return run.dump;
 }
 
 void WriteRecord(const test::TempDir& dir, const std::string& record) {

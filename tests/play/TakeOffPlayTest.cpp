@@ -4,6 +4,9 @@
 // after a real flight, or never leaves it, still fails.
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "support/EngineFixture.h"
 #include "support/PlayRun.h"
 
 namespace {

@@ -2,7 +2,6 @@
 // person would make them (held, slow, on another screen), for the play tests.
 #pragma once
 
-#include <cstdlib>
 #include <fstream>
 #include <algorithm>
 #include <functional>
@@ -11,8 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "player/DesignScreen.h"
-#include "support/EngineFixture.h"
 #include "support/DumpJson.h"
+#include "support/GameRun.h"
+#include "support/TempDir.h"
 
 namespace play_test {
 
@@ -29,17 +29,14 @@ inline std::string WriteInput(const test::TempDir& dir, const json& events, cons
     return path;
 }
 
-// Plays the input file on a stage, headless, with `options` added; the dump (null when the run failed).
+// Plays the input file on a stage, headless, with `options` added, over a fresh data folder; the
+// dump (null when the run failed).
 inline json PlayStage(const test::TempDir& dir, int stage, const std::string& input, int frames,
                       const std::string& options = "") {
-    const std::string dump = dir.str() + "/dump.json";
-    std::remove(dump.c_str());
     std::filesystem::remove_all(dir.path / "data");
-    const std::string cmd = std::string(FLINGDOLL_BIN) + " --headless --scene B_Game --stage " + std::to_string(stage) +
-                            " --input " + input + " --frames " + std::to_string(frames) + " --data-dir " + dir.str() +
-                            "/data --dump " + dump + " " + options + " > " + dir.str() + "/out.txt 2>&1";
-    if (std::system(cmd.c_str()) != 0) return json();
-    return ReadJson(dump);
+    const test::GameRun r = test::RunHeadless(dir, "--scene B_Game --stage " + std::to_string(stage) + " --input " + input +
+                                                       " --frames " + std::to_string(frames) + " " + options);
+    return r.code == 0 ? r.dump : json();
 }
 
 inline bool HasScene(const json& dump, const char* name) {
