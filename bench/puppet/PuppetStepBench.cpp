@@ -14,6 +14,7 @@
 #include "platform/puppet/PuppetBuilder.h"
 #include "platform/systems/EngineSystems.h"
 #include "player/LaunchTuning.h"
+#include "support/SceneBuilders.h"
 
 namespace engine::bench {
 namespace {
@@ -50,13 +51,11 @@ public:
         }
     }
     GameObject* Block(const Vec3& at, const Vec3& size, bool kinematic = false) {
-        GameObject* go = engine_.CreateGameObject("Block");
-        go->SetActive(false);
-        go->transform().SetLocalPosition(at);
-        if (kinematic) go->AddComponent<RigidBody>()->SetKinematic(true);
-        go->AddComponent<BoxCollider>()->size = size;
-        go->SetActive(true);
-        return go;
+        test::BoxPiece block;
+        block.at = at;
+        block.size = size;
+        block.kinematic = kinematic;
+        return test::AddBox(engine_, block);
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "game_flow/CRespawn.h"
 #include "platform/physics/Collider.h"
 #include "support/PlayFixture.h"
+#include "support/SceneBuilders.h"
 #include "stage_objects/CBlock.h"
 
 using namespace engine;
@@ -17,16 +18,12 @@ class Block : public test::PlayFixture {
 protected:
     // A still grab block far from the character, to hand its limbs directly.
     CBlock* GrabBlock(Vec3 at, bool goal = false) {
-        GameObject* go = eng.CreateGameObject("testblock");
-        go->SetActive(false);
-        go->layer = 8;
-        go->transform().SetLocalPosition(at);
-        go->AddComponent<RigidBody>()->SetKinematic(true);
-        go->AddComponent<BoxCollider>();
-        auto* block = go->AddComponent<CBlock>();
-        if (goal) go->AddComponent<CGoal>();
-        go->SetActive(true);
-        return block;
+        return test::AddHoldableBlock(eng, at, [goal](GameObject& go) {
+                   go.AddComponent<CBlock>();
+                   if (goal) go.AddComponent<CGoal>();
+               })
+            ->gameObject()
+            .GetComponent<CBlock>();
     }
     CPlayer* Ready() {
         CPlayer* p = LoadGame();

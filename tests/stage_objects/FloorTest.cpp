@@ -6,6 +6,7 @@
 #include "platform/physics/Collision.h"
 #include "player/LaunchTuning.h"
 #include "support/PlayFixture.h"
+#include "support/SceneBuilders.h"
 #include "stage_objects/CFloor.h"
 
 using namespace engine;
@@ -40,13 +41,7 @@ protected:
     }
     // A grab block away from everything, for a hand to hold.
     Collider* HeldBlock(CPlayer* p) {
-        GameObject* go = eng.CreateGameObject("testblock");
-        go->SetActive(false);
-        go->layer = 8;
-        go->transform().SetLocalPosition({20, 20, 0});
-        go->AddComponent<RigidBody>()->SetKinematic(true);
-        auto* box = go->AddComponent<BoxCollider>();
-        go->SetActive(true);
+        Collider* box = test::AddHoldableBlock(eng, {20, 20, 0});
         p->m_GrabList[0]->GrabCollision(box);
         return box;
     }

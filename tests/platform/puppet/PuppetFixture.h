@@ -17,6 +17,7 @@
 #include "platform/puppet/RegisterPuppet.h"
 #include "player/LaunchTuning.h"
 #include "support/EngineFixture.h"
+#include "support/SceneBuilders.h"
 
 namespace test {
 
@@ -95,13 +96,11 @@ protected:
 
     // A block of the stage: static, or kinematic when it moves.
     engine::GameObject* Block(const engine::Vec3& at, const engine::Vec3& size, bool kinematic = false) {
-        engine::GameObject* go = eng.CreateGameObject("Block");
-        go->SetActive(false);
-        go->transform().SetLocalPosition(at);
-        if (kinematic) go->AddComponent<engine::RigidBody>()->SetKinematic(true);
-        go->AddComponent<engine::BoxCollider>()->size = size;
-        go->SetActive(true);
-        return go;
+        test::BoxPiece block;
+        block.at = at;
+        block.size = size;
+        block.kinematic = kinematic;
+        return test::AddBox(eng, block);
     }
     // The game's grab: a joint from the limb to the block where the limb's collider centre is now.
     engine::ConfigurableJoint* Grab(engine::HumanBone limb, engine::GameObject& block) {
