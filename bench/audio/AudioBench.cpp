@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include "support/BenchGame.h"
-#include "game_flow/CParameter.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/VorbisFile.h"
@@ -32,8 +31,7 @@ struct GameWithSound {
         std::string why;
         if (mixing) device = AudioDevice::OpenLoopback(44100, why);
         audio = &game.systems().EnableAudio(device.get(), [](const int16_t* mix, int) { benchmark::DoNotOptimize(mix); });
-        engine.LoadSceneNow("B_Game");
-        CParameter::FindOrMake()->SetStageNo(0);
+        HeadlessGame::LoadGameScene(engine, 0);
         engine.Frame(1.0f / 60.0f);
         Debug::Clear();
     }

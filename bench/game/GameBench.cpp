@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include "support/BenchGame.h"
-#include "game_flow/CParameter.h"
 #include "game_flow/CSaveData.h"
 #include "platform/core/Log.h"
 #include "platform/data/Assets.h"
@@ -23,8 +22,7 @@ struct Headless {
     Engine& engine = game.engine();
     Input& input = game.systems().input;
     void LoadGame(int stage) {
-        engine.LoadSceneNow("B_Game");
-        CParameter::FindOrMake()->SetStageNo(stage);
+        HeadlessGame::LoadGameScene(engine, stage);
         engine.Frame(1.0f / 60.0f);
         Debug::Clear();  // keep the log from growing over the run
     }

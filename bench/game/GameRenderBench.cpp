@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "support/BenchGame.h"
-#include "game_flow/CParameter.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/data/Assets.h"
@@ -29,8 +28,7 @@ static void BM_DrawGameScene(benchmark::State& state) {
         Engine& engine = game.engine();
         SceneRenderer& scene = game.systems().EnableRendering(*renderer);
         scene.drawEveryFrame = false;
-        engine.LoadSceneNow("B_Game");
-        CParameter::FindOrMake()->SetStageNo(static_cast<int>(state.range(0)));
+        HeadlessGame::LoadGameScene(engine, static_cast<int>(state.range(0)));
         for (int i = 0; i < 3; ++i) engine.Frame(1.0f / 60.0f);
         for (auto _ : state) {
             scene.DrawFrame();

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "BulletTwin.h"
-#include "game_flow/CParameter.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/systems/EngineSystems.h"
 #include "support/BenchGame.h"
@@ -39,8 +38,7 @@ int main(int argc, char** argv) {
     const int steps = argc > 1 ? std::max(100, std::atoi(argv[1])) : 5000;
     HeadlessGame game(BenchGameSetup("fd_twin_bench_data"));
     Engine& engine = game.engine();
-    engine.LoadSceneNow("B_Game");
-    CParameter::FindOrMake()->SetStageNo(0);
+    HeadlessGame::LoadGameScene(engine, 0);
     for (int i = 0; i < kSettleFrames; ++i) engine.Frame(0.02f);
     Debug::Clear();
 

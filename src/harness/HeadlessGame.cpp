@@ -2,6 +2,7 @@
 #include "harness/HeadlessGame.h"
 
 #include "GameComponents.h"
+#include "game_flow/CParameter.h"
 #include "harness/FirstScene.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -43,6 +44,13 @@ HeadlessGame::HeadlessGame(const Setup& setup) : app_(ToGameLog) {
 HeadlessGame::~HeadlessGame() {
     systems_.reset();
     App::SetCurrent(nullptr);
+}
+
+void HeadlessGame::LoadGameScene(Engine& engine, int stageIndex, bool skipPreview) {
+    engine.LoadSceneNow("B_Game");
+    CParameter* parameter = CParameter::FindOrMake();
+    parameter->SetStageNo(stageIndex);
+    if (skipPreview) parameter->NowStagePlay();
 }
 
 std::optional<std::string> HeadlessGame::Start(const std::string& scene, int stage) {

@@ -34,6 +34,11 @@ public:
     // (kept when it is already the one, with what was read of it) and the screen's size.
     static void Prepare(const std::string& assetsDir = {}, int screenWidth = kScreenWidth, int screenHeight = kScreenHeight);
 
+    // The game scene loaded at once on a stage (index from 0), as the stage select leaves it; with
+    // `skipPreview` the goal preview is skipped as a tap would. For benchmarks and tests that leave
+    // out the title and the save record's start (which Start does).
+    static void LoadGameScene(engine::Engine& engine, int stageIndex, bool skipPreview = false);
+
     explicit HeadlessGame(const Setup& setup);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
