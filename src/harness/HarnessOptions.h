@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "player/DesignScreen.h"
+#include "services/DesignScreen.h"
 
 struct HarnessOptions;
 

@@ -10,7 +10,7 @@
 
 #include "platform/app/App.h"
 #include "platform/systems/EngineSystems.h"
-#include "player/DesignScreen.h"
+#include "services/DesignScreen.h"
 
 class HeadlessGame {
 public:

@@ -13,7 +13,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/storage/JsonReader.h"
-#include "player/DesignScreen.h"
+#include "services/DesignScreen.h"
 
 struct Recording {
     std::string build;

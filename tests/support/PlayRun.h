@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "player/DesignScreen.h"
+#include "services/DesignScreen.h"
 #include "support/DumpJson.h"
 #include "support/GameRun.h"
 #include "support/TempDir.h"

@@ -6,7 +6,6 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 #include "platform/data/Assets.h"
-#include "platform/data/StateDump.h"
 
 GameProcess::GameProcess(int stage, const std::string& assetsDir, const std::string& dataDir) {
     engine::Debug::SetEcho(false);
@@ -36,7 +35,7 @@ void GameProcess::RunTo(int frame, bool untilResult) {
 }
 
 Outcome GameProcess::Observe() const {
-    Outcome o = Outcome::FromDump(engine::StateDump::Make(game_->engine()));
+    Outcome o = Outcome::Of(game_->engine());
     o.frame = frame_;
     return o;
 }
