@@ -1,5 +1,4 @@
 // The command line: the options' one table behind the parser, the help and the harness's docs.
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,16 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "harness/HarnessOptions.h"
-
-namespace {
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-}  // namespace
+#include "support/TextFile.h"
 
 TEST(HarnessOptionsTable, EveryOptionIsInTheHelpAndInTheDocsTable) {
-    const std::string docs = Slurp(std::string(FD_TESTS_DIR) + "/../docs/harness.md");
+    const std::string docs = test::ReadText(std::string(FD_TESTS_DIR) + "/../docs/harness.md");
     ASSERT_FALSE(docs.empty());
     const std::string help = HarnessOptions::Usage();
     for (const HarnessOption& option : HarnessOptions::Table()) {

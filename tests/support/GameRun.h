@@ -5,13 +5,13 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "support/DumpJson.h"
 #include "support/TempDir.h"
+#include "support/TextFile.h"
 
 namespace test {
 
@@ -23,10 +23,7 @@ inline int RunFlingdoll(const TempDir& dir, const std::string& args) {
 }
 
 // What the game wrote to the terminal in the folder's last run.
-inline std::string RunOutput(const TempDir& dir) {
-    std::ifstream in(dir.str() + "/out.txt", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+inline std::string RunOutput(const TempDir& dir) { return ReadText(dir.str() + "/out.txt"); }
 
 struct GameRun {
     int code = -1;
