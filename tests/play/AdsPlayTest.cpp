@@ -234,7 +234,6 @@ TEST(AdsPlay, ARecordingKeepsTheAdsItWasPlayedWith) {
     EXPECT_EQ(ReadJson(rec)["ads"], "always");
     // Replayed without --ads: the recording's networks, so the continue and every frame come out the same.
     EXPECT_EQ(std::system((base + dir.str() + "/b --replay " + rec + " > " + dir.str() + "/out.txt 2>&1").c_str()), 0);
-    std::ifstream out(dir.str() + "/out.txt");
-    const std::string said((std::istreambuf_iterator<char>(out)), {});
+    const std::string said = test::RunOutput(dir);
     EXPECT_NE(said.find("the replay matches"), std::string::npos) << said;
 }

@@ -21,11 +21,6 @@ using play_test::ProofFile;
 using play_test::FindObject;
 using play_test::ReadJson;
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A copy of a shipped input with one more tap, written into the test's folder.
 std::string WithTapAfter(const test::TempDir& dir, const std::string& input, int frame, double x, double y) {
     json events = ReadJson(input);
@@ -120,8 +115,7 @@ TEST(RecordAndReplay, ARecordedAttemptReplaysFrameByFrameAndAChangedOneIsCaught)
         if (e["frame"].get<int>() > 10 && e["phase"] != "began") e["x"] = e["x"].get<double>() + 40.0;
     std::ofstream(dir.str() + "/changed.json") << changed.dump();
     EXPECT_EQ(RunGame(dir, "--replay " + dir.str() + "/changed.json --data-dir " + dir.str() + "/d"), 3);
-    std::ifstream out(dir.str() + "/out.txt");
-    const std::string said((std::istreambuf_iterator<char>(out)), {});
+    const std::string said = test::RunOutput(dir);
     EXPECT_NE(said.find("the replay differs from"), std::string::npos) << said;
 }
 
@@ -144,11 +138,11 @@ TEST(ResultPlay, StageOneClearedThenATapStartsStageTwoWithTheStarsSaved) {
     EXPECT_EQ(dump["scenes"], json::array({"B_Game"}));
     EXPECT_EQ(Fields(dump, "/GameParameter", "CParameter")["m_StageNo"], 1);
     EXPECT_NE(FindObject(dump["objects"], "/StageObject/Stage2(Clone)"), nullptr);
-    const json save = json::parse(Slurp(dir.str() + "/data/savedata.json"), nullptr, false);
+    const json save = json::parse(test::ReadText(dir.str() + "/data/savedata.json"), nullptr, false);
     ASSERT_TRUE(save.is_object());
     EXPECT_EQ(save["m_StageStarNum"][0], 3);
     EXPECT_EQ(save["m_HaveStar"], 3);
-    const std::string analytics = Slurp(dir.str() + "/data/analytics.jsonl");
+    const std::string analytics = test::ReadText(dir.str() + "/data/analytics.jsonl");
     EXPECT_NE(analytics.find("{\"event\":\"level_complete\",\"values\":{\"stage_no\":1,\"star_num\":3,\"ope_count\":2}"),
               std::string::npos)
         << analytics;
@@ -163,7 +157,7 @@ TEST(ResultPlay, AFloorLandingThenATapRetriesTheSameStage) {
     EXPECT_EQ(Fields(dump, "/GameParameter", "CParameter")["m_StageNo"], 0);
     EXPECT_EQ(Fields(dump, "/GameManager", "CGameManager")["m_Status"], 0);
     EXPECT_EQ(Fields(dump, "/Player", "CPlayer")["m_OperationCount"], 0);
-    std::istringstream lines(Slurp(dir.str() + "/data/analytics.jsonl"));
+    std::istringstream lines(test::ReadText(dir.str() + "/data/analytics.jsonl"));
     int starts = 0;
     for (std::string line; std::getline(lines, line);) starts += line.starts_with("{\"event\":\"level_start\",\"values\":{\"stage_no\":1}");
     EXPECT_EQ(starts, 2);

@@ -7,6 +7,7 @@
 
 #include "harness/HeadlessGame.h"
 #include "support/EngineFixture.h"
+#include "support/TextFile.h"
 
 namespace test {
 
@@ -18,10 +19,7 @@ protected:
     GameFixture() { HeadlessGame::Prepare(); }
     std::string SavePath() const { return data.str() + "/savedata.json"; }
     void WriteSave(const std::string& text) const { std::ofstream(SavePath(), std::ios::binary) << text; }
-    std::string ReadFile(const std::string& path) const {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    static std::string ReadFile(const std::string& path) { return ReadText(path); }
 };
 
 }  // namespace test
