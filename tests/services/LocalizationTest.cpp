@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "platform/app/App.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
