@@ -3,7 +3,7 @@
 # them moving, one caught after a wait) to the goal, each nine units above the last, which one
 # launch cannot skip (it rises 14.4 units at most). Prints the solver's line (jumps, plays, seconds),
 # then the model person's grading of that clear (40 attempts, replanning after every launch: plays,
-# frames, seconds). Grading all the shipped stages: tools/solver/grade_all.sh prints its time.
+# frames, seconds). The grading speed on shipped stages: bench/solver/grade_bench.sh.
 #   [JOBS=1] bench/solver/bench.sh BUILD_DIR
 set -euo pipefail
 build=${1:?usage: bench.sh BUILD_DIR}

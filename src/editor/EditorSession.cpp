@@ -3,13 +3,13 @@
 
 #include <memory>
 
+#include "editor/CStageTestPlay.h"
 #include "game_flow/CSaveData.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/data/FieldList.h"
-#include "platform/input/Input.h"
+#include "platform/data/Assets.h"
 
 namespace editor {
 
@@ -86,12 +86,5 @@ void EditorSession::ReturnSave() {
     borrowedSave_ = false;
     shelvedRecord_.reset();
 }
-
-void CStageTestPlay::Update() {
-    EditorSession& session = EditorSession::Get();
-    if (session.TestPlaying() && Input::GetKeyDown("Escape")) session.EndTestPlay();
-}
-
-void CStageTestPlay::Fields(engine::FieldList<CStageTestPlay>&) {}
 
 }  // namespace editor

@@ -13,19 +13,15 @@
 #include "editor/StageModel.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/CustomSaveData.h"
-#include "platform/core/Component.h"
 #include "platform/data/AssetPtrs.h"
-#include "platform/data/Fields.h"
 
 namespace editor {
-
-enum class Tool : int { Select = 0, GrabBlock, MovingBlock, Bumper, Goal };
 
 struct EditorSession {
     int stage = 0;  // the stage number being edited (from 1); 0 until the editor opens
     std::optional<StageModel> model;
     int selected = -1;
-    Tool tool = Tool::Select;
+    const PieceType* tool = nullptr;  // the piece the placing tool places; none for Select
     float viewY = 0.0f;  // the editor camera's height once scrolled (0: the scene's own)
     SolverVerdict verdict;  // on the stage as last saved
     std::string unreadable;  // why the stage's own file did not read; set, it is never written over
@@ -49,13 +45,6 @@ private:
     std::optional<CustomSaveData> shelvedRecord_;
     std::string shelvedSavePath_;
     bool borrowedSave_ = false;
-};
-
-// Lives on the persistent "StageEditSession" object during a test play: "Escape" returns to editing.
-class CStageTestPlay : public engine::Behaviour {
-public:
-    void Update() override;
-    static void Fields(engine::FieldList<CStageTestPlay>&);
 };
 
 }  // namespace editor

@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/data/Assets.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/data/TemplateInstance.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
@@ -25,19 +26,26 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kToolNames[] = {"Select", "Grab block", "Moving block", "Bumper", "Goal"};
-constexpr const char* kHelp =
-    "Keys (H hides this): 1-5 tools: Select, Block, Mover, Bumper, Goal\n"
+constexpr const char* kSelectKey = "1";
+constexpr const char* kHelpRest =
     "Click places (0.5 grid) or chooses, drag moves; Delete removes\n"
     "Q turns 15 degrees, M the mover's pattern, Z undo, Y redo\n"
     "S saves (then the solver's verdict and the person clear rate)\n"
     "P test-plays (Escape returns), R reloads the editor\n"
     "Wheel, Up/Down, PageUp/PageDown scroll the view";
+// The keys' help, its first line from the piece table: "1-5 tools: Select, Block, ...".
+std::string Help() {
+    std::string tools = "Select";
+    for (const PieceType& t : PieceTypes()) tools += std::string(", ") + t.label;
+    return "Keys (H hides this): " + std::string(kSelectKey) + "-" + PieceTypes().back().key + " tools: " + tools + "\n" + kHelpRest;
+}
 std::string StagePath(int stage) { return "resources/Stage/Stage" + std::to_string(stage) + ".json"; }
 
 // The stage as the editor draws it: only meshes, so that nothing moves or reacts while editing.
 Json ViewData(const Json& stage) {
-    Json view = stage;
+    LoadContext quiet;
+    quiet.strict = false;
+    Json view = TemplateInstance::ExpandTree(stage, quiet);
     view.erase("components");
     std::function<void(Json&)> strip = [&](Json& object) {
         if (object.contains("components")) {
@@ -71,9 +79,9 @@ Json ViewData(const Json& stage) {
     return view;
 }
 
-bool HasGoal(const StageModel& m) {
+bool Has(const StageModel& m, PieceKind kind) {
     for (int i = 0; i < m.Count(); ++i)
-        if (m.Kind(i) == PieceKind::Goal) return true;
+        if (m.Kind(i) == kind) return true;
     return false;
 }
 
@@ -152,10 +160,10 @@ void StageEditor::ShowPanel(const std::string& message) {
     if (!s.model) return;
     const StageModel& m = *s.model;
     if (help_) {
-        panel_->text = kHelp;
+        panel_->text = Help();
         return;
     }
-    std::string text = "Stage " + std::to_string(s.stage) + "   tool: " + kToolNames[static_cast<int>(s.tool)] + "   (H: keys)";
+    std::string text = "Stage " + std::to_string(s.stage) + "   tool: " + (s.tool ? s.tool->tool : "Select") + "   (H: keys)";
     const MissionThresholds t = m.Mission();
     text += "\nStars: 3 at <= " + std::to_string(t.star3) + ", 2 at <= " + std::to_string(t.star2) +
             ", 1 at <= " + std::to_string(t.star1) + " jumps";
@@ -195,10 +203,11 @@ void StageEditor::Scroll(float units) {
     t.SetPosition({t.position().x, s.viewY, t.position().z});
 }
 
-void StageEditor::ChooseTool(Tool tool) {
+void StageEditor::ChooseTool(int number) {
+    if (number < 0 || number > static_cast<int>(PieceTypes().size())) return;
+    const PieceType* tool = number == 0 ? nullptr : &PieceTypes()[static_cast<size_t>(number - 1)];
     EditorSession::Get().tool = tool;
-    ShowPanel(tool == Tool::Select ? "Click a piece to choose it, drag to move it"
-                                   : std::string("Click to place: ") + kToolNames[static_cast<int>(tool)]);
+    ShowPanel(!tool ? "Click a piece to choose it, drag to move it" : std::string("Click to place: ") + tool->tool);
 }
 
 void StageEditor::Update() {
@@ -212,10 +221,9 @@ void StageEditor::Update() {
         ShowPanel();
     }
 
-    static const std::pair<const char*, Tool> toolKeys[] = {
-        {"1", Tool::Select}, {"2", Tool::GrabBlock}, {"3", Tool::MovingBlock}, {"4", Tool::Bumper}, {"5", Tool::Goal}};
-    for (const auto& [key, tool] : toolKeys)
-        if (Input::GetKeyDown(key)) ChooseTool(tool);
+    if (Input::GetKeyDown(kSelectKey)) ChooseTool(0);
+    for (size_t row = 0; row < PieceTypes().size(); ++row)
+        if (Input::GetKeyDown(PieceTypes()[row].key)) ChooseTool(static_cast<int>(row) + 1);
     static const std::pair<const char*, Action> actionKeys[] = {
         {"Delete", Action::Delete}, {"Backspace", Action::Delete}, {"Q", Action::Rotate}, {"M", Action::Pattern},
         {"Z", Action::Undo}, {"Y", Action::Redo}, {"P", Action::TestPlay}, {"S", Action::Save}};
@@ -242,10 +250,10 @@ void StageEditor::Update() {
             dragX_ = m.X(hit);
             dragY_ = m.Y(hit);
             ShowPanel(" ");
-        } else if (s.tool != Tool::Select) {
-            const PieceKind kind = static_cast<PieceKind>(static_cast<int>(s.tool) - 1);
-            if (kind == PieceKind::Goal && HasGoal(m)) return ShowPanel("A stage has one goal: move the one it has, or delete it first");
-            s.selected = m.Place(kind, StageModel::Snap(x, kGrid), StageModel::Snap(y, kGrid));
+        } else if (s.tool) {
+            if (s.tool->onePerStage && Has(m, s.tool->kind))
+                return ShowPanel(std::string("A stage has one ") + s.tool->namePrefix + ": move the one it has, or delete it first");
+            s.selected = m.Place(s.tool->kind, StageModel::Snap(x, kGrid), StageModel::Snap(y, kGrid));
             Rebuild();
             ShowPanel("Placed " + m.Name(s.selected));
         } else {
@@ -357,9 +365,7 @@ void StageEditor::Save() {
     if (file && s.model->Write(*file, error)) {
         Debug::Log("StageCreater: saved " + *file);
         s.verdict.Start(s.stage, Assets::Root());
-        bool goal = false;
-        for (int i = 0; i < s.model->Count(); ++i) goal |= s.model->Kind(i) == PieceKind::Goal;
-        ShowPanel("Saved " + StagePath(s.stage) + (goal ? "" : " (it has no goal yet)"));
+        ShowPanel("Saved " + StagePath(s.stage) + (Has(*s.model, PieceKind::Goal) ? "" : " (it has no goal yet)"));
     } else {
         Debug::Log("StageCreater: could not save stage " + std::to_string(s.stage) + ": " + error);
         ShowPanel("Not saved: " + error);

@@ -31,7 +31,8 @@ public:
     // One frame of input.
     void Update();
 
-    void ChooseTool(Tool tool);
+    // By the number the toolbar's buttons pass: 0 Select, n the n-th row of the piece table.
+    void ChooseTool(int number);
     void Do(Action action);
 
 private:

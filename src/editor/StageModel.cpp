@@ -67,7 +67,8 @@ std::optional<StageModel> StageModel::FromJson(Json root) {
     if (!root.contains("children") || !root["children"].is_array()) root["children"] = Json::array();
     for (const Json& child : root["children"])
         if (!child.is_object()) return std::nullopt;
-    return StageModel(std::move(root));
+    // An older file's pieces written out whole are saved as their templates' instances.
+    return StageModel(WithInstances(std::move(root)));
 }
 
 std::optional<StageModel> StageModel::Read(const std::string& path, std::string& error) {
@@ -109,7 +110,7 @@ PieceKind StageModel::Kind(int index) const { return KindOf(Child(index)); }
 
 bool StageModel::IsWheel(int index) const {
     if (!IsPiece(index)) return false;
-    const Json& child = Child(index);
+    const Json child = Expanded(Child(index));
     return !child.contains("scale") && child.contains("children") && !child["children"].empty();
 }
 
@@ -126,7 +127,7 @@ float StageModel::RotationZ(int index) const { return Coordinate(Child(index), "
 int StageModel::PieceAt(float x, float y) const {
     for (int i = Count() - 1; i >= 0; --i) {
         if (!IsPiece(i)) continue;
-        const Json& child = Child(i);
+        const Json child = Expanded(Child(i));
         // A wheel is picked anywhere on the square round its lap.
         const bool wheel = IsWheel(i);
         const float lap = wheel ? Mover(i).value_or(MoverSettings{}).circleRadius + 0.75f : 0.0f;
@@ -148,7 +149,7 @@ void StageModel::Remember() {
 
 std::string StageModel::FreeName(PieceKind kind) const {
     for (int n = 1;; ++n) {
-        const std::string name = NamePrefix(kind) + std::to_string(n);
+        const std::string name = TypeOf(kind)->namePrefix + std::to_string(n);
         bool taken = false;
         for (int i = 0; i < Count() && !taken; ++i) taken = Name(i) == name;
         if (!taken) return name;
@@ -159,6 +160,8 @@ int StageModel::Place(PieceKind kind, float x, float y) {
     if (kind == PieceKind::Other) return -1;
     Remember();
     root_["children"].push_back(MakePiece(kind, FreeName(kind), static_cast<float>(Tidy(x)), static_cast<float>(Tidy(y))));
+    // A piece that moves starts with a new piece's pattern.
+    if (Mover(Count() - 1)) WriteMover(Count() - 1, MoverSettings{});
     return Count() - 1;
 }
 
@@ -186,9 +189,14 @@ bool StageModel::Delete(int index) {
     return true;
 }
 
-Json* StageModel::MoverComponent(int index) { return IsPiece(index) ? FindComponent(Child(index), "CBlockMove") : nullptr; }
-const Json* StageModel::MoverComponent(int index) const {
-    return IsPiece(index) ? FindComponent(Child(index), "CBlockMove") : nullptr;
+Json* StageModel::OwnMover(int index) {
+    if (!IsPiece(index) || !FindComponent(Expanded(Child(index)), "CBlockMove")) return nullptr;
+    Json& child = Child(index);
+    if (Json* own = FindComponent(child, "CBlockMove")) return own;
+    // The mover is its template's: the piece's own fields go over it.
+    if (!child.contains("components") || !child["components"].is_array()) child["components"] = Json::array();
+    child["components"].push_back(Json{{"type", "CBlockMove"}});
+    return &child["components"].back();
 }
 
 namespace {
@@ -210,7 +218,9 @@ const MoverSettings& MoverAsTheGameDefaultsIt() {
 }  // namespace
 
 std::optional<MoverSettings> StageModel::Mover(int index) const {
-    const Json* m = MoverComponent(index);
+    if (!IsPiece(index)) return std::nullopt;
+    const Json piece = Expanded(Child(index));
+    const Json* m = FindComponent(piece, "CBlockMove");
     if (!m) return std::nullopt;
     MoverSettings s = MoverAsTheGameDefaultsIt();
     s.type = EnumNameOr<CBlockMove::EnMoveType>(*m, "m_MoveType", s.type);
@@ -242,7 +252,7 @@ std::string StageModel::NextPattern(int index) const {
 }
 
 void StageModel::WrapInWheel(int index) {
-    Json block = Child(index);
+    Json block = Expanded(Child(index));
     Json wheel = Json{{"name", TextOr(block, "name", "")}, {"position", block.value("position", Json::array({0.0, 0.0, 0.0}))}};
     Json kept = Json::array(), mover;
     for (Json& c : block["components"]) {
@@ -253,25 +263,25 @@ void StageModel::WrapInWheel(int index) {
     wheel["components"] = Json::array({std::move(mover)});
     block["name"] = wheel["name"].get<std::string>() + kWheelBlockSuffix;
     block["position"] = Json::array({0.0, 0.0, 0.0});
-    wheel["children"] = Json::array({std::move(block)});
+    wheel["children"] = Json::array({AsInstance(block)});
     Child(index) = std::move(wheel);
 }
 
 bool StageModel::UnwrapWheel(int index) {
     Json& wheel = Child(index);
     if (wheel["children"].size() != 1) return false;
-    Json block = wheel["children"][0];
+    Json block = Expanded(wheel["children"][0]);
     for (int axis = 0; axis < 3; ++axis)
         SetCoordinate(block, "position", axis,
                       static_cast<float>(Tidy(Coordinate(wheel, "position", axis, 0.0f) + Coordinate(block, "position", axis, 0.0f))), 0.0f);
     block["name"] = TextOr(wheel, "name", "");
     block["components"].push_back(*FindComponent(wheel, "CBlockMove"));
-    wheel = std::move(block);
+    wheel = AsInstance(block);
     return true;
 }
 
 bool StageModel::SetMover(int index, const MoverSettings& settings) {
-    if (!MoverComponent(index)) return false;
+    if (!Mover(index)) return false;
     // A pattern's travel or radius that the piece never had (it moved another way) starts as a new
     // piece's, never as a block that goes nowhere.
     const MoverSettings newPiece;
@@ -286,7 +296,12 @@ bool StageModel::SetMover(int index, const MoverSettings& settings) {
     Remember();
     if (!wheel && s.type == "Circle") WrapInWheel(index);
     else if (wheel && Straight(s.type)) UnwrapWheel(index);
-    Json& m = *MoverComponent(index);
+    WriteMover(index, s);
+    return true;
+}
+
+void StageModel::WriteMover(int index, const MoverSettings& s) {
+    Json& m = *OwnMover(index);
     m["m_MoveType"] = s.type;
     m["m_MoveSpeed"] = Tidy(s.speed);
     // Only the fields the pattern reads are written.
@@ -300,7 +315,6 @@ bool StageModel::SetMover(int index, const MoverSettings& settings) {
         m["m_StraightMin"] = Tidy(s.straightMin);
         m["m_StraightMax"] = Tidy(s.straightMax);
     }
-    return true;
 }
 
 MissionThresholds StageModel::Mission() const {

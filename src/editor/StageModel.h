@@ -83,8 +83,11 @@ private:
     explicit StageModel(engine::Json root) : root_(std::move(root)) {}
     engine::Json& Child(int index);
     const engine::Json& Child(int index) const;
-    engine::Json* MoverComponent(int index);
-    const engine::Json* MoverComponent(int index) const;
+    // The piece's own CBlockMove entry (added over its template's when it has none); null for a
+    // piece that does not move.
+    engine::Json* OwnMover(int index);
+    // The pattern's fields, and only those, on the piece's mover.
+    void WriteMover(int index, const MoverSettings& settings);
     // The block and its wheel exchanged; the piece keeps its index, name and place.
     void WrapInWheel(int index);
     bool UnwrapWheel(int index);

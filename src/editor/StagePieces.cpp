@@ -1,7 +1,10 @@
-// Stage pieces as template data: kinematic boxes on the grab layer that are their grab trigger alone
-// (the character passes through a block it does not hold, so a launch straight up from under one
-// carries past it), a solid bumper, the goal, and a block that moves by its own mover.
+// The piece table and stage pieces as template instances. The templates hold what makes a piece:
+// kinematic boxes on the grab layer that are their grab trigger alone (the character passes through a
+// block it does not hold, so a launch straight up from under one carries past it), a solid bumper,
+// the goal, and a block that moves by its own mover.
 #include "editor/StagePieces.h"
+
+#include "platform/data/TemplateInstance.h"
 
 namespace editor {
 
@@ -9,7 +12,12 @@ using engine::Json;
 
 namespace {
 
-constexpr int kGrabLayer = 8;
+constexpr PieceType kPieceTypes[] = {
+    {PieceKind::GrabBlock, "Block", "Grab block", "2", "templates/stage/block", "block", "CBlock", false},
+    {PieceKind::MovingBlock, "Mover", "Moving block", "3", "templates/stage/mover", "mover", "CBlockMove", false},
+    {PieceKind::Bumper, "Bumper", "Bumper", "4", "templates/stage/bumper", "bumper", "CBlockReflect", false},
+    {PieceKind::Goal, "Goal", "Goal", "5", "templates/stage/goal", "goal", "CGoal", true},
+};
 
 bool HasComponent(const Json& object, const char* type) {
     if (!object.is_object() || !object.contains("components") || !object["components"].is_array()) return false;
@@ -18,22 +26,15 @@ bool HasComponent(const Json& object, const char* type) {
     return false;
 }
 
-Json Box(const std::string& name, float x, float y, Json scale, Json color) {
-    return Json{{"name", name},
-                {"position", Json::array({x, y, 0.0})},
-                {"scale", std::move(scale)},
-                {"components", Json::array({Json{{"type", "MeshRenderer"}, {"mesh", "Box"}, {"color", std::move(color)}},
-                                            Json{{"type", "Rigidbody"}, {"isKinematic", true}, {"useGravity", false}}})}};
-}
-
-Json Grabbable(Json box) {
-    box["components"].push_back(Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", Json::array({1.2, 1.6, 1.4})}});
-    box["components"].push_back(Json{{"type", "CBlock"}});
-    box["layer"] = kGrabLayer;
-    return box;
-}
-
 }  // namespace
+
+std::span<const PieceType> PieceTypes() { return kPieceTypes; }
+
+const PieceType* TypeOf(PieceKind kind) {
+    for (const PieceType& t : kPieceTypes)
+        if (t.kind == kind) return &t;
+    return nullptr;
+}
 
 std::string TextOr(const Json& object, const char* key, const std::string& fallback) {
     if (!object.is_object()) return fallback;
@@ -47,54 +48,38 @@ float NumberOr(const Json& object, const char* key, float fallback) {
     return it != object.end() && it->is_number() ? it->get<float>() : fallback;
 }
 
+Json Expanded(const Json& object) {
+    engine::LoadContext quiet;
+    quiet.strict = false;
+    return engine::TemplateInstance::Expand(object, quiet);
+}
+
 PieceKind KindOf(const Json& child) {
-    if (HasComponent(child, "CGoal")) return PieceKind::Goal;
-    if (HasComponent(child, "CBlockReflect")) return PieceKind::Bumper;
-    if (HasComponent(child, "CBlockMove")) return PieceKind::MovingBlock;
-    if (HasComponent(child, "CBlock")) return PieceKind::GrabBlock;
+    const Json object = Expanded(child);
+    for (auto t = std::rbegin(kPieceTypes); t != std::rend(kPieceTypes); ++t)
+        if (HasComponent(object, t->marker)) return t->kind;
     return PieceKind::Other;
 }
 
-const char* NamePrefix(PieceKind kind) {
-    switch (kind) {
-        case PieceKind::GrabBlock: return "block";
-        case PieceKind::MovingBlock: return "mover";
-        case PieceKind::Bumper: return "bumper";
-        case PieceKind::Goal: return "goal";
-        case PieceKind::Other: break;
-    }
-    return "piece";
+Json MakePiece(PieceKind kind, const std::string& name, float x, float y) {
+    Json piece{{"name", name}};
+    if (const PieceType* type = TypeOf(kind)) piece[engine::TemplateInstance::kMember] = type->templatePath;
+    piece["position"] = Json::array({x, y, 0.0});
+    return piece;
 }
 
-Json MakePiece(PieceKind kind, const std::string& name, float x, float y) {
-    const Json blockScale = Json::array({1.5, 0.5, 1.0});
-    switch (kind) {
-        case PieceKind::GrabBlock:
-            return Grabbable(Box(name, x, y, blockScale, Json::array({0.85, 0.55, 0.3, 1})));
-        case PieceKind::MovingBlock: {
-            Json block = Grabbable(Box(name, x, y, blockScale, Json::array({0.3, 0.75, 0.6, 1})));
-            block["components"].push_back(Json{{"type", "CBlockMove"},
-                                               {"m_MoveType", "Horizontal"},
-                                               {"m_MoveSpeed", 2.4},
-                                               {"m_StraightMin", -2.0},
-                                               {"m_StraightMax", 2.0}});
-            return block;
-        }
-        case PieceKind::Bumper:
-            return [&] {
-                Json b = Box(name, x, y, Json::array({3.0, 0.5, 1.0}), Json::array({0.92, 0.92, 0.95, 1}));
-                b["components"].push_back(Json{{"type", "BoxCollider"}});
-                b["components"].push_back(Json{{"type", "CBlockReflect"}});
-                return b;
-            }();
-        case PieceKind::Goal: {
-            Json goal = Grabbable(Box(name, x, y, Json::array({1.5, 1.5, 1.0}), Json::array({1.0, 0.85, 0.2, 1})));
-            goal["components"].push_back(Json{{"type", "CGoal"}, {"m_SuccessEffect", "templates/effects/goal_burst"}});
-            return goal;
-        }
-        case PieceKind::Other: break;
-    }
-    return Json{{"name", name}, {"position", Json::array({x, y, 0.0})}};
+Json AsInstance(const Json& piece) {
+    const PieceType* type = TypeOf(KindOf(piece));
+    if (!type || !engine::TemplateInstance::NameOf(piece).empty()) return piece;
+    engine::LoadContext quiet;
+    quiet.strict = false;
+    return engine::TemplateInstance::Difference(piece, type->templatePath, quiet).value_or(piece);
+}
+
+Json WithInstances(Json stage) {
+    if (!stage.is_object() || !stage.contains("children") || !stage["children"].is_array()) return stage;
+    for (Json& child : stage["children"]) child = WithInstances(AsInstance(child));
+    return stage;
 }
 
 }  // namespace editor

@@ -55,8 +55,15 @@ void COption::OnDisable() {
 }
 
 void COption::Fields(engine::FieldList<COption>& f) {
-    f("m_BGM", &COption::m_BGM)("m_SE", &COption::m_SE)("m_SoundMgr", &COption::m_SoundMgr)("m_SaveData", &COption::m_SaveData)("m_BGM_On", &COption::m_BGM_On)(
-        "m_BGM_Off", &COption::m_BGM_Off)("m_SE_On", &COption::m_SE_On)("m_SE_Off", &COption::m_SE_Off)(
-        "m_DebugAllUnclock_On", &COption::m_DebugAllUnclock_On)("m_DebugAllUnclock_Off", &COption::m_DebugAllUnclock_Off)(
-        "m_DebugSwitch", &COption::m_DebugSwitch);
+    f("m_BGM", &COption::m_BGM);
+    f("m_SE", &COption::m_SE);
+    f("m_SoundMgr", &COption::m_SoundMgr);
+    f("m_SaveData", &COption::m_SaveData);
+    f("m_BGM_On", &COption::m_BGM_On);
+    f("m_BGM_Off", &COption::m_BGM_Off);
+    f("m_SE_On", &COption::m_SE_On);
+    f("m_SE_Off", &COption::m_SE_Off);
+    f("m_DebugAllUnclock_On", &COption::m_DebugAllUnclock_On);
+    f("m_DebugAllUnclock_Off", &COption::m_DebugAllUnclock_Off);
+    f("m_DebugSwitch", &COption::m_DebugSwitch);
 }

@@ -25,5 +25,6 @@ void CPushToStart::AlphaUpEnd() {
 }
 
 void CPushToStart::Fields(engine::FieldList<CPushToStart>& f) {
-    f("m_PushToStart", &CPushToStart::m_PushToStart)("Speed", &CPushToStart::Speed);
+    f("m_PushToStart", &CPushToStart::m_PushToStart);
+    f("Speed", &CPushToStart::Speed);
 }

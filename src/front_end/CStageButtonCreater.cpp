@@ -33,5 +33,6 @@ void CStageButtonCreater::CreateStageButton(int no) {
 }
 
 void CStageButtonCreater::Fields(engine::FieldList<CStageButtonCreater>& f) {
-    f("m_ButtonTemplate", &CStageButtonCreater::m_ButtonTemplate)("m_ButtonImage", &CStageButtonCreater::m_ButtonImage);
+    f("m_ButtonTemplate", &CStageButtonCreater::m_ButtonTemplate);
+    f("m_ButtonImage", &CStageButtonCreater::m_ButtonImage);
 }

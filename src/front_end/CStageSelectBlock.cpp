@@ -44,7 +44,11 @@ void CStageSelectBlock::ClickStage() {
 }
 
 void CStageSelectBlock::Fields(engine::FieldList<CStageSelectBlock>& f) {
-    f("m_StageNo", &CStageSelectBlock::m_StageNo)("m_Play", &CStageSelectBlock::m_Play)("m_StarNum", &CStageSelectBlock::m_StarNum)(
-        "m_Star", &CStageSelectBlock::m_Star)("m_Parameter", &CStageSelectBlock::m_Parameter)(
-        "m_Button", &CStageSelectBlock::m_Button)("m_TextPro", &CStageSelectBlock::m_TextPro);
+    f("m_StageNo", &CStageSelectBlock::m_StageNo);
+    f("m_Play", &CStageSelectBlock::m_Play);
+    f("m_StarNum", &CStageSelectBlock::m_StarNum);
+    f("m_Star", &CStageSelectBlock::m_Star);
+    f("m_Parameter", &CStageSelectBlock::m_Parameter);
+    f("m_Button", &CStageSelectBlock::m_Button);
+    f("m_TextPro", &CStageSelectBlock::m_TextPro);
 }

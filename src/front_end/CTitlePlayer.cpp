@@ -23,7 +23,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/puppet/Puppet.h"
 #include "platform/ui/UiLayout.h"
-#include "player/DesignScreen.h"
+#include "services/DesignScreen.h"
 #include "player/ModelDataSetup.h"
 #include "services/LocalizationText.h"
 
@@ -204,14 +204,26 @@ void CTitlePlayer::Update() {
 }
 
 void CTitlePlayer::Fields(FieldList<CTitlePlayer>& f) {
-    f("m_SetUpScript", &CTitlePlayer::m_SetUpScript)("m_Puppet", &CTitlePlayer::m_Puppet)("m_RootBody", &CTitlePlayer::m_RootBody)(
-        "m_fTime", &CTitlePlayer::m_fTime)("m_TouchIdx", &CTitlePlayer::m_TouchIdx)("m_Parameter", &CTitlePlayer::m_Parameter)(
-        "m_GameParameter", &CTitlePlayer::m_GameParameter)("m_Animator", &CTitlePlayer::m_Animator)(
-        "m_SkinMenu", &CTitlePlayer::m_SkinMenu)("m_StageSelectMenu", &CTitlePlayer::m_StageSelectMenu)(
-        "m_OptionMenu", &CTitlePlayer::m_OptionMenu)("m_StageButtonCreater", &CTitlePlayer::m_StageButtonCreater)(
-        "m_SkinButtonCreater", &CTitlePlayer::m_SkinButtonCreater)("m_MenuBackGround", &CTitlePlayer::m_MenuBackGround)(
-        "m_HaveStarNum", &CTitlePlayer::m_HaveStarNum)("m_AchievedStar", &CTitlePlayer::m_AchievedStar)(
-        "m_AchievedPercent", &CTitlePlayer::m_AchievedPercent)("m_TitleStarNum", &CTitlePlayer::m_TitleStarNum)("m_PrivacyPolicyUrlJapanese", &CTitlePlayer::m_PrivacyPolicyUrlJapanese)(
-        "m_PrivacyPolicyUrl", &CTitlePlayer::m_PrivacyPolicyUrl)("m_HangBar", &CTitlePlayer::m_HangBar)(
-        "m_AchievementText", &CTitlePlayer::m_AchievementText);
+    f("m_SetUpScript", &CTitlePlayer::m_SetUpScript);
+    f("m_Puppet", &CTitlePlayer::m_Puppet);
+    f("m_RootBody", &CTitlePlayer::m_RootBody);
+    f("m_fTime", &CTitlePlayer::m_fTime);
+    f("m_TouchIdx", &CTitlePlayer::m_TouchIdx);
+    f("m_Parameter", &CTitlePlayer::m_Parameter);
+    f("m_GameParameter", &CTitlePlayer::m_GameParameter);
+    f("m_Animator", &CTitlePlayer::m_Animator);
+    f("m_SkinMenu", &CTitlePlayer::m_SkinMenu);
+    f("m_StageSelectMenu", &CTitlePlayer::m_StageSelectMenu);
+    f("m_OptionMenu", &CTitlePlayer::m_OptionMenu);
+    f("m_StageButtonCreater", &CTitlePlayer::m_StageButtonCreater);
+    f("m_SkinButtonCreater", &CTitlePlayer::m_SkinButtonCreater);
+    f("m_MenuBackGround", &CTitlePlayer::m_MenuBackGround);
+    f("m_HaveStarNum", &CTitlePlayer::m_HaveStarNum);
+    f("m_AchievedStar", &CTitlePlayer::m_AchievedStar);
+    f("m_AchievedPercent", &CTitlePlayer::m_AchievedPercent);
+    f("m_TitleStarNum", &CTitlePlayer::m_TitleStarNum);
+    f("m_PrivacyPolicyUrlJapanese", &CTitlePlayer::m_PrivacyPolicyUrlJapanese);
+    f("m_PrivacyPolicyUrl", &CTitlePlayer::m_PrivacyPolicyUrl);
+    f("m_HangBar", &CTitlePlayer::m_HangBar);
+    f("m_AchievementText", &CTitlePlayer::m_AchievementText);
 }

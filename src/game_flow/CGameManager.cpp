@@ -1,42 +1,59 @@
 // The game scene's first frame, its per-frame work, and its scene changes.
 #include "game_flow/CGameManager.h"
 
-#include "game_flow/AdsMusic.h"
 #include "game_flow/CMission.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/CRespawn.h"
 #include "game_flow/CTutorial.h"
+#include "game_flow/SoundOptions.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/camera_rig/TargetGroup.h"
+#include "platform/camera_rig/VirtualCamera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/data/FieldList.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"
-#include "platform/camera_rig/TargetGroup.h"
-#include "platform/camera_rig/VirtualCamera.h"
 #include "player/CPlayer.h"
 
 using namespace engine;
 
 void CGameManager::Fields(FieldList<CGameManager>& f) {
     constexpr FieldMode state = FieldMode::Runtime;
-    f("m_GameParameter", &CGameManager::m_GameParameter)("m_StageObject", &CGameManager::m_StageObject)(
-        "m_Parameter", &CGameManager::m_Parameter)("m_Player", &CGameManager::m_Player)(
-        "m_Mission", &CGameManager::m_Mission)("m_Group", &CGameManager::m_Group)(
-        "m_GoalObject", &CGameManager::m_GoalObject)("m_Tutorial", &CGameManager::m_Tutorial)(
-        "m_AddMemberList", &CGameManager::m_AddMemberList)("m_Ads", &CGameManager::m_Ads)(
-        "m_Status", &CGameManager::m_Status, state)("m_ResultStatus", &CGameManager::m_ResultStatus, state)(
-        "m_StageText", &CGameManager::m_StageText)("m_StageNoOne", &CGameManager::m_StageNoOne)(
-        "m_StageNoTwo", &CGameManager::m_StageNoTwo)("m_StageNoThr", &CGameManager::m_StageNoThr)(
-        "m_Dyno", &CGameManager::m_Dyno)("m_PlayNo1", &CGameManager::m_PlayNo1)("m_PlayNo2", &CGameManager::m_PlayNo2)(
-        "m_PlaySlash", &CGameManager::m_PlaySlash)("m_PlayTarNo1", &CGameManager::m_PlayTarNo1)(
-        "m_PlayTarNo2", &CGameManager::m_PlayTarNo2)("m_NoSpriteList", &CGameManager::m_NoSpriteList)(
-        "m_prevPlayNo", &CGameManager::m_prevPlayNo, state)("m_VirtualCamera1", &CGameManager::m_VirtualCamera1)(
-        "m_VirtualCamera2", &CGameManager::m_VirtualCamera2)("m_bCamGoal", &CGameManager::m_bCamGoal, state)(
-        "m_ViewButtonObj", &CGameManager::m_ViewButtonObj)("m_ViewButton", &CGameManager::m_ViewButton)(
-        "m_ViewButtonImage", &CGameManager::m_ViewButtonImage)("m_PlayStars", &CGameManager::m_PlayStars)(
-        "m_PlayStarOn", &CGameManager::m_PlayStarOn)("m_PlayStarOff", &CGameManager::m_PlayStarOff);
+    f("m_GameParameter", &CGameManager::m_GameParameter);
+    f("m_StageObject", &CGameManager::m_StageObject);
+    f("m_Parameter", &CGameManager::m_Parameter);
+    f("m_Player", &CGameManager::m_Player);
+    f("m_Mission", &CGameManager::m_Mission);
+    f("m_Group", &CGameManager::m_Group);
+    f("m_GoalObject", &CGameManager::m_GoalObject);
+    f("m_Tutorial", &CGameManager::m_Tutorial);
+    f("m_AddMemberList", &CGameManager::m_AddMemberList);
+    f("m_Ads", &CGameManager::m_Ads);
+    f("m_Status", &CGameManager::m_Status, state);
+    f("m_ResultStatus", &CGameManager::m_ResultStatus, state);
+    f("m_StageText", &CGameManager::m_StageText);
+    f("m_StageNoOne", &CGameManager::m_StageNoOne);
+    f("m_StageNoTwo", &CGameManager::m_StageNoTwo);
+    f("m_StageNoThr", &CGameManager::m_StageNoThr);
+    f("m_Dyno", &CGameManager::m_Dyno);
+    f("m_PlayNo1", &CGameManager::m_PlayNo1);
+    f("m_PlayNo2", &CGameManager::m_PlayNo2);
+    f("m_PlaySlash", &CGameManager::m_PlaySlash);
+    f("m_PlayTarNo1", &CGameManager::m_PlayTarNo1);
+    f("m_PlayTarNo2", &CGameManager::m_PlayTarNo2);
+    f("m_NoSpriteList", &CGameManager::m_NoSpriteList);
+    f("m_prevPlayNo", &CGameManager::m_prevPlayNo, state);
+    f("m_VirtualCamera1", &CGameManager::m_VirtualCamera1);
+    f("m_VirtualCamera2", &CGameManager::m_VirtualCamera2);
+    f("m_bCamGoal", &CGameManager::m_bCamGoal, state);
+    f("m_ViewButtonObj", &CGameManager::m_ViewButtonObj);
+    f("m_ViewButton", &CGameManager::m_ViewButton);
+    f("m_ViewButtonImage", &CGameManager::m_ViewButtonImage);
+    f("m_PlayStars", &CGameManager::m_PlayStars);
+    f("m_PlayStarOn", &CGameManager::m_PlayStarOn);
+    f("m_PlayStarOff", &CGameManager::m_PlayStarOff);
 }
 
 void CGameManager::Start() {

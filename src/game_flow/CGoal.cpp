@@ -12,8 +12,11 @@
 using namespace engine;
 
 void CGoal::Fields(FieldList<CGoal>& f) {
-    f("m_bGoal", &CGoal::m_bGoal)("m_GameManager", &CGoal::m_GameManager)("m_SuccessEffect", &CGoal::m_SuccessEffect)(
-        "m_InstanceEffect", &CGoal::m_InstanceEffect)("m_bDisp", &CGoal::m_bDisp);
+    f("m_bGoal", &CGoal::m_bGoal);
+    f("m_GameManager", &CGoal::m_GameManager);
+    f("m_SuccessEffect", &CGoal::m_SuccessEffect);
+    f("m_InstanceEffect", &CGoal::m_InstanceEffect);
+    f("m_bDisp", &CGoal::m_bDisp);
 }
 
 void CGoal::Start() {

@@ -18,9 +18,15 @@
 using namespace engine;
 
 void CGoalUI::Fields(FieldList<CGoalUI>& f) {
-    f("m_Player", &CGoalUI::m_Player)("m_GameManager", &CGoalUI::m_GameManager)("m_Goal", &CGoalUI::m_Goal)(
-        "m_Image", &CGoalUI::m_Image)("m_Flag", &CGoalUI::m_Flag)("m_WidthHalf", &CGoalUI::m_WidthHalf)(
-        "m_HeightHalf", &CGoalUI::m_HeightHalf)("m_Arrow", &CGoalUI::m_Arrow)("m_Ads", &CGoalUI::m_Ads);
+    f("m_Player", &CGoalUI::m_Player);
+    f("m_GameManager", &CGoalUI::m_GameManager);
+    f("m_Goal", &CGoalUI::m_Goal);
+    f("m_Image", &CGoalUI::m_Image);
+    f("m_Flag", &CGoalUI::m_Flag);
+    f("m_WidthHalf", &CGoalUI::m_WidthHalf);
+    f("m_HeightHalf", &CGoalUI::m_HeightHalf);
+    f("m_Arrow", &CGoalUI::m_Arrow);
+    f("m_Ads", &CGoalUI::m_Ads);
 }
 
 void CGoalUI::Start() {

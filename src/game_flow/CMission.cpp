@@ -27,11 +27,16 @@ void CMission::Grade(int n) {
 int CMission::StarsFor(const MissionData& m, int n) { return n <= m.Star3 ? 3 : n <= m.Star2 ? 2 : 1; }
 
 void CMission::MissionData::Fields(engine::FieldList<MissionData>& f) {
-        f("MissionType", &MissionData::MissionType)("ClearValue", &MissionData::ClearValue)("Star1", &MissionData::Star1)(
-            "Star2", &MissionData::Star2)("Star3", &MissionData::Star3)("Clear", &MissionData::Clear)(
-            "StarNum", &MissionData::StarNum);
+    f("MissionType", &MissionData::MissionType);
+    f("ClearValue", &MissionData::ClearValue);
+    f("Star1", &MissionData::Star1);
+    f("Star2", &MissionData::Star2);
+    f("Star3", &MissionData::Star3);
+    f("Clear", &MissionData::Clear);
+    f("StarNum", &MissionData::StarNum);
 }
 
 void CMission::Fields(engine::FieldList<CMission>& f) {
-    f("m_Mission", &CMission::m_Mission)("m_MissionStr", &CMission::m_MissionStr);
+    f("m_Mission", &CMission::m_Mission);
+    f("m_MissionStr", &CMission::m_MissionStr);
 }

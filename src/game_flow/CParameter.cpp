@@ -158,11 +158,16 @@ void CParameter::EnableNextStageSelect() {
 }
 
 void CParameter::StageData::Fields(engine::FieldList<StageData>& f) {
-        f("stageObject", &StageData::stageObject)("bFirst", &StageData::bFirst)("bGoal", &StageData::bGoal)(
-            "m_StarNum", &StageData::m_StarNum)("bSelect", &StageData::bSelect);
+    f("stageObject", &StageData::stageObject);
+    f("bFirst", &StageData::bFirst);
+    f("bGoal", &StageData::bGoal);
+    f("m_StarNum", &StageData::m_StarNum);
+    f("bSelect", &StageData::bSelect);
 }
 
 void CParameter::Fields(engine::FieldList<CParameter>& f) {
-    f("m_StageList", &CParameter::m_StageList)("m_StageNo", &CParameter::m_StageNo)(
-        "m_UseModelIndex", &CParameter::m_UseModelIndex)("m_BackWallColor", &CParameter::m_BackWallColor);
+    f("m_StageList", &CParameter::m_StageList);
+    f("m_StageNo", &CParameter::m_StageNo);
+    f("m_UseModelIndex", &CParameter::m_UseModelIndex);
+    f("m_BackWallColor", &CParameter::m_BackWallColor);
 }

@@ -22,5 +22,7 @@ void CRespawn::Start() {
 }
 
 void CRespawn::Fields(engine::FieldList<CRespawn>& f) {
-    f("m_bRespawn", &CRespawn::m_bRespawn)("m_ColliderPos", &CRespawn::m_ColliderPos)("m_OpeCount", &CRespawn::m_OpeCount);
+    f("m_bRespawn", &CRespawn::m_bRespawn);
+    f("m_ColliderPos", &CRespawn::m_ColliderPos);
+    f("m_OpeCount", &CRespawn::m_OpeCount);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "game_flow/SaveFormat.h"
 #include "game_flow/SaveRecordReader.h"
 #include "platform/data/FieldList.h"
 #include "platform/data/RecordJson.h"
@@ -25,11 +26,7 @@ void CSaveData::Awake() {
 void CSaveData::Load() {
     if (!m_IsFirstLoad) return;
     m_SaveData = LoadFromJson(m_SaveDataPath);
-    if (!m_SaveData) {
-        m_SaveData = CustomSaveData{};
-        m_SaveData->m_BGMOp = 1;
-        m_SaveData->m_SEOp = 1;
-    }
+    if (!m_SaveData) m_SaveData = CustomSaveData::Fresh();
     m_IsFirstLoad = false;
 }
 
@@ -48,12 +45,13 @@ std::optional<CustomSaveData> CSaveData::LoadFromJson(const std::string& filePat
         return std::nullopt;
     }
     std::string error;
-    const std::optional<Json> json = ParseJson(file.bytes, error, {.maxBytes = kMaxSaveBytes});
+    std::optional<Json> json = ParseJson(file.bytes, error, {.maxBytes = kMaxSaveBytes});
     if (!json || !json->is_object()) {
         KeepDamagedFile(filePath, file.bytes, "cannot be read (" + (json ? std::string("not a JSON object") : error) + ")",
                         "a new record is used");
         return std::nullopt;
     }
+    SaveFormat::Migrate(*json);
     SaveRecordRead read = ReadSaveRecord(*json);
     if (!read.repairs.empty()) {
         std::string names;
@@ -105,6 +103,7 @@ void CSaveData::OnDestroy() {
 }
 
 void CSaveData::Fields(engine::FieldList<CSaveData>& f) {
-    f("m_SaveDataPath", &CSaveData::m_SaveDataPath)("m_IsFirstLoad", &CSaveData::m_IsFirstLoad)(
-        "m_SaveData", &CSaveData::m_SaveData);
+    f("m_SaveDataPath", &CSaveData::m_SaveDataPath);
+    f("m_IsFirstLoad", &CSaveData::m_IsFirstLoad);
+    f("m_SaveData", &CSaveData::m_SaveData);
 }

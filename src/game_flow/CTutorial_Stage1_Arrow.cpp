@@ -10,18 +10,23 @@
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiTweens.h"
 #include "player/CPlayer.h"
-#include "player/DesignScreen.h"
 #include "services/Ads.h"
+#include "services/DesignScreen.h"
 
 using namespace engine;
 
 void CTutorial_Stage1_Arrow::Fields(FieldList<CTutorial_Stage1_Arrow>& f) {
-    f("m_Player", &CTutorial_Stage1_Arrow::m_Player)("m_MainCamera", &CTutorial_Stage1_Arrow::m_MainCamera)(
-        "m_GameManager", &CTutorial_Stage1_Arrow::m_GameManager)("m_Rect", &CTutorial_Stage1_Arrow::m_Rect)(
-        "m_Arrow", &CTutorial_Stage1_Arrow::m_Arrow)("m_Hand", &CTutorial_Stage1_Arrow::m_Hand)(
-        "m_AnimSpeed", &CTutorial_Stage1_Arrow::m_AnimSpeed)("m_Offset", &CTutorial_Stage1_Arrow::m_Offset)(
-        "m_PlayerOffset", &CTutorial_Stage1_Arrow::m_PlayerOffset)("m_HandOffset", &CTutorial_Stage1_Arrow::m_HandOffset)(
-        "m_MoveOffset", &CTutorial_Stage1_Arrow::m_MoveOffset);
+    f("m_Player", &CTutorial_Stage1_Arrow::m_Player);
+    f("m_MainCamera", &CTutorial_Stage1_Arrow::m_MainCamera);
+    f("m_GameManager", &CTutorial_Stage1_Arrow::m_GameManager);
+    f("m_Rect", &CTutorial_Stage1_Arrow::m_Rect);
+    f("m_Arrow", &CTutorial_Stage1_Arrow::m_Arrow);
+    f("m_Hand", &CTutorial_Stage1_Arrow::m_Hand);
+    f("m_AnimSpeed", &CTutorial_Stage1_Arrow::m_AnimSpeed);
+    f("m_Offset", &CTutorial_Stage1_Arrow::m_Offset);
+    f("m_PlayerOffset", &CTutorial_Stage1_Arrow::m_PlayerOffset);
+    f("m_HandOffset", &CTutorial_Stage1_Arrow::m_HandOffset);
+    f("m_MoveOffset", &CTutorial_Stage1_Arrow::m_MoveOffset);
 }
 
 std::function<void()> CTutorial_Stage1_Arrow::Step(void (CTutorial_Stage1_Arrow::*step)()) {

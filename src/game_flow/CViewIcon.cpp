@@ -4,5 +4,7 @@
 #include "platform/data/FieldList.h"
 
 void CViewIcon::Fields(engine::FieldList<CViewIcon>& f) {
-    f("m_BtnImage", &CViewIcon::m_BtnImage)("m_ViewImage", &CViewIcon::m_ViewImage)("m_ViewMode", &CViewIcon::m_ViewMode);
+    f("m_BtnImage", &CViewIcon::m_BtnImage);
+    f("m_ViewImage", &CViewIcon::m_ViewImage);
+    f("m_ViewMode", &CViewIcon::m_ViewMode);
 }

@@ -20,6 +20,10 @@ struct CustomSaveData {
     // Resize the skin flags to skinNum entries (new ones 0); the first skin is always owned.
     void SkinInit(int skinNum);
 
-    // Member order here is the file's member order.
+    // A new record, made when there is no usable file: music and effects on, nothing else.
+    static CustomSaveData Fresh();
+
+    // Member order here is the file's member order; the ranges beside the fields are the ones a
+    // file's values must lie in (SaveRecordReader repairs a value outside them).
     static void Fields(engine::FieldList<CustomSaveData>& f);
 };

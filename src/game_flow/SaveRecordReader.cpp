@@ -1,5 +1,6 @@
 // Repairs: a number is cut to a whole number and clamped into its field's range (never wrapped);
-// anything that is not a number takes the field's neutral value.
+// anything that is not a number takes the value of a new record; a list entry that is not a number
+// becomes 0; a count that is not a count becomes its list's length.
 #include "game_flow/SaveRecordReader.h"
 
 #include <algorithm>
@@ -7,17 +8,30 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string_view>
+
+#include "platform/data/FieldList.h"
 
 using engine::Json;
+using engine::Within;
+using Entry = engine::FieldList<CustomSaveData>::Entry;
 
 namespace {
 
 constexpr size_t kMaxListEntries = 100'000;
+constexpr Within kInt32{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
 
-struct Range {
-    int64_t min, max;
+// The counts that say how long a list is, and their lists.
+struct Count {
+    std::string_view count, list;
 };
-constexpr Range kInt32{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
+constexpr Count kCounts[] = {{"m_SkinNum", "m_SkinFlag"}, {"m_StageNum", "m_StageStarNum"}};
+
+const Count* CountNamed(std::string_view name) {
+    for (const Count& c : kCounts)
+        if (c.count == name) return &c;
+    return nullptr;
+}
 
 // The value as a whole number, or none when it is not a number at all.
 std::optional<long double> NumberOf(const Json& j) {
@@ -32,68 +46,75 @@ std::string Shown(const Json& j) {
     return text.size() > 24 ? text.substr(0, 21) + "..." : text;
 }
 
-// One number read into `out`: kept when it is a whole number in range, otherwise repaired and named.
-void ReadNumber(const Json& j, const std::string& name, Range range, int32_t fallback, int32_t& out,
-                std::vector<std::string>& repairs) {
+// One number: kept when it is a whole number in range, otherwise repaired and named.
+int32_t Repaired(const Json& j, const std::string& name, Within range, int32_t fallback, std::vector<std::string>& repairs) {
     const std::optional<long double> n = NumberOf(j);
     if (!n) {
-        out = fallback;
         repairs.push_back(name + " (not a number: " + Shown(j) + ", now " + std::to_string(fallback) + ")");
-        return;
+        return fallback;
     }
-    const long double clamped = std::clamp<long double>(*n, static_cast<long double>(range.min), static_cast<long double>(range.max));
-    out = static_cast<int32_t>(clamped);
+    const long double clamped = std::clamp<long double>(*n, range.lo, range.hi);
+    const auto out = static_cast<int32_t>(clamped);
     const bool whole = j.is_number_integer();
     if (!whole || clamped != *n) {
-        const char* why = !whole ? "not a whole number" : *n > kInt32.max || *n < kInt32.min ? "not a 32-bit integer" : "out of range";
+        const char* why = !whole ? "not a whole number" : *n > kInt32.hi || *n < kInt32.lo ? "not a 32-bit integer" : "out of range";
         repairs.push_back(name + " (" + why + ": " + Shown(j) + ", now " + std::to_string(out) + ")");
     }
+    return out;
 }
 
-void ReadList(const Json& file, const char* name, Range range, std::vector<int32_t>& out, std::vector<std::string>& repairs) {
-    auto it = file.find(name);
-    if (it == file.end()) return;
-    if (!it->is_array()) {
-        repairs.push_back(std::string(name) + " (not a list: " + Shown(*it) + ", now empty)");
-        return;
+Json RepairedList(const Json& j, const std::string& name, Within range, std::vector<std::string>& repairs) {
+    Json list = Json::array();
+    if (!j.is_array()) {
+        repairs.push_back(name + " (not a list: " + Shown(j) + ", now empty)");
+        return list;
     }
-    const size_t n = std::min(it->size(), kMaxListEntries);
-    if (it->size() > n) repairs.push_back(std::string(name) + " (" + std::to_string(it->size()) + " entries, cut to " + std::to_string(n) + ")");
-    out.resize(n);
-    for (size_t i = 0; i < n; ++i) ReadNumber((*it)[i], std::string(name) + "[" + std::to_string(i) + "]", range, 0, out[i], repairs);
+    const size_t n = std::min(j.size(), kMaxListEntries);
+    if (j.size() > n) repairs.push_back(name + " (" + std::to_string(j.size()) + " entries, cut to " + std::to_string(n) + ")");
+    for (size_t i = 0; i < n; ++i) list.push_back(Repaired(j[i], name + "[" + std::to_string(i) + "]", range, 0, repairs));
+    return list;
 }
 
-// A count member: a negative or unreadable one becomes its list's length.
-void ReadCount(const Json& file, const char* name, size_t listLength, int32_t& out, std::vector<std::string>& repairs) {
-    auto it = file.find(name);
-    if (it == file.end()) return;
+// A count: one that is not a whole number in its range becomes its list's length.
+int32_t RepairedCount(const Json& j, const std::string& name, Within range, size_t listLength, std::vector<std::string>& repairs) {
+    const std::optional<long double> n = NumberOf(j);
+    if (n && j.is_number_integer() && *n >= range.lo && *n <= range.hi) return static_cast<int32_t>(*n);
     const auto length = static_cast<int32_t>(listLength);
-    const std::optional<long double> n = NumberOf(*it);
-    if (n && it->is_number_integer() && *n >= 0 && *n <= kInt32.max) {
-        out = static_cast<int32_t>(*n);
-        return;
-    }
-    out = length;
-    repairs.push_back(std::string(name) + " (" + (n ? "not a count" : "not a number") + ": " + Shown(*it) +
-                      ", now the list's length " + std::to_string(length) + ")");
+    repairs.push_back(name + " (" + (n ? "not a count" : "not a number") + ": " + Shown(j) + ", now the list's length " +
+                      std::to_string(length) + ")");
+    return length;
 }
 
-void ReadMember(const Json& file, const char* name, Range range, int32_t fallback, int32_t& out,
-                std::vector<std::string>& repairs) {
-    if (auto it = file.find(name); it != file.end()) ReadNumber(*it, name, range, fallback, out, repairs);
+// A repaired value goes into the record through its field's own reader, which takes it: it is in range.
+void Store(const Entry& e, CustomSaveData& record, const Json& value) {
+    engine::LoadContext ctx;
+    ctx.strict = false;
+    std::string why;
+    e.read(record, value, ctx, why);
 }
 
 }  // namespace
 
 SaveRecordRead ReadSaveRecord(const Json& file) {
     SaveRecordRead r;
-    CustomSaveData& d = r.record;
-    ReadList(file, "m_SkinFlag", kInt32, d.m_SkinFlag, r.repairs);
-    ReadList(file, "m_StageStarNum", {0, 3}, d.m_StageStarNum, r.repairs);
-    ReadMember(file, "m_HaveStar", {0, kInt32.max}, 0, d.m_HaveStar, r.repairs);
-    ReadCount(file, "m_SkinNum", d.m_SkinFlag.size(), d.m_SkinNum, r.repairs);
-    ReadCount(file, "m_StageNum", d.m_StageStarNum.size(), d.m_StageNum, r.repairs);
-    ReadMember(file, "m_BGMOp", kInt32, 1, d.m_BGMOp, r.repairs);
-    ReadMember(file, "m_SEOp", kInt32, 1, d.m_SEOp, r.repairs);
+    const CustomSaveData fresh = CustomSaveData::Fresh();
+    const engine::FieldList<CustomSaveData>& fields = engine::FieldList<CustomSaveData>::Of();
+    for (const Entry& e : fields.entries()) {
+        const auto it = file.find(e.name);
+        if (it == file.end() || CountNamed(e.name)) continue;
+        const Within range = e.range.value_or(kInt32);
+        const Json neutral = e.write(fresh, engine::WriteStyle::State);
+        Store(e, r.record,
+              neutral.is_array() ? RepairedList(*it, e.name, range, r.repairs)
+                                 : Json(Repaired(*it, e.name, range, neutral.get<int32_t>(), r.repairs)));
+    }
+    // Counts once their lists are read.
+    for (const Count& c : kCounts) {
+        const auto it = file.find(c.count);
+        if (it == file.end()) continue;
+        const Entry* count = fields.Find(std::string(c.count));
+        const size_t length = fields.Find(std::string(c.list))->write(r.record, engine::WriteStyle::State).size();
+        Store(*count, r.record, RepairedCount(*it, count->name, count->range.value_or(kInt32), length, r.repairs));
+    }
     return r;
 }

@@ -3,8 +3,8 @@
 
 #include "game_flow/CParameter.h"
 #include "game_flow/CSaveData.h"
+#include "game_flow/SoundOptions.h"
 #include "platform/data/Assets.h"
-#include "services/SoundSwitches.h"
 
 namespace {
 // The first ModelDataSetup's model list below `object` (an object of a scene file), or none.

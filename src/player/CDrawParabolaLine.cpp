@@ -8,12 +8,17 @@
 using namespace engine;
 
 void CDrawParabolaLine::Fields(FieldList<CDrawParabolaLine>& f) {
-    f("m_SegmentCount", &CDrawParabolaLine::m_SegmentCount)("m_DrawSegment", &CDrawParabolaLine::m_DrawSegment)(
-        "m_PredictionTime", &CDrawParabolaLine::m_PredictionTime)("m_LineMaterial", &CDrawParabolaLine::m_LineMaterial)(
-        "m_LineWidth", &CDrawParabolaLine::m_LineWidth)("m_ParabolaRender", &CDrawParabolaLine::m_ParabolaRender)(
-        "m_ParabolaPos", &CDrawParabolaLine::m_ParabolaPos)("m_InitVelocity", &CDrawParabolaLine::m_InitVelocity)(
-        "m_StartPos", &CDrawParabolaLine::m_StartPos)("m_bDraw", &CDrawParabolaLine::m_bDraw)(
-        "m_fAlphaLine", &CDrawParabolaLine::m_fAlphaLine);
+    f("m_SegmentCount", &CDrawParabolaLine::m_SegmentCount);
+    f("m_DrawSegment", &CDrawParabolaLine::m_DrawSegment);
+    f("m_PredictionTime", &CDrawParabolaLine::m_PredictionTime);
+    f("m_LineMaterial", &CDrawParabolaLine::m_LineMaterial);
+    f("m_LineWidth", &CDrawParabolaLine::m_LineWidth);
+    f("m_ParabolaRender", &CDrawParabolaLine::m_ParabolaRender);
+    f("m_ParabolaPos", &CDrawParabolaLine::m_ParabolaPos);
+    f("m_InitVelocity", &CDrawParabolaLine::m_InitVelocity);
+    f("m_StartPos", &CDrawParabolaLine::m_StartPos);
+    f("m_bDraw", &CDrawParabolaLine::m_bDraw);
+    f("m_fAlphaLine", &CDrawParabolaLine::m_fAlphaLine);
 }
 
 void CDrawParabolaLine::Start() {

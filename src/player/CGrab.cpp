@@ -12,10 +12,17 @@ using namespace engine;
 
 void CGrab::Fields(FieldList<CGrab>& f) {
     constexpr FieldMode state = FieldMode::Runtime;
-    f("puppet", &CGrab::puppet)("grabLayer", &CGrab::grabLayer)("m_player", &CGrab::m_player, state)(
-        "grabbed", &CGrab::grabbed, state)("r", &CGrab::r, state)("c", &CGrab::c, state)(
-        "otherCollider", &CGrab::otherCollider, state)("joint", &CGrab::joint, state)(
-        "nextGrabTime", &CGrab::nextGrabTime, state)("m_bGrabMove", &CGrab::m_bGrabMove, state)("m_Type", &CGrab::m_Type);
+    f("puppet", &CGrab::puppet);
+    f("grabLayer", &CGrab::grabLayer);
+    f("m_player", &CGrab::m_player, state);
+    f("grabbed", &CGrab::grabbed, state);
+    f("r", &CGrab::r, state);
+    f("c", &CGrab::c, state);
+    f("otherCollider", &CGrab::otherCollider, state);
+    f("joint", &CGrab::joint, state);
+    f("nextGrabTime", &CGrab::nextGrabTime, state);
+    f("m_bGrabMove", &CGrab::m_bGrabMove, state);
+    f("m_Type", &CGrab::m_Type);
 }
 
 void CGrab::Start() {

@@ -19,33 +19,53 @@
 #include "platform/ui/UiLayout.h"
 #include "player/CDrawParabolaLine.h"
 #include "player/CGrab.h"
-#include "player/DesignScreen.h"
 #include "player/ModelDataSetup.h"
+#include "services/DesignScreen.h"
 #include "services/SoundManager.h"
 
 using namespace engine;
 
 void CPlayer::Fields(FieldList<CPlayer>& f) {
     constexpr FieldMode state = FieldMode::Runtime;
-    f("m_RootRigid", &CPlayer::m_RootRigid)("m_MouseDownPos", &CPlayer::m_MouseDownPos, state)(
-        "m_DragStart", &CPlayer::m_DragStart, state)("m_LookTarget", &CPlayer::m_LookTarget)(
-        "m_PowerVec", &CPlayer::m_PowerVec, state)("MaxPower", &CPlayer::MaxPower)("m_Animator", &CPlayer::m_Animator)(
-        "m_MoveTrans", &CPlayer::m_MoveTrans, state)("m_Puppet", &CPlayer::m_Puppet)(
-        "m_GrabList", &CPlayer::m_GrabList, state)("m_PrevGrabColList", &CPlayer::m_PrevGrabColList, state)(
-        "m_ParabolaLine", &CPlayer::m_ParabolaLine)("m_RootInit", &CPlayer::m_RootInit, state)(
-        "m_bFirstFly", &CPlayer::m_bFirstFly, state)("m_bResult", &CPlayer::m_bResult, state)(
-        "m_bResetVelocity", &CPlayer::m_bResetVelocity, state)("m_bFly", &CPlayer::m_bFly, state)(
-        "m_WaitJump", &CPlayer::m_WaitJump, state)("m_GameManager", &CPlayer::m_GameManager)(
-        "m_OperationCount", &CPlayer::m_OperationCount, state)("m_UseIK", &CPlayer::m_UseIK)(
-        "m_IKCol", &CPlayer::m_IKCol)("m_bOpeningSkip", &CPlayer::m_bOpeningSkip, state)(
-        "m_RigidList", &CPlayer::m_RigidList)("m_ReboundCounter", &CPlayer::m_ReboundCounter, state)(
-        "m_ReboundPos", &CPlayer::m_ReboundPos, state)("m_bGoal", &CPlayer::m_bGoal, state)(
-        "m_bComp", &CPlayer::m_bComp, state)("m_CompCnt", &CPlayer::m_CompCnt, state)("m_CompMax", &CPlayer::m_CompMax)(
-        "m_TouchIdx", &CPlayer::m_TouchIdx, state)("m_Status", &CPlayer::m_Status, state)(
-        "m_FallStatus", &CPlayer::m_FallStatus, state)("m_ModelSetUp", &CPlayer::m_ModelSetUp)(
-        "m_JumpAudio", &CPlayer::m_JumpAudio)("m_FloorContacts", &CPlayer::m_FloorContacts, state)(
-        "m_bLiftedOff", &CPlayer::m_bLiftedOff, state)("m_LiftOffSteps", &CPlayer::m_LiftOffSteps, state)(
-        "m_LiftOffMax", &CPlayer::m_LiftOffMax);
+    f("m_RootRigid", &CPlayer::m_RootRigid);
+    f("m_MouseDownPos", &CPlayer::m_MouseDownPos, state);
+    f("m_DragStart", &CPlayer::m_DragStart, state);
+    f("m_LookTarget", &CPlayer::m_LookTarget);
+    f("m_PowerVec", &CPlayer::m_PowerVec, state);
+    f("MaxPower", &CPlayer::MaxPower);
+    f("m_Animator", &CPlayer::m_Animator);
+    f("m_MoveTrans", &CPlayer::m_MoveTrans, state);
+    f("m_Puppet", &CPlayer::m_Puppet);
+    f("m_GrabList", &CPlayer::m_GrabList, state);
+    f("m_PrevGrabColList", &CPlayer::m_PrevGrabColList, state);
+    f("m_ParabolaLine", &CPlayer::m_ParabolaLine);
+    f("m_RootInit", &CPlayer::m_RootInit, state);
+    f("m_bFirstFly", &CPlayer::m_bFirstFly, state);
+    f("m_bResult", &CPlayer::m_bResult, state);
+    f("m_bResetVelocity", &CPlayer::m_bResetVelocity, state);
+    f("m_bFly", &CPlayer::m_bFly, state);
+    f("m_WaitJump", &CPlayer::m_WaitJump, state);
+    f("m_GameManager", &CPlayer::m_GameManager);
+    f("m_OperationCount", &CPlayer::m_OperationCount, state);
+    f("m_UseIK", &CPlayer::m_UseIK);
+    f("m_IKCol", &CPlayer::m_IKCol);
+    f("m_bOpeningSkip", &CPlayer::m_bOpeningSkip, state);
+    f("m_RigidList", &CPlayer::m_RigidList);
+    f("m_ReboundCounter", &CPlayer::m_ReboundCounter, state);
+    f("m_ReboundPos", &CPlayer::m_ReboundPos, state);
+    f("m_bGoal", &CPlayer::m_bGoal, state);
+    f("m_bComp", &CPlayer::m_bComp, state);
+    f("m_CompCnt", &CPlayer::m_CompCnt, state);
+    f("m_CompMax", &CPlayer::m_CompMax);
+    f("m_TouchIdx", &CPlayer::m_TouchIdx, state);
+    f("m_Status", &CPlayer::m_Status, state);
+    f("m_FallStatus", &CPlayer::m_FallStatus, state);
+    f("m_ModelSetUp", &CPlayer::m_ModelSetUp);
+    f("m_JumpAudio", &CPlayer::m_JumpAudio);
+    f("m_FloorContacts", &CPlayer::m_FloorContacts, state);
+    f("m_bLiftedOff", &CPlayer::m_bLiftedOff, state);
+    f("m_LiftOffSteps", &CPlayer::m_LiftOffSteps, state);
+    f("m_LiftOffMax", &CPlayer::m_LiftOffMax);
 }
 
 // ---- helpers --------------------------------------------------------------------------------

@@ -6,13 +6,22 @@
 using namespace engine;
 
 void Accessory::Fields(FieldList<Accessory>& f) {
-    f("bone", &Accessory::bone)("name", &Accessory::name)("shape", &Accessory::shape)(
-        "position", &Accessory::position)("scale", &Accessory::scale)("rotation", &Accessory::rotation)(
-        "color", &Accessory::color);
+    f("bone", &Accessory::bone);
+    f("name", &Accessory::name);
+    f("shape", &Accessory::shape);
+    f("position", &Accessory::position);
+    f("scale", &Accessory::scale);
+    f("rotation", &Accessory::rotation);
+    f("color", &Accessory::color);
 }
 
 void CharacterStyle::Fields(FieldList<CharacterStyle>& f) {
-    f("name", &CharacterStyle::name)("proportions", &CharacterStyle::proportions)("skin", &CharacterStyle::skin)(
-        "top", &CharacterStyle::top)("bottom", &CharacterStyle::bottom)("shoes", &CharacterStyle::shoes)(
-        "hands", &CharacterStyle::hands)("accessories", &CharacterStyle::accessories);
+    f("name", &CharacterStyle::name);
+    f("proportions", &CharacterStyle::proportions);
+    f("skin", &CharacterStyle::skin);
+    f("top", &CharacterStyle::top);
+    f("bottom", &CharacterStyle::bottom);
+    f("shoes", &CharacterStyle::shoes);
+    f("hands", &CharacterStyle::hands);
+    f("accessories", &CharacterStyle::accessories);
 }

@@ -1,11 +1,11 @@
-// The twelve edges of a cube and the 32 sides of a circle as debug lines.
+// A cube's corners and a circle's points, drawn with the engine's debug shapes.
 #include "player/DebugRenderer.h"
 
 #include <cmath>
 
-#include "platform/render/DebugDraw.h"
+#include "platform/render/DebugShapes.h"
 
-using engine::DebugDraw;
+namespace DebugShapes = engine::DebugShapes;
 using engine::Vec3;
 
 std::optional<std::array<engine::Vec2, DebugRenderer::CIRCLE_CNT>> DebugRenderer::m_CircleEdge;
@@ -14,13 +14,9 @@ void DebugRenderer::DrawBoxLine(Vec3 p, float size, engine::Color c) {
     const float h = size * 0.5f;
     const Box b{{p.x - h, p.y + h, p.z - h}, {p.x - h, p.y - h, p.z - h}, {p.x + h, p.y + h, p.z - h}, {p.x + h, p.y - h, p.z - h},
                 {p.x - h, p.y + h, p.z + h}, {p.x - h, p.y - h, p.z + h}, {p.x + h, p.y + h, p.z + h}, {p.x + h, p.y - h, p.z + h}};
-    const Vec3* edges[12][2] = {
-        {&b.f_left_top, &b.f_left_bottom},  {&b.f_left_bottom, &b.f_right_bottom}, {&b.f_right_bottom, &b.f_right_top},
-        {&b.f_right_top, &b.f_left_top},    {&b.b_left_top, &b.b_left_bottom},     {&b.b_left_bottom, &b.b_right_bottom},
-        {&b.b_right_bottom, &b.b_right_top}, {&b.b_right_top, &b.b_left_top},      {&b.f_left_top, &b.b_left_top},
-        {&b.f_left_bottom, &b.b_left_bottom}, {&b.f_right_top, &b.b_right_top},    {&b.f_right_bottom, &b.b_right_bottom},
-    };
-    for (auto& e : edges) DebugDraw::DrawLine(*e[0], *e[1], c);
+    DebugShapes::BoxEdges({b.f_left_bottom, b.f_right_bottom, b.f_left_top, b.f_right_top, b.b_left_bottom, b.b_right_bottom, b.b_left_top,
+                           b.b_right_top},
+                          c);
 }
 
 void DebugRenderer::DrawCircleLine(Vec3 centre, float radius, engine::Color c) {
@@ -32,9 +28,7 @@ void DebugRenderer::DrawCircleLine(Vec3 centre, float radius, engine::Color c) {
         }
     }
     // (x, y, 0) turned 90 degrees about x lies in the horizontal plane: (x, 0, y).
-    auto point = [&](int k) {
-        const engine::Vec2 e = (*m_CircleEdge)[k];
-        return centre + Vec3(e.x, 0.0f, e.y) * radius;
-    };
-    for (int k = 0; k < CIRCLE_CNT; ++k) DebugDraw::DrawLine(point(k), point((k + 1) % CIRCLE_CNT), c);
+    std::array<Vec3, CIRCLE_CNT> points;
+    for (int k = 0; k < CIRCLE_CNT; ++k) points[k] = centre + Vec3((*m_CircleEdge)[k].x, 0.0f, (*m_CircleEdge)[k].y) * radius;
+    DebugShapes::Ring(points, c);
 }

@@ -18,9 +18,11 @@
 using namespace engine;
 
 void ModelDataSetup::Fields(FieldList<ModelDataSetup>& f) {
-    f("m_ModelDataList", &ModelDataSetup::m_ModelDataList)("m_UseIndex", &ModelDataSetup::m_UseIndex)(
-        "m_PlayerObj", &ModelDataSetup::m_PlayerObj)("m_PuppetObj", &ModelDataSetup::m_PuppetObj)(
-        "m_Parameter", &ModelDataSetup::m_Parameter, FieldMode::Runtime);
+    f("m_ModelDataList", &ModelDataSetup::m_ModelDataList);
+    f("m_UseIndex", &ModelDataSetup::m_UseIndex);
+    f("m_PlayerObj", &ModelDataSetup::m_PlayerObj);
+    f("m_PuppetObj", &ModelDataSetup::m_PuppetObj);
+    f("m_Parameter", &ModelDataSetup::m_Parameter, FieldMode::Runtime);
 }
 
 bool ModelDataSetup::Swap() {

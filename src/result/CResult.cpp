@@ -1,10 +1,10 @@
 // The result screen's set-up, its per-frame tap and star reveal, its ad requests and its animations.
 #include "result/CResult.h"
 
-#include "game_flow/AdsMusic.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/CRespawn.h"
 #include "game_flow/CSaveData.h"
+#include "game_flow/SoundOptions.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -26,28 +26,47 @@ using namespace engine;
 
 void CResult::Fields(FieldList<CResult>& f) {
     constexpr FieldMode state = FieldMode::Runtime;
-    f("m_ResultImage", &CResult::m_ResultImage)("m_GameManager", &CResult::m_GameManager)(
-        "m_TextScaleMax", &CResult::m_TextScaleMax)("m_TextScaleMin", &CResult::m_TextScaleMin)(
-        "m_TextScaleSpeed", &CResult::m_TextScaleSpeed)("m_TextRotAngleMax", &CResult::m_TextRotAngleMax)(
-        "m_TextRotAngle", &CResult::m_TextRotAngle)("m_TextRotVec", &CResult::m_TextRotVec, state)(
-        "m_TextMoveValue", &CResult::m_TextMoveValue)("m_NextButton", &CResult::m_NextButton)(
-        "m_NBtnScaleMax", &CResult::m_NBtnScaleMax)("m_NBtnScaleMin", &CResult::m_NBtnScaleMin)(
-        "m_NBtnScaleSpeed", &CResult::m_NBtnScaleSpeed)("m_NBtnInterval", &CResult::m_NBtnInterval)(
-        "m_NBtnScaleCnt", &CResult::m_NBtnScaleCnt, state)("m_MissionData", &CResult::m_MissionData)(
-        "m_Result", &CResult::m_Result, state)("m_MissionList", &CResult::m_MissionList, state)(
-        "m_StarUIList", &CResult::m_StarUIList)("m_StarIdx", &CResult::m_StarIdx, state)(
-        "m_IntervalStar", &CResult::m_IntervalStar)("m_StarEffectIdx", &CResult::m_StarEffectIdx, state)(
-        "m_NowStarTime", &CResult::m_NowStarTime, state)("m_GetStarEffect", &CResult::m_GetStarEffect)(
-        "m_ResultUIList", &CResult::m_ResultUIList)("m_ResultUIListJapanese", &CResult::m_ResultUIListJapanese)(
-        "m_Parameter", &CResult::m_Parameter)(
-        "m_TapToNext", &CResult::m_TapToNext)("m_TapToRetry", &CResult::m_TapToRetry)(
-        "m_bPushTouch", &CResult::m_bPushTouch, state)("m_TouchIdx", &CResult::m_TouchIdx, state)(
-        "m_ContinueBtnObj", &CResult::m_ContinueBtnObj)("m_ShowAd", &CResult::m_ShowAd, state)(
-        "m_RewardAdShow", &CResult::m_RewardAdShow, state)("m_TapToRetryAlpha", &CResult::m_TapToRetryAlpha, state)(
-        "m_TapToRetryAlphaDown", &CResult::m_TapToRetryAlphaDown, state)(
-        "m_TapToRetrySpeed", &CResult::m_TapToRetrySpeed)("m_NextStageTapAudio", &CResult::m_NextStageTapAudio)(
-        "m_GoalAudio_Ex", &CResult::m_GoalAudio_Ex)("m_GoalAudio", &CResult::m_GoalAudio)(
-        "m_FailedAudio", &CResult::m_FailedAudio);
+    f("m_ResultImage", &CResult::m_ResultImage);
+    f("m_GameManager", &CResult::m_GameManager);
+    f("m_TextScaleMax", &CResult::m_TextScaleMax);
+    f("m_TextScaleMin", &CResult::m_TextScaleMin);
+    f("m_TextScaleSpeed", &CResult::m_TextScaleSpeed);
+    f("m_TextRotAngleMax", &CResult::m_TextRotAngleMax);
+    f("m_TextRotAngle", &CResult::m_TextRotAngle);
+    f("m_TextRotVec", &CResult::m_TextRotVec, state);
+    f("m_TextMoveValue", &CResult::m_TextMoveValue);
+    f("m_NextButton", &CResult::m_NextButton);
+    f("m_NBtnScaleMax", &CResult::m_NBtnScaleMax);
+    f("m_NBtnScaleMin", &CResult::m_NBtnScaleMin);
+    f("m_NBtnScaleSpeed", &CResult::m_NBtnScaleSpeed);
+    f("m_NBtnInterval", &CResult::m_NBtnInterval);
+    f("m_NBtnScaleCnt", &CResult::m_NBtnScaleCnt, state);
+    f("m_MissionData", &CResult::m_MissionData);
+    f("m_Result", &CResult::m_Result, state);
+    f("m_MissionList", &CResult::m_MissionList, state);
+    f("m_StarUIList", &CResult::m_StarUIList);
+    f("m_StarIdx", &CResult::m_StarIdx, state);
+    f("m_IntervalStar", &CResult::m_IntervalStar);
+    f("m_StarEffectIdx", &CResult::m_StarEffectIdx, state);
+    f("m_NowStarTime", &CResult::m_NowStarTime, state);
+    f("m_GetStarEffect", &CResult::m_GetStarEffect);
+    f("m_ResultUIList", &CResult::m_ResultUIList);
+    f("m_ResultUIListJapanese", &CResult::m_ResultUIListJapanese);
+    f("m_Parameter", &CResult::m_Parameter);
+    f("m_TapToNext", &CResult::m_TapToNext);
+    f("m_TapToRetry", &CResult::m_TapToRetry);
+    f("m_bPushTouch", &CResult::m_bPushTouch, state);
+    f("m_TouchIdx", &CResult::m_TouchIdx, state);
+    f("m_ContinueBtnObj", &CResult::m_ContinueBtnObj);
+    f("m_ShowAd", &CResult::m_ShowAd, state);
+    f("m_RewardAdShow", &CResult::m_RewardAdShow, state);
+    f("m_TapToRetryAlpha", &CResult::m_TapToRetryAlpha, state);
+    f("m_TapToRetryAlphaDown", &CResult::m_TapToRetryAlphaDown, state);
+    f("m_TapToRetrySpeed", &CResult::m_TapToRetrySpeed);
+    f("m_NextStageTapAudio", &CResult::m_NextStageTapAudio);
+    f("m_GoalAudio_Ex", &CResult::m_GoalAudio_Ex);
+    f("m_GoalAudio", &CResult::m_GoalAudio);
+    f("m_FailedAudio", &CResult::m_FailedAudio);
 }
 
 const std::vector<SpritePtr>& CResult::Banners() const {

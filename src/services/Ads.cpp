@@ -18,19 +18,50 @@ namespace {
 const networkb::AdRequest kEmptyRequest{};
 }
 
+const Ads::VideoNetwork Ads::kVideoNetworks[3] = {
+    {EnAdType::NetworkA, &Ads::m_UseNetworkA,
+     [](const Ads& a, bool rewarded) { return a.m_NetworkAKit.IsReady(rewarded ? "rewardedVideo" : "interstitialVideo"); },
+     &Ads::ShowRewardedAd, [](Ads& a, float dt) { a.m_NetworkAKit.Tick(dt); }},
+    {EnAdType::NetworkB, &Ads::m_UseNetworkB,
+     [](const Ads& a, bool rewarded) {
+         return rewarded ? a.m_RewardBasedVideo && a.m_RewardBasedVideo->IsLoaded() : a.m_Interstitial && a.m_Interstitial->IsLoaded();
+     },
+     &Ads::ShowNetworkBAds_Rewarded, [](Ads& a, float dt) { a.m_NetworkBKit.Tick(dt); }},
+    // Its rewarded interstitial stands for both kinds.
+    {EnAdType::NetworkC, &Ads::m_UseNetworkC, [](const Ads& a, bool) { return a.m_NetworkCKit.IsRewardedInterstitialReady(); },
+     &Ads::ShowNetworkCAd, [](Ads& a, float dt) { a.m_NetworkCKit.Tick(dt); }},
+};
+
 void Ads::Fields(FieldList<Ads>& f) {
-    f("m_BannerAd", &Ads::m_BannerAd)("m_BannerAdType", &Ads::m_BannerAdType)("m_BannerPosition", &Ads::m_BannerPosition)(
-        "m_MovieAd", &Ads::m_MovieAd)("m_Reward", &Ads::m_Reward)("m_UseNetworkA", &Ads::m_UseNetworkA)(
-        "m_UseNetworkB", &Ads::m_UseNetworkB)("m_UseNetworkC", &Ads::m_UseNetworkC)(
-        "m_UseInterstitialCounter", &Ads::m_UseInterstitialCounter)("m_MovieAdCount", &Ads::m_MovieAdCount)(
-        "m_UseInterstitialTimer", &Ads::m_UseInterstitialTimer)("m_MovieAdTimeSec", &Ads::m_MovieAdTimeSec)(
-        "m_AdTest", &Ads::m_AdTest)("m_Counter", &Ads::m_Counter)("m_TimerCount", &Ads::m_TimerCount)(
-        "m_TimerStatus", &Ads::m_TimerStatus)("m_NetworkAGameId", &Ads::m_NetworkAGameId)("m_IsBanner", &Ads::m_IsBanner)(
-        "m_fBannerHeight", &Ads::m_fBannerHeight)("m_NetworkBAdFinish", &Ads::m_NetworkBAdFinish)("m_AppId", &Ads::m_AppId)(
-        "m_AdUnitId_Banner", &Ads::m_AdUnitId_Banner)("m_AdUnitId_Interstitial", &Ads::m_AdUnitId_Interstitial)(
-        "m_AdUnitId_Rewarded", &Ads::m_AdUnitId_Rewarded)("m_NetworkCResult", &Ads::m_NetworkCResult)(
-        "m_ReloadSecIdx", &Ads::m_ReloadSecIdx)("m_FailedReloadSec", &Ads::m_FailedReloadSec)("m_NowPlayAd", &Ads::m_NowPlayAd)(
-        "m_RequestRoutine", &Ads::m_RequestRoutine);
+    f("m_BannerAd", &Ads::m_BannerAd);
+    f("m_BannerAdType", &Ads::m_BannerAdType);
+    f("m_BannerPosition", &Ads::m_BannerPosition);
+    f("m_MovieAd", &Ads::m_MovieAd);
+    f("m_Reward", &Ads::m_Reward);
+    f("m_UseNetworkA", &Ads::m_UseNetworkA);
+    f("m_UseNetworkB", &Ads::m_UseNetworkB);
+    f("m_UseNetworkC", &Ads::m_UseNetworkC);
+    f("m_UseInterstitialCounter", &Ads::m_UseInterstitialCounter);
+    f("m_MovieAdCount", &Ads::m_MovieAdCount);
+    f("m_UseInterstitialTimer", &Ads::m_UseInterstitialTimer);
+    f("m_MovieAdTimeSec", &Ads::m_MovieAdTimeSec);
+    f("m_AdTest", &Ads::m_AdTest);
+    f("m_Counter", &Ads::m_Counter);
+    f("m_TimerCount", &Ads::m_TimerCount);
+    f("m_TimerStatus", &Ads::m_TimerStatus);
+    f("m_NetworkAGameId", &Ads::m_NetworkAGameId);
+    f("m_IsBanner", &Ads::m_IsBanner);
+    f("m_fBannerHeight", &Ads::m_fBannerHeight);
+    f("m_NetworkBAdFinish", &Ads::m_NetworkBAdFinish);
+    f("m_AppId", &Ads::m_AppId);
+    f("m_AdUnitId_Banner", &Ads::m_AdUnitId_Banner);
+    f("m_AdUnitId_Interstitial", &Ads::m_AdUnitId_Interstitial);
+    f("m_AdUnitId_Rewarded", &Ads::m_AdUnitId_Rewarded);
+    f("m_NetworkCResult", &Ads::m_NetworkCResult);
+    f("m_ReloadSecIdx", &Ads::m_ReloadSecIdx);
+    f("m_FailedReloadSec", &Ads::m_FailedReloadSec);
+    f("m_NowPlayAd", &Ads::m_NowPlayAd);
+    f("m_RequestRoutine", &Ads::m_RequestRoutine);
 }
 
 Ads::Ads() {
@@ -67,14 +98,15 @@ void Ads::Awake() {
         m_NetworkBKit.Initialize(m_AppId, config, m_Screen);
     }
     m_NetworkCKit.Initialize(config, m_Screen);
-    m_NetworkCKit.SetEventReceiver("Ads");
+    m_NetworkCKit.SetEventReceiver("Ads", [this](const std::string& eventStr) { onNetworkCEventReceived(eventStr); });
     m_NetworkCKit.LoadRewardedInterstitial();
     m_RewardBasedVideo = &m_NetworkBKit.RewardBasedVideo();
     RequestInterstitial();
     m_ReloadSecIdx = 0;
     m_FailedReloadSec = m_ReloadSecArray[0];
     RequestRewarded();
-    m_AdList = {EnAdType::NetworkA, EnAdType::NetworkB, EnAdType::NetworkC};
+    m_AdList.clear();
+    for (const VideoNetwork& n : kVideoNetworks) m_AdList.push_back(n.type);
 }
 
 void Ads::Start() {
@@ -94,9 +126,7 @@ void Ads::Update() {
             m_TimerStatus = EnTimerStatus::Ready;
         }
     }
-    m_NetworkAKit.Tick(dt);
-    m_NetworkBKit.Tick(dt);
-    m_NetworkCKit.Tick(dt);
+    for (const VideoNetwork& n : kVideoNetworks) n.tick(*this, dt);
 }
 
 void Ads::NetworkAInitialize() {
@@ -196,10 +226,11 @@ bool Ads::AdExecute() {
     m_NowPlayAd = true;  // before the show: an ad closing inside its own show call ends it
     bool shown = false;
     for (EnAdType type : m_AdList) {
-        if (type == EnAdType::NetworkA && m_UseNetworkA && ShowRewardedAd()) shown = true;
-        else if (type == EnAdType::NetworkB && m_UseNetworkB && ShowNetworkBAds_Rewarded()) shown = true;
-        else if (type == EnAdType::NetworkC && m_UseNetworkC && ShowNetworkCAd()) shown = true;
-        if (shown) break;
+        const VideoNetwork& n = kVideoNetworks[static_cast<size_t>(type)];
+        if (this->*n.use && (this->*n.show)()) {
+            shown = true;
+            break;
+        }
     }
     m_AdList.splice(m_AdList.end(), m_AdList, m_AdList.begin());
     if (!shown) m_NowPlayAd = false;
@@ -236,14 +267,15 @@ bool Ads::ShowNetworkCAd() {
 }
 
 bool Ads::IsShowRewardAd() {
-    return (m_NetworkAKit.IsReady("rewardedVideo") && m_UseNetworkA) ||
-           (m_RewardBasedVideo && m_RewardBasedVideo->IsLoaded() && m_UseNetworkB) ||
-           (m_NetworkCKit.IsRewardedInterstitialReady() && m_UseNetworkC);
+    for (const VideoNetwork& n : kVideoNetworks)
+        if (n.ready(*this, true) && this->*n.use) return true;
+    return false;
 }
 
 bool Ads::IsShowInterstitialAd() {
-    return m_NetworkAKit.IsReady("interstitialVideo") || (m_Interstitial && m_Interstitial->IsLoaded()) ||
-           m_NetworkCKit.IsRewardedInterstitialReady();
+    for (const VideoNetwork& n : kVideoNetworks)
+        if (n.ready(*this, false)) return true;
+    return false;
 }
 
 // Ends of ads.

@@ -9,15 +9,15 @@
 #include <memory>
 #include <string>
 
-#include "game_flow/SingletonComponent.h"
 #include "platform/core/Routine.h"
 #include "platform/data/Fields.h"
+#include "services/SingletonComponent.h"
 #include "services/ads/AdScreen.h"
 #include "services/ads/NetworkA.h"
 #include "services/ads/NetworkB.h"
 #include "services/ads/NetworkC.h"
 
-class Ads : public SingletonComponent<Ads>, public NetworkCEventReceiver {
+class Ads : public SingletonComponent<Ads> {
 public:
     enum class BannerAdType : int32_t { Banner = 0, SmartBanner = 1, LargeBanner = 2, MediumRectangle = 3, IABBanner = 4, Leaderboard = 5 };
     enum class EnTimerStatus : int32_t { Ready = 0, NotReady = 1 };
@@ -78,7 +78,8 @@ public:
     bool IsBanner() const { return m_IsBanner; }
     float GetBannerHeight() const { return m_fBannerHeight; }
     int GetBannerPosition() const { return m_BannerPosition; }
-    void onNetworkCEventReceived(const std::string& eventStr) override;
+    // NetworkC's messages, heard through the handler the manager gives it.
+    void onNetworkCEventReceived(const std::string& eventStr);
 
     void Awake() override;
     void Start() override;
@@ -96,6 +97,18 @@ protected:
     NetworkC m_NetworkCKit;
 
 private:
+    // A video network of the rotation, in rotation order (its row's index is its EnAdType): its
+    // switch, whether it holds an ad of a kind, its show of the kind m_Reward asks for, and its
+    // loads, run every frame. A further network is a kit of its own and a row here.
+    struct VideoNetwork {
+        EnAdType type;
+        bool Ads::*use;
+        bool (*ready)(const Ads& ads, bool rewarded);
+        bool (Ads::*show)();
+        void (*tick)(Ads& ads, float dt);
+    };
+    static const VideoNetwork kVideoNetworks[3];
+
     void NetworkAInitialize();
     void RequestBanner();
     void OnBannerOpen();

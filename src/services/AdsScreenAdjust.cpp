@@ -36,5 +36,7 @@ void AdsScreenAdjust::AdjustScreen() {
 }
 
 void AdsScreenAdjust::Fields(engine::FieldList<AdsScreenAdjust>& f) {
-    f("m_Ads", &AdsScreenAdjust::m_Ads)("m_PanelRect", &AdsScreenAdjust::m_PanelRect)("m_isAdjust", &AdsScreenAdjust::m_isAdjust);
+    f("m_Ads", &AdsScreenAdjust::m_Ads);
+    f("m_PanelRect", &AdsScreenAdjust::m_PanelRect);
+    f("m_isAdjust", &AdsScreenAdjust::m_isAdjust);
 }

@@ -46,10 +46,16 @@ void CMVideoPlayer::OpenAppLink() {
 }
 
 void CMVideoPlayer::CMData::Fields(engine::FieldList<CMData>& f) {
-        f("video", &CMData::video)("iOSAppID", &CMData::iOSAppID)("AndoridPackageName", &CMData::AndoridPackageName);
+    f("video", &CMData::video);
+    f("iOSAppID", &CMData::iOSAppID);
+    f("AndoridPackageName", &CMData::AndoridPackageName);
 }
 
 void CMVideoPlayer::Fields(engine::FieldList<CMVideoPlayer>& f) {
-    f("m_CMDatas", &CMVideoPlayer::m_CMDatas)("LoopCount", &CMVideoPlayer::LoopCount)("m_cmNo", &CMVideoPlayer::m_cmNo)(
-        "m_PlayCount", &CMVideoPlayer::m_PlayCount)("IOS_ID", &CMVideoPlayer::IOS_ID)("Android_ID", &CMVideoPlayer::Android_ID);
+    f("m_CMDatas", &CMVideoPlayer::m_CMDatas);
+    f("LoopCount", &CMVideoPlayer::LoopCount);
+    f("m_cmNo", &CMVideoPlayer::m_cmNo);
+    f("m_PlayCount", &CMVideoPlayer::m_PlayCount);
+    f("IOS_ID", &CMVideoPlayer::IOS_ID);
+    f("Android_ID", &CMVideoPlayer::Android_ID);
 }

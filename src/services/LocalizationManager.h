@@ -14,6 +14,14 @@ public:
     engine::SystemLanguage GetLanguage() const { return m_Language; }
     // The run's language is `language` (false while there is no manager).
     static bool RunsIn(engine::SystemLanguage language) { return instance && instance->m_Language == language; }
+    // The first entry of a per-language list for the run's language; none without a manager or an entry.
+    template <class List>
+    static const typename List::value_type* EntryFor(const List& list) {
+        if (!instance) return nullptr;
+        for (const auto& entry : list)
+            if (entry.language == instance->m_Language) return &entry;
+        return nullptr;
+    }
 
     void Awake() override;
 

@@ -111,8 +111,12 @@ void Review::ReviewLaterTouch() {
 }
 
 void Review::Fields(engine::FieldList<Review>& f) {
-    f("m_ReviewInfo", &Review::m_ReviewInfo)("IOSAppId", &Review::IOSAppId)("AndroidAppId", &Review::AndroidAppId)(
-        "m_URL", &Review::m_URL)("m_ShowReadyCount", &Review::m_ShowReadyCount)(
-        "m_ShowIntervalCount", &Review::m_ShowIntervalCount)("m_ShowIntervalTime", &Review::m_ShowIntervalTime)(
-        "m_ShowBox", &Review::m_ShowBox);
+    f("m_ReviewInfo", &Review::m_ReviewInfo);
+    f("IOSAppId", &Review::IOSAppId);
+    f("AndroidAppId", &Review::AndroidAppId);
+    f("m_URL", &Review::m_URL);
+    f("m_ShowReadyCount", &Review::m_ShowReadyCount);
+    f("m_ShowIntervalCount", &Review::m_ShowIntervalCount);
+    f("m_ShowIntervalTime", &Review::m_ShowIntervalTime);
+    f("m_ShowBox", &Review::m_ShowBox);
 }

@@ -43,6 +43,8 @@ void SoundManager::SetSFX(bool bOn) {
 }
 
 void SoundManager::Fields(engine::FieldList<SoundManager>& f) {
-    f("efxSource", &SoundManager::efxSource)("musicSource", &SoundManager::musicSource)(
-        "lowPitchRange", &SoundManager::lowPitchRange)("highPitchRange", &SoundManager::highPitchRange);
+    f("efxSource", &SoundManager::efxSource);
+    f("musicSource", &SoundManager::musicSource);
+    f("lowPitchRange", &SoundManager::lowPitchRange);
+    f("highPitchRange", &SoundManager::highPitchRange);
 }

@@ -12,8 +12,11 @@
 using namespace engine;
 
 void CBlock::Fields(FieldList<CBlock>& f) {
-    f("m_Player", &CBlock::m_Player)("m_BoxCollision", &CBlock::m_BoxCollision)("m_bMove", &CBlock::m_bMove)(
-        "m_DefaultPos", &CBlock::m_DefaultPos)("m_Move", &CBlock::m_Move);
+    f("m_Player", &CBlock::m_Player);
+    f("m_BoxCollision", &CBlock::m_BoxCollision);
+    f("m_bMove", &CBlock::m_bMove);
+    f("m_DefaultPos", &CBlock::m_DefaultPos);
+    f("m_Move", &CBlock::m_Move);
 }
 
 void CBlock::Start() {

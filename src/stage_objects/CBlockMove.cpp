@@ -8,11 +8,16 @@
 using namespace engine;
 
 void CBlockMove::Fields(FieldList<CBlockMove>& f) {
-    f("m_MoveType", &CBlockMove::m_MoveType)("m_MoveSpeed", &CBlockMove::m_MoveSpeed, Within{-1e3, 1e3})(
-        "m_StraightMax", &CBlockMove::m_StraightMax, Within{-1e4, 1e4})(
-        "m_StraightMin", &CBlockMove::m_StraightMin, Within{-1e4, 1e4})(
-        "m_CircleRadius", &CBlockMove::m_CircleRadius, Within{0, 1e4})("m_RotDeg", &CBlockMove::m_RotDeg)("bInit", &CBlockMove::bInit)(
-        "m_DefaultPos", &CBlockMove::m_DefaultPos)("m_Rotation", &CBlockMove::m_Rotation)("m_RotationZ", &CBlockMove::m_RotationZ);
+    f("m_MoveType", &CBlockMove::m_MoveType);
+    f("m_MoveSpeed", &CBlockMove::m_MoveSpeed, Within{-1e3, 1e3});
+    f("m_StraightMax", &CBlockMove::m_StraightMax, Within{-1e4, 1e4});
+    f("m_StraightMin", &CBlockMove::m_StraightMin, Within{-1e4, 1e4});
+    f("m_CircleRadius", &CBlockMove::m_CircleRadius, Within{0, 1e4});
+    f("m_RotDeg", &CBlockMove::m_RotDeg);
+    f("bInit", &CBlockMove::bInit);
+    f("m_DefaultPos", &CBlockMove::m_DefaultPos);
+    f("m_Rotation", &CBlockMove::m_Rotation);
+    f("m_RotationZ", &CBlockMove::m_RotationZ);
 }
 
 float CBlockMove::Coordinate() const {

@@ -10,7 +10,10 @@
 
 using namespace engine;
 
-void CFloor::Fields(FieldList<CFloor>& f) { f("m_Player", &CFloor::m_Player)("m_FallMargin", &CFloor::m_FallMargin); }
+void CFloor::Fields(FieldList<CFloor>& f) {
+    f("m_Player", &CFloor::m_Player);
+    f("m_FallMargin", &CFloor::m_FallMargin);
+}
 
 void CFloor::Start() {
     if (GameObject* p = GameObject::Find("Player")) m_Player = p->GetComponent<CPlayer>();

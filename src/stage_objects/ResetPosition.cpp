@@ -5,7 +5,8 @@
 #include "platform/data/FieldList.h"
 
 void ResetPosition::Fields(engine::FieldList<ResetPosition>& f) {
-    f("distanceToReset", &ResetPosition::distanceToReset)("startPosition", &ResetPosition::startPosition);
+    f("distanceToReset", &ResetPosition::distanceToReset);
+    f("startPosition", &ResetPosition::startPosition);
 }
 
 void ResetPosition::Start() { startPosition = transform().position(); }

@@ -32,6 +32,10 @@ void Wall::Init(Color wallColor) {
 }
 
 void Wall::Fields(engine::FieldList<Wall>& f) {
-    f("m_WallObject", &Wall::m_WallObject)("x_count", &Wall::x_count)("y_count", &Wall::y_count)(
-        "startPos", &Wall::startPos)("offset", &Wall::offset)("m_bReady", &Wall::m_bReady);
+    f("m_WallObject", &Wall::m_WallObject);
+    f("x_count", &Wall::x_count);
+    f("y_count", &Wall::y_count);
+    f("startPos", &Wall::startPos);
+    f("offset", &Wall::offset);
+    f("m_bReady", &Wall::m_bReady);
 }

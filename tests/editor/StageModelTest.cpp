@@ -10,6 +10,7 @@
 #include "editor/StageModel.h"
 #include "game_flow/GameFixture.h"
 #include "platform/data/Assets.h"
+#include "platform/data/DataRewrite.h"
 
 using editor::MissionThresholds;
 using editor::MoverSettings;
@@ -166,6 +167,44 @@ TEST(StageModel, FieldsAFileLeavesOutReadAsTheGameDefaultsThem) {
     EXPECT_EQ(t.star1, 5);
     EXPECT_EQ(t.star2, 0);
     EXPECT_EQ(t.star3, 0);
+}
+
+// Each row of the piece table places an instance of its template that the editor takes for its
+// kind again; a file written before the templates is saved with its pieces as their instances, and
+// builds the same; a piece its template cannot express stays whole.
+TEST(StageModel, PiecesAreInstancesOfTheirKindsTemplates) {
+    StageModel fresh = StageModel::NewStage(61, Open(1));
+    for (const editor::PieceType& type : editor::PieceTypes()) {
+        const int placed = fresh.Place(type.kind, 0.0f, 20.0f);
+        ASSERT_GE(placed, 0) << type.tool;
+        EXPECT_EQ(fresh.Kind(placed), type.kind) << type.tool << ": its template lacks its marker " << type.marker;
+        EXPECT_EQ(fresh.Data()["children"][static_cast<size_t>(placed)]["template"], type.templatePath);
+        EXPECT_EQ(fresh.Name(placed).rfind(type.namePrefix, 0), 0u) << fresh.Name(placed);
+    }
+
+    const engine::Json whole = engine::Json::parse(R"({"name": "Stage61", "children": [
+      {"name": "block1", "layer": 8, "position": [1, 6, 0], "scale": [2, 0.5, 1],
+       "components": [{"type": "MeshRenderer", "color": [0.85, 0.55, 0.3, 1]}, {"type": "Rigidbody", "isKinematic": true, "useGravity": false},
+                      {"type": "BoxCollider", "isTrigger": true, "size": [1.2, 1.6, 1.4]}, {"type": "CBlock"}]},
+      {"name": "lift1", "layer": 8, "position": [3, 8, 0], "scale": [1.5, 0.5, 1],
+       "components": [{"type": "MeshRenderer", "color": [0.35, 0.6, 0.9, 1]}, {"type": "Rigidbody", "isKinematic": true, "useGravity": false},
+                      {"type": "BoxCollider", "isTrigger": true, "size": [1.2, 1.6, 1.4]}, {"type": "CBlock"},
+                      {"type": "CBlockMove", "m_MoveSpeed": 1.8, "m_StraightMax": 2}]},
+      {"name": "bumper1", "position": [0, 12, 0], "rotation": [0, 0, 90], "scale": [5, 0.5, 1],
+       "components": [{"type": "MeshRenderer", "color": [0.92, 0.92, 0.95, 1]}, {"type": "Rigidbody", "isKinematic": true, "useGravity": false},
+                      {"type": "BoxCollider"}, {"type": "CBlockReflect"}, {"type": "CBlockMove", "m_MoveType": "Horizontal", "m_StraightMax": 1}]},
+      {"name": "odd", "layer": 8, "position": [5, 3, 0], "scale": [1.5, 0.5, 1],
+       "components": [{"type": "MeshRenderer", "color": [0.85, 0.55, 0.3, 1]}, {"type": "BoxCollider", "isTrigger": true}, {"type": "CBlock"}]}
+    ]})");
+    std::optional<StageModel> older = StageModel::FromJson(whole);
+    ASSERT_TRUE(older);
+    const engine::Json& pieces = older->Data()["children"];
+    EXPECT_EQ(pieces[0], engine::Json::parse(R"({"name": "block1", "template": "templates/stage/block", "position": [1, 6, 0], "scale": [2, 0.5, 1]})"));
+    EXPECT_EQ(pieces[1]["template"], "templates/stage/mover");
+    EXPECT_EQ(pieces[2]["template"], "templates/stage/bumper");
+    EXPECT_FALSE(pieces[3].contains("template")) << "a grab block without its rigid body is no instance of the block";
+    EXPECT_EQ(older->Mover(1)->type, "Vertical");
+    EXPECT_TRUE(engine::DataRewrite::SameBuild(whole, engine::Json::parse(older->Text()), "resources/Stage/Stage61.json"));
 }
 
 // Older files write enums as numbers; a hand-edited one may hold a wrong type anywhere. Neither

@@ -1,4 +1,5 @@
 // The save file: its exact format, tolerant reading, the fallback, and when it is written.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -8,6 +9,9 @@
 #include <unistd.h>
 
 #include "game_flow/CSaveData.h"
+#include "game_flow/SaveFormat.h"
+#include "game_flow/SaveRecordReader.h"
+#include "platform/data/RecordJson.h"
 #include "GameFixture.h"
 
 using namespace engine;
@@ -245,4 +249,117 @@ TEST_F(SaveData, KilledAtAnyMomentOfASaveTheFileStillReadsCleanly) {
         engine::DestroyImmediate(&next->gameObject());
     }
     EXPECT_GT(cutMidSave, 0) << "no kill landed inside a save";
+}
+
+// Every repair of a damaged file, named exactly, and the record it leaves.
+TEST(SaveRecordReaderTest, DamagedMembersGetTodaysRepairs) {
+    struct Case {
+        const char* file;
+        CustomSaveData want;
+        std::vector<std::string> repairs;
+    } cases[] = {
+        {R"({"m_HaveStar":2.9,"m_BGMOp":-7,"m_SEOp":[1]})", {2, 0, 0, -7, 1, {}, {}},
+         {"m_HaveStar (not a whole number: 2.9, now 2)", "m_SEOp (not a number: [1], now 1)"}},
+        {R"({"m_HaveStar":-1e30,"m_SkinNum":2.0,"m_SkinFlag":[5,-9,true],"m_StageNum":"3","m_StageStarNum":[4,-2,1.5]})",
+         {0, 3, 3, 0, 0, {5, -9, 0}, {3, 0, 1}},
+         {"m_HaveStar (not a whole number: -1e+30, now 0)", "m_SkinNum (not a count: 2.0, now the list's length 3)",
+          "m_SkinFlag[2] (not a number: true, now 0)", "m_StageNum (not a number: \"3\", now the list's length 3)",
+          "m_StageStarNum[0] (out of range: 4, now 3)", "m_StageStarNum[1] (out of range: -2, now 0)",
+          "m_StageStarNum[2] (not a whole number: 1.5, now 1)"}},
+        {R"({"m_SEOp":9999999999,"m_BGMOp":-9999999999,"m_StageStarNum":null,"m_SkinNum":5})", {0, 5, 0, INT32_MIN, INT32_MAX, {}, {}},
+         {"m_SEOp (not a 32-bit integer: 9999999999, now 2147483647)",
+          "m_BGMOp (not a 32-bit integer: -9999999999, now -2147483648)", "m_StageStarNum (not a list: null, now empty)"}},
+        // A sound record: nothing to repair, and counts may differ from their lists' lengths.
+        {R"({"m_HaveStar":3,"m_SkinNum":4,"m_StageNum":1,"m_BGMOp":0,"m_SEOp":2,"m_SkinFlag":[1,0],"m_StageStarNum":[3,2]})",
+         {3, 4, 1, 0, 2, {1, 0}, {3, 2}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string error;
+        const SaveRecordRead read = ReadSaveRecord(*ParseJson(c.file, error));
+        EXPECT_EQ(RecordToJson(read.record), RecordToJson(c.want));
+        std::vector<std::string> repairs = read.repairs, want = c.repairs;
+        std::sort(repairs.begin(), repairs.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(repairs, want);
+    }
+}
+
+// Today's files read back to the same record and are written again byte for byte, with no repair.
+TEST_F(SaveData, TodaysFilesRoundTripUnchanged) {
+    const char* files[] = {
+        "{\"m_HaveStar\":0,\"m_SkinNum\":2,\"m_StageNum\":3,\"m_BGMOp\":1,\"m_SEOp\":1,\"m_SkinFlag\":[1,0],\"m_StageStarNum\":[0,0,0]}\n",
+        "{\"m_HaveStar\":2147483647,\"m_SkinNum\":4,\"m_StageNum\":2,\"m_BGMOp\":0,\"m_SEOp\":-3,\"m_SkinFlag\":[1,7,0,-1],"
+        "\"m_StageStarNum\":[3,1]}\n",
+        "{\"m_HaveStar\":5,\"m_SkinNum\":9,\"m_StageNum\":0,\"m_BGMOp\":1,\"m_SEOp\":0,\"m_SkinFlag\":[],\"m_StageStarNum\":[]}\n",
+    };
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        WriteSave(file);
+        Debug::Clear();
+        CSaveData* s = Make();
+        s->Load();
+        ASSERT_TRUE(s->Save());
+        EXPECT_EQ(ReadFile(SavePath()), file);
+        for (const std::string& l : Debug::Lines()) EXPECT_EQ(l.find("save file"), std::string::npos) << l;
+        EXPECT_FALSE(std::filesystem::exists(SavePath() + ".bad"));
+        s->m_SaveData.reset();
+        engine::DestroyImmediate(&s->gameObject());
+    }
+}
+
+// A made-up history of three formats: format 1 kept the stars as "stars", format 2 the music
+// switch as true or false; today's (3) is the record's. Each file goes through the steps its
+// format still needs, in order, before the read.
+TEST(SaveFormatTest, AnOlderFormatIsLiftedStepByStepBeforeTheRead) {
+    static const SaveFormat::Step steps[] = {
+        [](Json& f) {
+            if (const auto it = f.find("stars"); it != f.end()) {
+                f["m_HaveStar"] = *it;
+                f.erase("stars");
+            }
+        },
+        [](Json& f) {
+            if (const auto it = f.find("m_BGMOp"); it != f.end() && it->is_boolean()) *it = it->get<bool>() ? 1 : 0;
+        },
+    };
+    struct Case {
+        const char* file;
+        int32_t stars, bgm;
+        Json version;  // noted in the file afterwards
+        const char* logged;
+    } cases[] = {
+        {R"({"stars":4,"m_BGMOp":false,"m_SEOp":1})", 4, 0, 3, "lifted from format 1 to 3"},
+        {R"({"m_Version":2,"stars":4,"m_HaveStar":1,"m_BGMOp":true})", 1, 1, 3, "lifted from format 2 to 3"},
+        {R"({"m_Version":3,"m_HaveStar":2,"m_BGMOp":0})", 2, 0, 3, ""},
+        {R"({"m_Version":4,"stars":4,"m_BGMOp":0})", 0, 0, 4, "format 4 is not one this game reads (1 to 3)"},
+        {R"({"m_Version":"two","m_HaveStar":5})", 5, 0, "two", "format \"two\" is not one this game reads"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Debug::Clear();
+        std::string error;
+        Json file = *ParseJson(c.file, error);
+        SaveFormat::Migrate(file, steps);
+        EXPECT_EQ(file[SaveFormat::kVersionKey], c.version);
+        const SaveRecordRead read = ReadSaveRecord(file);
+        EXPECT_EQ(read.record.m_HaveStar, c.stars);
+        EXPECT_EQ(read.record.m_BGMOp, c.bgm);
+        EXPECT_TRUE(read.repairs.empty());
+        std::string log;
+        for (const std::string& l : Debug::Lines()) log += l;
+        if (*c.logged) EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        else EXPECT_EQ(log, "");
+    }
+}
+
+TEST(SaveFormatTest, TodaysFilesHaveNothingToLift) {
+    std::string error;
+    for (const char* text : {R"({"m_HaveStar":1})", R"({"m_Version":1,"m_HaveStar":1})"}) {
+        Json file = *ParseJson(text, error);
+        const Json before = file;
+        SaveFormat::Migrate(file);
+        EXPECT_EQ(file, before) << text;
+    }
 }

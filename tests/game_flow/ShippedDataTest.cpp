@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/data/DataRewrite.h"
+#include "platform/data/TemplateInstance.h"
 
 #include "GameFixture.h"
 
@@ -65,7 +66,9 @@ TEST_F(ShippedData, EveryGrabBlockIsItsTriggerAlone) {
     for (int n = 1; n <= stages; ++n) {
         const std::string file = "resources/Stage/Stage" + std::to_string(n) + ".json";
         std::ifstream in(std::string(FD_ASSET_DIR) + "/" + file);
-        CollectSolidGrabBlocks(engine::Json::parse(in, nullptr, false), file, solid);
+        engine::LoadContext ctx;
+        ctx.file = file;
+        CollectSolidGrabBlocks(engine::TemplateInstance::ExpandTree(engine::Json::parse(in, nullptr, false), ctx), file, solid);
     }
     EXPECT_GT(stages, 0);
     EXPECT_TRUE(solid.empty()) << solid.size() << " grab blocks with a solid box or without one trigger box, the first "

@@ -1,6 +1,6 @@
 // Components that exist once per run: the singleton base and the respawn singleton.
 #include "game_flow/CRespawn.h"
-#include "game_flow/SingletonComponent.h"
+#include "services/SingletonComponent.h"
 #include "GameFixture.h"
 
 using namespace engine;

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data/Assets.h"
+#include "platform/data/TemplateInstance.h"
 #include "support/EngineFixture.h"
 #include "DumpJson.h"
 
@@ -69,6 +71,14 @@ struct Box {
 // The failed view's CONTINUE button, above the bottom banner.
 constexpr double kContinueX = 315, kContinueY = 454;
 
+// A block's scale as the game builds it: its own or its template's; none for no scale.
+json ScaleOf(const json& block) {
+    if (engine::Assets::Root() != FD_ASSET_DIR) engine::Assets::SetRoot(FD_ASSET_DIR);
+    engine::LoadContext quiet;
+    const engine::Json built = engine::TemplateInstance::Expand(engine::Json::parse(block.dump()), quiet);
+    return built.contains("scale") ? json::parse(built["scale"].dump()) : json();
+}
+
 std::vector<Box> BlockBoxes(const json& dump, int stage) {
     const std::string root = "/StageObject/Stage" + std::to_string(stage) + "(Clone)/";
     std::vector<Box> boxes;
@@ -78,9 +88,10 @@ std::vector<Box> BlockBoxes(const json& dump, int stage) {
         const json* placed = play_test::FindObject(dump["objects"], root + block["name"].get<std::string>());
         if (size.is_null() || !ComponentAt(dump["objects"], root + block["name"].get<std::string>(), "CBlock").is_object()) continue;
         Box b{block["name"], {}, {}};
+        const json scale = ScaleOf(block);
         for (int i = 0; i < 3; ++i) {
             b.centre[i] = (*placed)["position"][i].get<double>();
-            b.half[i] = 0.5 * size[i].get<double>() * (block.contains("scale") ? block["scale"][i].get<double>() : 1.0);
+            b.half[i] = 0.5 * size[i].get<double>() * (scale.is_array() ? scale[i].get<double>() : 1.0);
         }
         boxes.push_back(b);
     }

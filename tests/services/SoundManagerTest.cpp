@@ -2,13 +2,13 @@
 #include "game_flow/CGameManager.h"
 #include "game_flow/CSaveData.h"
 #include "game_flow/GameFixture.h"
+#include "game_flow/SoundOptions.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Button.h"
 #include "services/Ads.h"
 #include "services/SoundManager.h"
 #include "services/SoundPlayerButton.h"
-#include "services/SoundSwitches.h"
 
 
 using namespace engine;

@@ -36,9 +36,17 @@ TEST(DebugRendererTest, BoxEdgesAndTheSharedCircleTable) {
     }
     DebugRenderer::DrawBoxLine({0, 0, 0}, 2.0f, Color{});
     lines = DebugDraw::Take();
-    EXPECT_EQ(lines[0].from, Vec3(-1, 1, -1));  // front left top to front left bottom
-    EXPECT_EQ(lines[0].to, Vec3(-1, -1, -1));
-    EXPECT_EQ(lines[11].to, Vec3(1, -1, 1));  // front right bottom to back right bottom
+    // The front face round from its left top, the back face alike, then front to back: left top,
+    // left bottom, right top, right bottom (x: -1 left, y: 1 top, z: -1 front).
+    const Vec3 flt(-1, 1, -1), flb(-1, -1, -1), frt(1, 1, -1), frb(1, -1, -1);
+    const Vec3 blt(-1, 1, 1), blb(-1, -1, 1), brt(1, 1, 1), brb(1, -1, 1);
+    const std::pair<Vec3, Vec3> order[12] = {{flt, flb}, {flb, frb}, {frb, frt}, {frt, flt}, {blt, blb}, {blb, brb},
+                                             {brb, brt}, {brt, blt}, {flt, blt}, {flb, blb}, {frt, brt}, {frb, brb}};
+    ASSERT_EQ(lines.size(), 12u);
+    for (int k = 0; k < 12; ++k) {
+        EXPECT_EQ(lines[k].from, order[k].first) << "line " << k + 1;
+        EXPECT_EQ(lines[k].to, order[k].second) << "line " << k + 1;
+    }
 
     DebugRenderer::DrawCircleLine({0, 5, 0}, 2.0f, Color{});
     ASSERT_TRUE(DebugRenderer::m_CircleEdge.has_value());

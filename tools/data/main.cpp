@@ -2,7 +2,8 @@
 //   fd_data_rewrite [--check] <assets folder> <asset path or folder below it>...
 // A folder takes every .json file below it. --check writes nothing and fails when a file would
 // change. A file that does not build cleanly, or whose new text would not build to the same
-// objects, is left as it is and reported.
+// objects, is left as it is and reported. A stage's pieces are written as instances of their
+// templates, as the editor writes them.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "GameComponents.h"
+#include "editor/StagePieces.h"
 #include "platform/core/Engine.h"
 #include "platform/data/Assets.h"
 #include "platform/data/DataRewrite.h"
@@ -29,6 +31,17 @@ std::vector<std::string> AssetFiles(const std::string& root, const std::string& 
             out.push_back(fs::relative(entry.path(), root).generic_string());
     std::sort(out.begin(), out.end());
     return out;
+}
+
+// The new text of a file; a stage's with its pieces as template instances, when they build the same.
+std::optional<std::string> Rewritten(const std::string& path, std::string& why) {
+    if (!path.starts_with("resources/Stage/")) return engine::DataRewrite::Rewrite(path, why);
+    const std::optional<engine::Json> source = engine::Assets::ReadJson(path);
+    if (!source) return why = path + ": does not read", std::nullopt;
+    const engine::Json pieces = editor::WithInstances(*source);
+    if (!engine::DataRewrite::SameBuild(*source, pieces, path))
+        return why = path + ": its pieces as template instances would not build the same; the file is left as it is", std::nullopt;
+    return engine::DataRewrite::RewriteJson(pieces, path, why);
 }
 
 std::string ReadText(const std::string& file) {
@@ -56,7 +69,7 @@ int main(int argc, char** argv) {
     for (size_t a = 1; a < args.size(); ++a)
         for (const std::string& path : AssetFiles(root, args[a])) {
             std::string why;
-            const std::optional<std::string> text = engine::DataRewrite::Rewrite(path, why);
+            const std::optional<std::string> text = Rewritten(path, why);
             if (!text) {
                 std::fprintf(stderr, "fd_data_rewrite: %s\n", why.c_str());
                 ++failed;

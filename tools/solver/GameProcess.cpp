@@ -8,7 +8,6 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
-#include "platform/data/StateDump.h"
 #include "platform/data/Assets.h"
 #include "services/ads/AdNetworksConfig.h"
 
@@ -61,7 +60,7 @@ void GameProcess::RunTo(int frame, bool untilResult) {
 }
 
 Outcome GameProcess::Observe() const {
-    Outcome o = Outcome::FromDump(engine::StateDump::Make(systems_->engine));
+    Outcome o = Outcome::Of(systems_->engine);
     o.frame = frame_;
     return o;
 }

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Snapshot.h"
@@ -113,7 +114,7 @@ std::vector<std::vector<Outcome>> GameRunner::Serve(const std::vector<Request>& 
             const nlohmann::json answer = nlohmann::json::parse(running[i].answer, nullptr, false);
             if (answer.is_array())
                 for (const auto& o : answer) out[running[i].index].push_back(Outcome::FromJson(o));
-            if (!out[running[i].index].empty()) framesRun_ += out[running[i].index].back().frame - running[i].fromFrame;
+            if (!out[running[i].index].empty()) framesRun_ += std::max(0, out[running[i].index].back().frame - running[i].fromFrame);
             if (r.keep >= 0 && out[running[i].index].size() == r.frames.size()) snapshotFrames_[r.keep] = r.frames.back();
             close(running[i].fd);
             running.erase(running.begin() + static_cast<long>(i));

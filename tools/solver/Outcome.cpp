@@ -1,47 +1,60 @@
-// Reading the dump: the result, the player, its grabbing limbs and the stage's blocks.
+// Reading the game: the result, the player, its grabbing limbs and the stage's blocks, from the
+// objects themselves (the values the state dump would hold, without writing every field of every
+// object).
 #include "Outcome.h"
 
 #include <algorithm>
 
 #include <glm/geometric.hpp>
 
+#include "platform/core/Scene.h"
+#include "platform/data/ComponentRegistry.h"
+
 namespace {
 using nlohmann::json;
 
-const json* Component(const json& object, const char* type) {
-    for (const json& c : object["components"])
-        if (c["type"] == type) return &c["fields"];
+// The first component of the object registered under `type`.
+const engine::Component* Component(const engine::GameObject& object, const char* type) {
+    for (const auto& c : object.components()) {
+        const engine::ComponentType* t = engine::ComponentRegistry::Find(*c);
+        if (t && t->name == type) return c.get();
+    }
     return nullptr;
 }
 
-glm::vec2 Position(const json& object) { return {object["position"][0].get<float>(), object["position"][1].get<float>()}; }
+// A component's fields as the state dump writes them.
+json Fields(const engine::Component& c) { return engine::ComponentRegistry::Find(c)->write(c); }
 
-void Walk(const json& objects, bool parentMoves, Outcome& out, int& hands) {
-    for (const json& o : objects) {
-        const std::string path = o["path"].get<std::string>();
-        if (path.rfind("/StageObject/", 0) == 0 && path.find("/wall") != std::string::npos) continue;
-        const bool moves = Component(o, "CBlockMove") != nullptr;
-        if (path == "/Player")
-            if (const json* p = Component(o, "CPlayer")) {
-                out.playerStatus = (*p)["m_Status"].get<int>();
-                out.operations = (*p)["m_OperationCount"].get<int>();
-            }
-        if (path == "/GameManager")
-            if (const json* gm = Component(o, "CGameManager")) out.resultStatus = (*gm)["m_ResultStatus"].get<int>();
-        if (const json* grab = Component(o, "CGrab")) {
-            const int type = (*grab)["m_Type"].get<int>();
-            if (type == 0 || type == 1) {
-                out.hands += Position(o);
-                ++hands;
-            }
-            if (type == 4) out.hips = Position(o);
-            if ((*grab)["grabbed"].get<bool>() && (*grab)["otherCollider"].is_string())
-                out.held.push_back((*grab)["otherCollider"].get<std::string>());
+glm::vec2 Position(const engine::GameObject& object) {
+    const engine::Vec3 p = object.transform().position();
+    return {p.x, p.y};
+}
+
+// The objects in the order the state dump lists them.
+void Walk(const engine::GameObject& o, bool parentMoves, Outcome& out, int& hands) {
+    const std::string path = o.Path();
+    if (path.rfind("/StageObject/", 0) == 0 && path.find("/wall") != std::string::npos) return;
+    const bool moves = Component(o, "CBlockMove") != nullptr;
+    if (path == "/Player")
+        if (const engine::Component* p = Component(o, "CPlayer")) {
+            const json f = Fields(*p);
+            out.playerStatus = f["m_Status"].get<int>();
+            out.operations = f["m_OperationCount"].get<int>();
         }
-        if (Component(o, "CBlock"))
-            out.blocks.push_back({path, Position(o), Component(o, "CGoal") != nullptr, moves || parentMoves});
-        Walk(o["children"], moves, out, hands);
+    if (path == "/GameManager")
+        if (const engine::Component* gm = Component(o, "CGameManager")) out.resultStatus = Fields(*gm)["m_ResultStatus"].get<int>();
+    if (const engine::Component* grab = Component(o, "CGrab")) {
+        const json f = Fields(*grab);
+        const int type = f["m_Type"].get<int>();
+        if (type == 0 || type == 1) {
+            out.hands += Position(o);
+            ++hands;
+        }
+        if (type == 4) out.hips = Position(o);
+        if (f["grabbed"].get<bool>() && f["otherCollider"].is_string()) out.held.push_back(f["otherCollider"].get<std::string>());
     }
+    if (Component(o, "CBlock")) out.blocks.push_back({path, Position(o), Component(o, "CGoal") != nullptr, moves || parentMoves});
+    for (int i = 0; i < o.transform().childCount(); ++i) Walk(o.transform().GetChild(i)->gameObject(), moves, out, hands);
 }
 }  // namespace
 
@@ -57,13 +70,18 @@ float Outcome::GoalDistance() const {
     return 0.0f;
 }
 
-Outcome Outcome::FromDump(const json& dump) {
+Outcome Outcome::Of(const engine::Engine& engine) {
     Outcome out;
-    if (!dump.is_object() || !dump.contains("objects")) return out;
     out.valid = true;
-    for (const json& s : dump["scenes"]) out.result |= s == "B_Result";
     int hands = 0;
-    Walk(dump["objects"], false, out, hands);
+    const auto walk = [&](const engine::Scene& s) {
+        for (int i = 0; i < s.rootCount(); ++i) Walk(*s.GetRoot(i), false, out, hands);
+    };
+    for (const auto& s : engine.LoadedScenes()) {
+        out.result |= s->name == "B_Result";
+        walk(*s);
+    }
+    walk(const_cast<engine::Engine&>(engine).PersistentScene());
     if (hands > 0) out.hands /= static_cast<float>(hands);
     std::sort(out.held.begin(), out.held.end());
     out.held.erase(std::unique(out.held.begin(), out.held.end()), out.held.end());

@@ -1,4 +1,4 @@
-// What a played script left behind, read from the harness's state dump.
+// What a played script left behind: what the harness's state dump shows of it.
 #pragma once
 
 #include <string>
@@ -6,6 +6,8 @@
 
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
+
+#include "platform/core/Engine.h"
 
 struct StageBlock {
     std::string path;   // the block's object path in the dump
@@ -31,7 +33,8 @@ struct Outcome {
     std::string HoldKey() const;
     float GoalDistance() const;  // from the hands to the goal, world units
 
-    static Outcome FromDump(const nlohmann::json& dump);
+    // The state of the game now (its frame left 0).
+    static Outcome Of(const engine::Engine& engine);
     // Between the processes of the solver.
     nlohmann::json ToJson() const;
     static Outcome FromJson(const nlohmann::json& j);

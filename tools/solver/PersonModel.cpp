@@ -66,21 +66,28 @@ std::vector<Launch> PersonModel::Aims(const Attempt& a, Candidates& candidates) 
 }
 
 std::vector<std::vector<PersonModel::Choice>> PersonModel::Try(const std::vector<Attempt*>& live,
-                                                               const std::vector<std::vector<Launch>>& launches) {
-    // Attempts paused in the same snapshot (at the start) share their plays.
-    std::map<std::pair<int, std::string>, size_t> index;
+                                                               const std::vector<std::vector<Launch>>& launches, Step& step) {
+    // Attempts paused in the same snapshot (at the start) share their plays, and a launch played
+    // from a snapshot before is not played again.
+    std::vector<std::pair<int, std::string>> keys;
     std::vector<Play> plays;
     for (size_t i = 0; i < live.size(); ++i)
         for (const Launch& l : launches[i]) {
             const LaunchPlan plan = live[i]->plan.With(l);
-            if (index.emplace(std::make_pair(live[i]->snapshot, plan.Describe()), plays.size()).second)
+            std::pair<int, std::string> key{live[i]->snapshot, plan.Describe()};
+            if (step.played.emplace(key, Outcome{}).second) {
+                keys.push_back(std::move(key));
                 plays.push_back({plan, plan.EndFrame(), live[i]->snapshot, -1, true, {}});
+            }
         }
+    step.waits.Pause(plays);
+    for (Play& p : plays) p = step.waits.Continuing(std::move(p));
     const std::vector<Outcome> out = runner_.Run(plays);
+    for (size_t k = 0; k < keys.size(); ++k) step.played[keys[k]] = out[k];
     std::vector<std::vector<Choice>> tried(live.size());
     for (size_t i = 0; i < live.size(); ++i)
         for (const Launch& l : launches[i]) {
-            const Outcome& o = out[index.at({live[i]->snapshot, live[i]->plan.With(l).Describe()})];
+            const Outcome& o = step.played.at({live[i]->snapshot, live[i]->plan.With(l).Describe()});
             tried[i].push_back({l, Value(live[i]->at, o), o.Won() ? "cleared" : o.HoldKey(), o.Won() ? static_cast<int>(holds_.size()) : Progress(o)});
         }
     return tried;
@@ -140,7 +147,8 @@ PersonGrade PersonModel::Grade(int attempts, HandError hand, unsigned seed) {
         if (live.empty()) break;
         std::vector<std::vector<Launch>> aims;
         for (Attempt* a : live) aims.push_back(Aims(*a, candidates));
-        std::vector<std::vector<Choice>> tried = Try(live, aims);
+        Step step(runner_);  // every attempt is in a snapshot of its own after it
+        std::vector<std::vector<Choice>> tried = Try(live, aims, step);
         // Where aiming at the route gets no further, every launch the solver would look at.
         std::vector<Attempt*> stuck;
         std::vector<size_t> stuckAt;
@@ -152,7 +160,7 @@ PersonGrade PersonModel::Grade(int attempts, HandError hand, unsigned seed) {
         if (!stuck.empty()) {
             std::vector<std::vector<Launch>> wide;
             for (Attempt* a : stuck) wide.push_back(candidates.From(a->plan, a->at));
-            std::vector<std::vector<Choice>> more = Try(stuck, wide);
+            std::vector<std::vector<Choice>> more = Try(stuck, wide, step);
             for (size_t k = 0; k < stuck.size(); ++k) tried[stuckAt[k]].insert(tried[stuckAt[k]].end(), more[k].begin(), more[k].end());
         }
         // The hand slips on the launch chosen, and the game plays it.
@@ -172,7 +180,7 @@ PersonGrade PersonModel::Grade(int attempts, HandError hand, unsigned seed) {
             l.slip = {Difficulty::Draw(a.random, steps) / 100.0f, Difficulty::Draw(a.random, steps) / 100.0f};
             l.releaseShift = Difficulty::Draw(a.random, hand.releaseSlip);
             const LaunchPlan next = a.plan.With(l);
-            plays.push_back({next, next.EndFrame(), a.snapshot, runner_.NewSnapshot(), true, {}});
+            plays.push_back(step.waits.Continuing({next, next.EndFrame(), a.snapshot, runner_.NewSnapshot(), true, {}}));
             launched.push_back(&a);
         }
         const std::vector<Outcome> out = runner_.Run(plays);

@@ -18,6 +18,7 @@
 #include "Candidates.h"
 #include "GameRunner.h"
 #include "LaunchPlan.h"
+#include "SharedWaits.h"
 
 struct PersonGrade {
     int attempts = 0;
@@ -70,8 +71,16 @@ private:
     int Progress(const Outcome& at) const;
     double Value(const Outcome& was, const Outcome& after) const;
     std::vector<Launch> Aims(const Attempt& a, Candidates& candidates) const;
-    // The unslipped plays of each attempt's launches; the best of each, or none where all fall.
-    std::vector<std::vector<Choice>> Try(const std::vector<Attempt*>& live, const std::vector<std::vector<Launch>>& launches);
+    // What one step of all attempts has played: what each launch from a snapshot led to, by
+    // (snapshot, the plan's description), and the games paused at the waits launches share.
+    struct Step {
+        explicit Step(GameRunner& runner) : waits(runner) {}
+        std::map<std::pair<int, std::string>, Outcome> played;
+        SharedWaits waits;
+    };
+    // The unslipped plays of each attempt's launches (those the step has not played yet are
+    // played); the best of each, or none where all fall.
+    std::vector<std::vector<Choice>> Try(const std::vector<Attempt*>& live, const std::vector<std::vector<Launch>>& launches, Step& step);
     static std::optional<Choice> Pick(const std::vector<Choice>& tried);
 
     GameRunner& runner_;

@@ -6,51 +6,27 @@
 
 The mission written here is a first guess from the intended launches; the solver
 (tools/solver/solve_all.sh with its --stage-file) sets the thresholds from the clear it finds.
-Then `build/release/tools/data/fd_data_rewrite assets resources/Stage` puts the files in the short
-form the editor and the solver write (only what differs from the defaults).
+Pieces are written as instances of their templates (tools/stages/pieces.py). Then
+`build/release/tools/data/fd_data_rewrite assets resources/Stage` puts the files in the short form the
+editor and the solver write (only what differs from the defaults and the templates).
 """
 import json
 import math
 import os
 import sys
 
+from pieces import piece
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 STAGE_DIR = os.path.join(ROOT, "assets", "resources", "Stage")
 
-GRAB_LAYER = 8
-BLOCK = [1.5, 0.5, 1.0]
+# Colours of the blocks that move or are carried (a fixed block's, a slider's, a bumper's and the
+# goal's are their templates' own).
 COLOURS = {
-    "block": [0.85, 0.55, 0.3, 1],
-    "slider": [0.3, 0.75, 0.6, 1],
     "hub": [0.9, 0.35, 0.35, 1],
     "rail": [0.9, 0.5, 0.7, 1],
     "wheel": [0.65, 0.45, 0.85, 1],
-    "bumper": [0.92, 0.92, 0.95, 1],
-    "goal": [1.0, 0.85, 0.2, 1],
 }
-
-
-def box(name, x, y, scale, colour, rotation=None):
-    """A kinematic box; solid unless it is made grabbable."""
-    o = {"name": name, "position": [x, y, 0.0]}
-    if rotation:
-        o["rotation"] = [0, 0, rotation]
-    o["scale"] = scale
-    o["components"] = [
-        {"type": "MeshRenderer", "mesh": "Box", "color": COLOURS[colour]},
-        {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
-        {"type": "BoxCollider"},
-    ]
-    return o
-
-
-def grabbable(o):
-    """A grab block is its grab trigger alone: the character passes through a block it does not hold."""
-    o["components"] = [c for c in o["components"] if c["type"] != "BoxCollider"]
-    o["components"].append({"type": "BoxCollider", "isTrigger": True, "size": [1.2, 1.6, 1.4]})
-    o["components"].append({"type": "CBlock"})
-    o["layer"] = GRAB_LAYER
-    return o
 
 
 def straight(kind, speed, lo, hi):
@@ -74,12 +50,12 @@ class Stage:
         return o
 
     def block(self, x, y, width=1.5):
-        return self.add(grabbable(box(self.name("block"), x, y, [width, 0.5, 1.0], "block")), y)
+        return self.add(piece("block", self.name("block"), (x, y), scale=[width, 0.5, 1.0]), y)
 
     def slide(self, x, y, speed, lo, hi, vertical=False):
         """A block that travels along x (or y) between the offsets lo and hi, starting at lo."""
-        o = grabbable(box(self.name("lift" if vertical else "slide"), x, y, BLOCK, "slider"))
-        o["components"].append(straight("Vertical" if vertical else "Horizontal", speed, lo, hi))
+        o = piece("mover", self.name("lift" if vertical else "slide"), (x, y),
+                  extra=[straight("Vertical" if vertical else "Horizontal", speed, lo, hi)])
         return self.add(o, y + max(lo, hi, 0) * vertical)
 
     def wheel(self, x, y, speed, radius, start=0):
@@ -88,7 +64,7 @@ class Stage:
         o = {"name": name, "position": [x, y, 0.0],
              "components": [{"type": "CBlockMove", "m_MoveType": "Circle", "m_MoveSpeed": speed,
                              "m_CircleRadius": radius, "m_RotDeg": start}],
-             "children": [grabbable(box(name + "_block", 0.0, 0.0, BLOCK, "wheel"))]}
+             "children": [piece("block", name + "_block", (0.0, 0.0), colour=COLOURS["wheel"])]}
         return self.add(o, y + radius)
 
     def hub(self, x, y, speed, arms, turn="Left", rails=None):
@@ -97,10 +73,11 @@ class Stage:
         name = self.name("hub")
         kids = []
         for i, (dx, dy) in enumerate(arms):
-            b = grabbable(box("%s_arm%d" % (name, i), dx, dy, BLOCK, "rail" if rails else "hub"))
+            arm = "%s_arm%d" % (name, i)
             if rails:
-                b["components"].append(straight("Move_WithRotation", *rails))
-            kids.append(b)
+                kids.append(piece("mover", arm, (dx, dy), colour=COLOURS["rail"], extra=[straight("Move_WithRotation", *rails)]))
+            else:
+                kids.append(piece("block", arm, (dx, dy), colour=COLOURS["hub"]))
         o = {"name": name, "position": [x, y, 0.0],
              "components": [{"type": "CBlockMove", "m_MoveType": "Rotation", "m_MoveSpeed": speed, "m_Rotation": turn}],
              "children": kids}
@@ -109,21 +86,16 @@ class Stage:
     def rail(self, x, y, angle, speed, lo, hi):
         """A block travelling along a tilted rail through (x, y)."""
         name = self.name("rail")
-        b = box(name + "_block", 0.0, 0.0, BLOCK, "rail", rotation=-angle)
-        grabbable(b)["components"].append(straight("Move_WithRotation", speed, lo, hi))
+        b = piece("mover", name + "_block", (0.0, 0.0), -angle or None, colour=COLOURS["rail"],
+                  extra=[straight("Move_WithRotation", speed, lo, hi)])
         o = {"name": name, "position": [x, y, 0.0], "rotation": [0, 0, angle], "children": [b]}
         return self.add(o, y + max(abs(lo), abs(hi)) * math.sin(math.radians(abs(angle))))
 
     def bumper(self, x, y, width, angle=0, slide=None, lift=None):
         """A bumper plate; `slide` (speed, lo, hi) moves it along x, `lift` along y: a way that
         opens and closes."""
-        o = box(self.name("bumper"), x, y, [width, 0.5, 1.0], "bumper", rotation=angle)
-        o["components"].append({"type": "CBlockReflect"})
-        if slide:
-            o["components"].append(straight("Horizontal", *slide))
-        if lift:
-            o["components"].append(straight("Vertical", *lift))
-        return self.add(o, y)
+        moves = ([straight("Horizontal", *slide)] if slide else []) + ([straight("Vertical", *lift)] if lift else [])
+        return self.add(piece("bumper", self.name("bumper"), (x, y), angle or None, [width, 0.5, 1.0], extra=moves), y)
 
     def roof(self, x, y, width=5.0, angle=0):
         """A bumper over a hold at (x, y): the launch from it has to leave sideways."""
@@ -146,11 +118,7 @@ class Stage:
         self.bumper((right + reach) / 2.0, y, reach - right)
 
     def goal(self, x, y, slide=None):
-        o = grabbable(box("goal", x, y, [1.5, 1.5, 1.0], "goal"))
-        o["components"].append({"type": "CGoal", "m_SuccessEffect": "templates/effects/goal_burst"})
-        if slide:
-            o["components"].append(straight("Horizontal", *slide))
-        return self.add(o, y)
+        return self.add(piece("goal", "goal", (x, y), extra=[straight("Horizontal", *slide)] if slide else []), y)
 
     def json(self, launches):
         rows = max(15, int(math.ceil((self.top + 9.0) / 2.5)))

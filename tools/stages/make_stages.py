@@ -7,50 +7,35 @@
 A stage's star thresholds come from its proof's jumps in tests/play/plays.json (three stars at the
 proof's jumps, two at one more, cleared at two more), as the solver's --stage-file sets them, so a
 re-run after a re-solve keeps them. The backdrop wall and the floor are sized to the pieces.
-Then `build/release/tools/data/fd_data_rewrite assets resources/Stage` puts the files in the short
-form the editor and the solver write (only what differs from the defaults).
+Pieces are written as instances of their templates (tools/stages/pieces.py). Then
+`build/release/tools/data/fd_data_rewrite assets resources/Stage` puts the files in the short form the
+editor and the solver write (only what differs from the defaults and the templates).
 """
 import json
 import math
 import os
 import sys
 
+from pieces import piece
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 STAGE_DIR = os.path.join(ROOT, "assets", "resources", "Stage")
 PLAYS = os.path.join(ROOT, "tests", "play", "plays.json")
 PLAYER_X = -3.0  # where the game scene's "Player" stands
 
-# Colours by kind, as stages 1 to 20 use them.
+# Colours of moving blocks by pattern, as stages 1 to 20 use them (a fixed block's, a bumper's and
+# the goal's are their templates' own).
 COLOURS = {
-    "fixed": [0.85, 0.55, 0.3, 1],
     "Vertical": [0.35, 0.6, 0.9, 1],
     "Horizontal": [0.3, 0.75, 0.6, 1],
     "Circle": [0.65, 0.45, 0.85, 1],
     "Rotation": [0.9, 0.35, 0.35, 1],
     "Move_WithRotation": [0.9, 0.5, 0.7, 1],
-    "goal": [1.0, 0.85, 0.2, 1],
-    "bumper": [0.92, 0.92, 0.95, 1],
 }
-BLOCK_SCALE = [1.5, 0.5, 1.0]
 TILE = 2.5
 
 
-def kinematic():
-    return {"type": "Rigidbody", "isKinematic": True, "useGravity": False}
-
-
-def grab_parts(colour):
-    """The components of a grab block: the trigger its limbs touch and no solid box, so that a launch
-    straight up from under it carries past it."""
-    return [
-        {"type": "MeshRenderer", "mesh": "Box", "color": colour},
-        kinematic(),
-        {"type": "BoxCollider", "isTrigger": True, "size": [1.2, 1.6, 1.4]},
-        {"type": "CBlock"},
-    ]
-
-
-def obj(name, pos=None, rot=None, scale=None, components=None, children=None, layer=None):
+def obj(name, pos=None, rot=None, scale=None, components=None, children=None):
     o = {"name": name}
     if pos is not None:
         o["position"] = [float(pos[0]), float(pos[1]), 0.0]
@@ -62,8 +47,6 @@ def obj(name, pos=None, rot=None, scale=None, components=None, children=None, la
         o["components"] = components
     if children is not None:
         o["children"] = children
-    if layer is not None:
-        o["layer"] = layer
     return o
 
 
@@ -90,27 +73,27 @@ class Stage:
     def block(self, x, y, rot=None):
         """A fixed grab block."""
         self._seen(x, y)
-        self.children.append(obj(self._name("block"), (x, y), rot, BLOCK_SCALE, grab_parts(COLOURS["fixed"]), layer=8))
+        self.children.append(piece("block", self._name("block"), (x, y), rot))
 
     def lift(self, x, y, lo, hi, speed):
         """A block going up and down between y+lo and y+hi, starting at y+lo."""
         self._seen(x, y + lo)
         self._seen(x, y + hi)
-        parts = grab_parts(COLOURS["Vertical"]) + [straight("Vertical", speed, lo, hi)]
-        self.children.append(obj(self._name("lift"), (x, y), None, BLOCK_SCALE, parts, layer=8))
+        self.children.append(piece("mover", self._name("lift"), (x, y), colour=COLOURS["Vertical"],
+                                   extra=[straight("Vertical", speed, lo, hi)]))
 
     def slide(self, x, y, lo, hi, speed):
         """A block going left and right between x+lo and x+hi, starting at x+lo."""
         self._seen(x + lo, y)
         self._seen(x + hi, y)
-        parts = grab_parts(COLOURS["Horizontal"]) + [straight("Horizontal", speed, lo, hi)]
-        self.children.append(obj(self._name("slide"), (x, y), None, BLOCK_SCALE, parts, layer=8))
+        self.children.append(piece("mover", self._name("slide"), (x, y), colour=COLOURS["Horizontal"],
+                                   extra=[straight("Horizontal", speed, lo, hi)]))
 
     def wheel(self, x, y, radius, lap, start_deg=0.0):
         """A block circling (x, y) once every `lap` seconds, counter-clockwise from the top at start_deg."""
         self._seen(x, y, radius)
         name = self._name("wheel")
-        block = obj(name + "_block", (0, 0), None, BLOCK_SCALE, grab_parts(COLOURS["Circle"]), layer=8)
+        block = piece("block", name + "_block", (0, 0), colour=COLOURS["Circle"])
         mover = {"type": "CBlockMove", "m_MoveType": "Circle", "m_MoveSpeed": lap, "m_CircleRadius": radius,
                  "m_RotDeg": start_deg}
         self.children.append(obj(name, (x, y), None, None, [mover], [block]))
@@ -122,17 +105,16 @@ class Stage:
         blocks = []
         for i in range(arms):
             a = math.radians(start_deg + 360.0 * i / arms)
-            blocks.append(obj(f"{name}_arm{i}", (round(radius * math.cos(a), 3), round(radius * math.sin(a), 3)), None,
-                              BLOCK_SCALE, grab_parts(COLOURS["Rotation"]), layer=8))
+            blocks.append(piece("block", f"{name}_arm{i}", (round(radius * math.cos(a), 3), round(radius * math.sin(a), 3)),
+                                colour=COLOURS["Rotation"]))
         mover = {"type": "CBlockMove", "m_MoveType": "Rotation", "m_MoveSpeed": speed, "m_Rotation": direction}
         self.children.append(obj(name, (x, y), None, None, [mover], blocks))
 
     def spinner(self, x, y, speed, direction="Left", length=3.0):
         """A long block turning about its own middle."""
         self._seen(x, y, length / 2)
-        parts = grab_parts(COLOURS["Rotation"]) + [
-            {"type": "CBlockMove", "m_MoveType": "Rotation", "m_MoveSpeed": speed, "m_Rotation": direction}]
-        self.children.append(obj(self._name("spinner"), (x, y), 0.0, [length, 0.5, 1.0], parts, layer=8))
+        turn = {"type": "CBlockMove", "m_MoveType": "Rotation", "m_MoveSpeed": speed, "m_Rotation": direction}
+        self.children.append(piece("mover", self._name("spinner"), (x, y), 0.0, [length, 0.5, 1.0], COLOURS["Rotation"], [turn]))
 
     def rail(self, x, y, angle, lo, hi, speed, turn=None, direction="Left"):
         """A block sliding along a line through (x, y) at `angle` degrees, between lo and hi along it.
@@ -145,8 +127,8 @@ class Stage:
             self._seen(x + lo * c, y + lo * s)
             self._seen(x + hi * c, y + hi * s)
         name = self._name("rail")
-        parts = grab_parts(COLOURS["Move_WithRotation"]) + [straight("Move_WithRotation", speed, lo, hi)]
-        block = obj(name + "_block", (0, 0), None if turn else -angle, BLOCK_SCALE, parts, layer=8)
+        block = piece("mover", name + "_block", (0, 0), None if turn else -angle, colour=COLOURS["Move_WithRotation"],
+                      extra=[straight("Move_WithRotation", speed, lo, hi)])
         comps = None
         if turn:
             comps = [{"type": "CBlockMove", "m_MoveType": "Rotation", "m_MoveSpeed": turn, "m_Rotation": direction}]
@@ -159,15 +141,13 @@ class Stage:
         for i, (dx, dy) in enumerate(blocks):
             for d in (lo, hi):
                 self._seen(x + dx + (d if kind == "Horizontal" else 0), y + dy + (d if kind == "Vertical" else 0))
-            children.append(obj(f"{name}_block{i}", (dx, dy), None, BLOCK_SCALE, grab_parts(COLOURS[kind]), layer=8))
+            children.append(piece("block", f"{name}_block{i}", (dx, dy), colour=COLOURS[kind]))
         self.children.append(obj(name, (x, y), None, None, [straight(kind, speed, lo, hi)], children))
 
     def bumper(self, x, y, width, rot=0.0, thick=0.5):
         """A bar that kicks the character away."""
         self._seen(x, y, width / 2)
-        parts = [{"type": "MeshRenderer", "mesh": "Box", "color": COLOURS["bumper"]}, kinematic(), {"type": "BoxCollider"},
-                 {"type": "CBlockReflect"}]
-        self.children.append(obj(self._name("bumper"), (x, y), rot if rot else None, [width, thick, 1.0], parts))
+        self.children.append(piece("bumper", self._name("bumper"), (x, y), rot if rot else None, [width, thick, 1.0]))
 
     def post(self, x, y, height):
         """An upright bumper bar, `height` tall, centred on (x, y)."""
@@ -175,8 +155,7 @@ class Stage:
 
     def goal(self, x, y):
         self._seen(x, y)
-        parts = grab_parts(COLOURS["goal"]) + [{"type": "CGoal", "m_SuccessEffect": "templates/effects/goal_burst"}]
-        self.children.append(obj("goal", (x, y), None, [1.5, 1.5, 1.0], parts, layer=8))
+        self.children.append(piece("goal", "goal", (x, y)))
 
     def build(self, jumps):
         xs = [p[0] for p in self.points]

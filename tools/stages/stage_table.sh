@@ -38,7 +38,7 @@ table() {
     person=$(jq -r --arg n "$n" '.[$n].personRate // "-"' "$plays" | awk '$1 == "-" { print; next } { printf "%.2f\n", $1 }')
     expected=$(jq -r --arg n "$n" 'if .[$n].personRate == null then "-" elif .[$n].personRate == 0 then "never" else .[$n].expectedAttempts end' "$plays" | awk '$1 == "-" || $1 == "never" { print; next } { printf "%.1f\n", $1 }')
     solve=$(jq -r --arg n "$n" '.[$n].solveSeconds // "-"' "$plays" | awk '$1 == "-" { print; next } { printf "%.1f\n", $1 }')
-    # Pieces at any depth: a mover may carry blocks on its children.
+    # Pieces at any depth (a mover may carry blocks on its children), with their templates applied.
     read -r star3 star2 star1 blocks movers bumpers < <(jq -r '
       def tree: ., (.children[]? | tree);
       def has($t): [.components[]? | select(.type == $t)] | length > 0;
@@ -46,7 +46,7 @@ table() {
       | [ $m.Star3, $m.Star2, $m.ClearValue,
           ([tree | select(has("CBlock") and (has("CGoal") | not))] | length),
           ([tree | select(has("CBlockMove"))] | length),
-          ([tree | select(has("CBlockReflect"))] | length) ] | @tsv' "$file")
+          ([tree | select(has("CBlockReflect"))] | length) ] | @tsv' <(python3 "$root/tools/stages/pieces.py" --expand "$file"))
     local seconds
     seconds=$(awk -v f="$frames" 'BEGIN { printf "%.1f", f / 60 }')
     echo "| $n | $launches | $seconds | $star3 | $star2 | $star1 | $blocks | $movers | $bumpers | $difficulty | $person | $expected | $solve |"

@@ -128,7 +128,8 @@ void Animator::Evaluate(float dt) {
 }
 
 void Animator::Fields(FieldList<Animator>& f) {
-    f("m_PoseAsset", &Animator::m_PoseAsset)("m_LookAtLimit", &Animator::m_LookAtLimit);
+    f("m_PoseAsset", &Animator::m_PoseAsset);
+    f("m_LookAtLimit", &Animator::m_LookAtLimit);
 }
 
 }  // namespace engine

@@ -84,12 +84,17 @@ void HumanoidSkeleton::ApplyLocal(const SkeletonPose& pose) const {
 
 void HumanoidProportions::Fields(FieldList<HumanoidProportions>& f) {
     constexpr Within kBodyLength{0.01, 5};  // metres a doll can be built and simulated with
-    f("height", &HumanoidProportions::height, kBodyLength)("shoulderWidth", &HumanoidProportions::shoulderWidth, kBodyLength)(
-        "hipWidth", &HumanoidProportions::hipWidth, kBodyLength)("upperArm", &HumanoidProportions::upperArm, kBodyLength)(
-        "lowerArm", &HumanoidProportions::lowerArm, kBodyLength)("hand", &HumanoidProportions::hand, kBodyLength)(
-        "upperLeg", &HumanoidProportions::upperLeg, kBodyLength)("lowerLeg", &HumanoidProportions::lowerLeg, kBodyLength)(
-        "ankleHeight", &HumanoidProportions::ankleHeight, kBodyLength)("foot", &HumanoidProportions::foot, kBodyLength)(
-        "headSize", &HumanoidProportions::headSize, kBodyLength);
+    f("height", &HumanoidProportions::height, kBodyLength);
+    f("shoulderWidth", &HumanoidProportions::shoulderWidth, kBodyLength);
+    f("hipWidth", &HumanoidProportions::hipWidth, kBodyLength);
+    f("upperArm", &HumanoidProportions::upperArm, kBodyLength);
+    f("lowerArm", &HumanoidProportions::lowerArm, kBodyLength);
+    f("hand", &HumanoidProportions::hand, kBodyLength);
+    f("upperLeg", &HumanoidProportions::upperLeg, kBodyLength);
+    f("lowerLeg", &HumanoidProportions::lowerLeg, kBodyLength);
+    f("ankleHeight", &HumanoidProportions::ankleHeight, kBodyLength);
+    f("foot", &HumanoidProportions::foot, kBodyLength);
+    f("headSize", &HumanoidProportions::headSize, kBodyLength);
 }
 
 }  // namespace engine

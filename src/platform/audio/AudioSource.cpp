@@ -55,8 +55,12 @@ void AudioSource::Advance(float dt) {
 }
 
 void AudioSource::Fields(FieldList<AudioSource>& f) {
-    f("clip", &AudioSource::clip)("volume", &AudioSource::volume)("pitch", &AudioSource::pitch)(
-        "loop", &AudioSource::loop)("playOnAwake", &AudioSource::playOnAwake)("isPlaying", &AudioSource::playing_);
+    f("clip", &AudioSource::clip);
+    f("volume", &AudioSource::volume);
+    f("pitch", &AudioSource::pitch);
+    f("loop", &AudioSource::loop);
+    f("playOnAwake", &AudioSource::playOnAwake);
+    f("isPlaying", &AudioSource::playing_);
 }
 
 }  // namespace engine

@@ -47,7 +47,9 @@ BoundingSphere TargetGroup::Sphere() const {
 }
 
 void TargetGroup::Target::Fields(FieldList<Target>& f) {
-        f("target", &Target::target)("weight", &Target::weight)("radius", &Target::radius);
+    f("target", &Target::target);
+    f("weight", &Target::weight);
+    f("radius", &Target::radius);
 }
 
 void TargetGroup::Fields(FieldList<TargetGroup>& f) {

@@ -81,11 +81,17 @@ void VirtualCamera::UpdateState(float dt) {
 }
 
 void VirtualCamera::Fields(FieldList<VirtualCamera>& f) {
-    f("m_Priority", &VirtualCamera::m_Priority)("m_Follow", &VirtualCamera::m_Follow)("m_LookAt", &VirtualCamera::m_LookAt)(
-        "m_FollowGroup", &VirtualCamera::m_FollowGroup)("m_Offset", &VirtualCamera::m_Offset)(
-        "m_FieldOfView", &VirtualCamera::m_FieldOfView, Within{1, 179})("m_Tilt", &VirtualCamera::m_Tilt)("m_Damping", &VirtualCamera::m_Damping)(
-        "m_GroupFramingSize", &VirtualCamera::m_GroupFramingSize)("m_MinDistance", &VirtualCamera::m_MinDistance, Within{0, 1e4})(
-        "m_MaxDistance", &VirtualCamera::m_MaxDistance, Within{0, 1e4});
+    f("m_Priority", &VirtualCamera::m_Priority);
+    f("m_Follow", &VirtualCamera::m_Follow);
+    f("m_LookAt", &VirtualCamera::m_LookAt);
+    f("m_FollowGroup", &VirtualCamera::m_FollowGroup);
+    f("m_Offset", &VirtualCamera::m_Offset);
+    f("m_FieldOfView", &VirtualCamera::m_FieldOfView, Within{1, 179});
+    f("m_Tilt", &VirtualCamera::m_Tilt);
+    f("m_Damping", &VirtualCamera::m_Damping);
+    f("m_GroupFramingSize", &VirtualCamera::m_GroupFramingSize);
+    f("m_MinDistance", &VirtualCamera::m_MinDistance, Within{0, 1e4});
+    f("m_MaxDistance", &VirtualCamera::m_MaxDistance, Within{0, 1e4});
 }
 
 }  // namespace engine

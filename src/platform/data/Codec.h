@@ -75,6 +75,18 @@ struct Codec<int32_t> {
 };
 
 template <>
+struct Codec<uint32_t> {
+    static bool Read(const Json& j, uint32_t& v, LoadContext&, std::string& why) {
+        if (!j.is_number_integer()) return why = "wrong type (expected a whole number)", false;
+        const bool fits = j.is_number_unsigned() ? j.get<uint64_t>() <= UINT32_MAX : j.get<int64_t>() >= 0 && j.get<int64_t>() <= UINT32_MAX;
+        if (!fits) return why = "out of range (expected 0 to 4294967295)", false;
+        v = j.get<uint32_t>();
+        return true;
+    }
+    static Json Write(const uint32_t& v, WriteStyle = WriteStyle::State) { return v; }
+};
+
+template <>
 struct Codec<float> {
     static bool Read(const Json& j, float& v, LoadContext&, std::string& why) {
         if (!j.is_number()) return why = "wrong type (expected a number)", false;

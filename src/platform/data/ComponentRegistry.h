@@ -16,6 +16,7 @@ struct ComponentType {
     std::function<void(Component&, const Json&, LoadContext&)> read;  // every member but "type"/"enabled"
     std::function<Json(const Component&)> write;          // every field, for the state dump
     std::function<Json(const Component&)> writeAuthored;  // what a data file holds
+    std::function<Json(const Component&, const Component&)> writeChanged;  // the fields that differ from another's
 };
 
 class ComponentRegistry {
@@ -31,6 +32,9 @@ public:
         };
         t.write = [](const Component& c) { return FieldList<T>::WriteObject(static_cast<const T&>(c)); };
         t.writeAuthored = [](const Component& c) { return FieldList<T>::WriteAuthored(static_cast<const T&>(c)); };
+        t.writeChanged = [](const Component& c, const Component& base) {
+            return FieldList<T>::WriteChanged(static_cast<const T&>(c), static_cast<const T&>(base));
+        };
         Add(std::type_index(typeid(T)), std::move(t));
     }
 

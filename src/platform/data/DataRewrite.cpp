@@ -10,19 +10,20 @@
 namespace engine {
 namespace {
 
-const char* const kObjectOrder[] = {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"};
+const char* const kObjectOrder[] = {"name", "template", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"};
 
 // The writer gives rotations as Euler angles made from the quaternion, which need not read back to
 // the same quaternion: the rewrite keeps the angles the file had, as floats.
 void KeepRotations(Json& out, const Json& source) {
     if (!out.is_object() || !source.is_object()) return;
-    out.erase("rotation");
-    if (auto r = source.find("rotation"); r != source.end()) {
-        Vec3 euler(0.0f);
-        LoadContext quiet;
-        std::string why;
-        if (Codec<Vec3>::Read(*r, euler, quiet, why) && euler != Vec3(0.0f)) out["rotation"] = Codec<Vec3>::Write(euler, WriteStyle::File);
-    }
+    // Written means it differs from what the object would have without it (no turn, or its template's).
+    if (auto written = out.find("rotation"); written != out.end())
+        if (auto r = source.find("rotation"); r != source.end()) {
+            Vec3 euler(0.0f);
+            LoadContext quiet;
+            std::string why;
+            if (Codec<Vec3>::Read(*r, euler, quiet, why)) *written = Codec<Vec3>::Write(euler, WriteStyle::File);
+        }
     Json ordered = Json::object();
     for (const char* key : kObjectOrder)
         if (auto it = out.find(key); it != out.end()) ordered[key] = std::move(*it);
@@ -30,12 +31,22 @@ void KeepRotations(Json& out, const Json& source) {
     auto kids = out.find("children");
     auto sourceKids = source.find("children");
     if (kids == out.end() || sourceKids == source.end() || !sourceKids->is_array()) return;
-    for (size_t i = 0; i < kids->size() && i < sourceKids->size(); ++i) KeepRotations((*kids)[i], (*sourceKids)[i]);
+    // An instance writes only the children that differ from its template's: paired by name.
+    std::vector<bool> taken(sourceKids->size(), false);
+    for (size_t i = 0; i < kids->size(); ++i) {
+        size_t s = 0;
+        while (s < sourceKids->size() && (taken[s] || (*sourceKids)[s].value("name", Json()) != (*kids)[i]["name"])) ++s;
+        if (s == sourceKids->size()) s = i;
+        if (s >= sourceKids->size()) continue;
+        taken[s] = true;
+        KeepRotations((*kids)[i], (*sourceKids)[s]);
+    }
 }
 
 struct Built {
     Scene scene{"rewrite"};
     std::vector<GameObject*> roots;
+    std::map<const GameObject*, std::string> templates;  // the instances among them
     int warnings = 0;
 };
 
@@ -44,8 +55,24 @@ void Build(Built& b, const Json& j, const std::string& file) {
     ctx.file = file;
     ctx.editor = true;  // editor-only fields are part of the file
     b.roots = SceneLoader::BuildFile(b.scene, j, ctx);
+    b.templates = std::move(ctx.templates);
     b.warnings = ctx.warnings;
 }
+
+// Every template the instances of `b` name, built alone, so that each is written as what it changes.
+struct TemplateBuilds {
+    std::map<std::string, Built> byPath;
+    TemplateWriter::Bases bases;
+
+    explicit TemplateBuilds(const Built& b) {
+        for (const auto& [object, path] : b.templates) {
+            auto [it, fresh] = byPath.try_emplace(path);
+            if (fresh)
+                if (const TemplatePtr t = Template::Load(path)) Build(it->second, t->root, t->path + ".json");
+            if (!it->second.roots.empty()) bases[object] = {path, it->second.roots.front()};
+        }
+    }
+};
 
 Json Fingerprints(const Built& b) {
     Json all = Json::array();
@@ -75,6 +102,13 @@ Json DataRewrite::Fingerprint(const GameObject& go) {
     return o;
 }
 
+bool DataRewrite::SameBuild(const Json& a, const Json& b, const std::string& assetPath) {
+    Built first, second;
+    Build(first, a, assetPath);
+    Build(second, b, assetPath);
+    return !first.warnings && !second.warnings && Fingerprints(first) == Fingerprints(second);
+}
+
 std::optional<std::string> DataRewrite::Rewrite(const std::string& assetPath, std::string& why) {
     bool missing = false;
     const std::optional<Json> source = Assets::ReadJson(assetPath, &missing);
@@ -88,17 +122,18 @@ std::optional<std::string> DataRewrite::RewriteJson(const Json& source, const st
     if (before.warnings) return why = assetPath + ": builds with warnings; mend those first", std::nullopt;
     if (before.roots.empty()) return why = assetPath + ": holds no objects", std::nullopt;
 
+    const TemplateBuilds templates(before);
     Json out;
     if (assetPath.starts_with("scenes/")) {
         out = source;  // members other than the objects stay as they are
         Json objects = Json::array();
         for (size_t i = 0; i < before.roots.size(); ++i) {
-            objects.push_back(TemplateWriter::Object(*before.roots[i]));
+            objects.push_back(TemplateWriter::Object(*before.roots[i], templates.bases));
             KeepRotations(objects.back(), source["objects"][i]);
         }
         out["objects"] = std::move(objects);
     } else {
-        out = TemplateWriter::Object(*before.roots.front());
+        out = TemplateWriter::Object(*before.roots.front(), templates.bases);
         KeepRotations(out, source);
     }
     const std::string text = ReadableJson(out);

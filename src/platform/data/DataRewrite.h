@@ -20,6 +20,9 @@ struct DataRewrite {
     // names it in messages and tells a scene from a template.
     static std::optional<std::string> RewriteJson(const Json& source, const std::string& assetPath, std::string& why);
 
+    // Whether two versions of a file's JSON build to the same objects, both without a warning.
+    static bool SameBuild(const Json& a, const Json& b, const std::string& assetPath);
+
     // Everything a built object tree holds: names, tags, layers, local placements (rotations as
     // quaternions) and every field of every component. Two builds are the same when these match.
     static Json Fingerprint(const GameObject& root);

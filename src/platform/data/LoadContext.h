@@ -19,6 +19,7 @@ struct LoadContext {
     bool loadAssetsNow = false;  // assets that load at their first use are loaded (and checked) at once
     std::map<std::string, GameObject*> objects;  // every object of the file by its path
     std::vector<std::function<void()>> fixups;   // references, resolved once the whole file is built
+    std::map<const GameObject*, std::string> templates;  // the objects that name a template, with its path
     int warnings = 0;
 
     // "B_Game.json: /Canvas/Hud/PlayNo1: Image: unknown field 'm_Colr'"

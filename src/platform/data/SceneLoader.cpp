@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/data/ComponentRegistry.h"
+#include "platform/data/TemplateInstance.h"
 
 namespace engine {
 namespace {
@@ -40,10 +41,24 @@ void ReadVectorMember(const Json& j, const char* key, Vec3& out, LoadContext& ct
     out = read;
 }
 
-// Builds one object (already created by the caller) and its subtree from JSON.
-void BuildObject(GameObject& go, const Json& j, const std::string& path, LoadContext& ctx) {
-    ctx.objectPath = path;
+std::string RootName(const Json& j) {
+    return j.is_object() && j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "GameObject";
+}
+
+// Builds one object (already created by the caller under the object at parentPath) and its subtree
+// from JSON. An object that names a template is built as the template with its members over it.
+void BuildObject(GameObject& go, const Json& source, const std::string& parentPath, LoadContext& ctx) {
+    ctx.objectPath = parentPath + "/" + go.name;
     ctx.component.clear();
+    const std::string templatePath = TemplateInstance::NameOf(source);
+    const Json expanded = templatePath.empty() ? Json() : TemplateInstance::Expand(source, ctx);
+    const Json& j = templatePath.empty() ? source : expanded;
+    if (!templatePath.empty()) {
+        go.name = RootName(j);
+        ctx.templates[&go] = templatePath;
+    }
+    const std::string path = parentPath + "/" + go.name;
+    ctx.objectPath = path;
     ctx.objects.emplace(path, &go);
     if (!j.is_object()) {
         ctx.Warn("", "wrong type (expected an object) for an object; it is left empty");
@@ -109,13 +124,9 @@ void BuildObject(GameObject& go, const Json& j, const std::string& path, LoadCon
             const std::string name = kj.is_object() && kj.contains("name") && kj["name"].is_string()
                                          ? kj["name"].get<std::string>() : "GameObject";
             GameObject* child = go.transform().CreateChild(name);
-            BuildObject(*child, kj, path + "/" + name, ctx);
+            BuildObject(*child, kj, path, ctx);
         }
     }
-}
-
-std::string RootName(const Json& j) {
-    return j.is_object() && j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "GameObject";
 }
 
 void ResolveFixups(LoadContext& ctx) {
@@ -151,7 +162,7 @@ void BuildSceneObjects(Scene& scene, const Json& j, LoadContext& ctx, std::vecto
         }
         GameObject* go = scene.CreateRoot(RootName(oj));
         roots.push_back(go);
-        BuildObject(*go, oj, "/" + go->name, ctx);
+        BuildObject(*go, oj, "", ctx);
     }
 }
 
@@ -163,7 +174,7 @@ std::vector<GameObject*> SceneLoader::BuildFile(Scene& scene, const Json& j, Loa
         BuildSceneObjects(scene, j, ctx, roots);
     } else {
         roots.push_back(scene.CreateRoot(RootName(j)));
-        BuildObject(*roots.back(), j, "/" + roots.back()->name, ctx);
+        BuildObject(*roots.back(), j, "", ctx);
     }
     ResolveFixups(ctx);
     return roots;
@@ -183,9 +194,9 @@ GameObject* SceneLoader::Instantiate(const Template& source, Transform* parent) 
     ctx.file = source.path + ".json";
     const std::string name = RootName(source.root);
     GameObject* go = parent ? parent->CreateChild(name) : Engine::Current().ActiveScene().CreateRoot(name);
-    BuildObject(*go, source.root, "/" + name, ctx);
+    BuildObject(*go, source.root, "", ctx);
     ResolveFixups(ctx);
-    go->name = name + "(Clone)";
+    go->name += "(Clone)";
     Engine::Current().BringToLife(*go);
     return go;
 }

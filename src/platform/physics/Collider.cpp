@@ -96,7 +96,9 @@ void SphereCollider::Fields(FieldList<SphereCollider>& f) {
 
 void CapsuleCollider::Fields(FieldList<CapsuleCollider>& f) {
     BaseFields(f);
-    f("radius", &CapsuleCollider::radius)("height", &CapsuleCollider::height)("direction", &CapsuleCollider::direction);
+    f("radius", &CapsuleCollider::radius);
+    f("height", &CapsuleCollider::height);
+    f("direction", &CapsuleCollider::direction);
 }
 
 }  // namespace engine

@@ -37,7 +37,10 @@ protected:
     virtual ShapeDesc Shape(const Vec3& scale) const = 0;
     template <class T>
     static void BaseFields(FieldList<T>& f) {
-        f("isTrigger", &T::isTrigger)("center", &T::center)("friction", &T::friction)("bounciness", &T::bounciness);
+        f("isTrigger", &T::isTrigger);
+        f("center", &T::center);
+        f("friction", &T::friction);
+        f("bounciness", &T::bounciness);
     }
 
 private:

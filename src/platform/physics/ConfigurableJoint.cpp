@@ -23,15 +23,26 @@ BodyId BodyOf(const RigidBody* rb) {
 }  // namespace
 
 void ConfigurableJoint::Fields(FieldList<ConfigurableJoint>& f) {
-    f("connectedBody", &ConfigurableJoint::connectedBody)("anchor", &ConfigurableJoint::anchor)(
-        "xMotion", &ConfigurableJoint::xMotion)("yMotion", &ConfigurableJoint::yMotion)("zMotion", &ConfigurableJoint::zMotion)(
-        "angularXMotion", &ConfigurableJoint::angularXMotion)("angularYMotion", &ConfigurableJoint::angularYMotion)(
-        "angularZMotion", &ConfigurableJoint::angularZMotion)("linearLimit", &ConfigurableJoint::linearLimit)(
-        "lowAngularXLimit", &ConfigurableJoint::lowAngularXLimit)("highAngularXLimit", &ConfigurableJoint::highAngularXLimit)(
-        "angularYLimit", &ConfigurableJoint::angularYLimit)("angularZLimit", &ConfigurableJoint::angularZLimit)(
-        "xDrive", &ConfigurableJoint::xDrive)("yDrive", &ConfigurableJoint::yDrive)("zDrive", &ConfigurableJoint::zDrive)(
-        "angularXDrive", &ConfigurableJoint::angularXDrive)("angularYZDrive", &ConfigurableJoint::angularYZDrive)(
-        "targetRotation", &ConfigurableJoint::targetRotation)("solverIterations", &ConfigurableJoint::solverIterations);
+    f("connectedBody", &ConfigurableJoint::connectedBody);
+    f("anchor", &ConfigurableJoint::anchor);
+    f("xMotion", &ConfigurableJoint::xMotion);
+    f("yMotion", &ConfigurableJoint::yMotion);
+    f("zMotion", &ConfigurableJoint::zMotion);
+    f("angularXMotion", &ConfigurableJoint::angularXMotion);
+    f("angularYMotion", &ConfigurableJoint::angularYMotion);
+    f("angularZMotion", &ConfigurableJoint::angularZMotion);
+    f("linearLimit", &ConfigurableJoint::linearLimit);
+    f("lowAngularXLimit", &ConfigurableJoint::lowAngularXLimit);
+    f("highAngularXLimit", &ConfigurableJoint::highAngularXLimit);
+    f("angularYLimit", &ConfigurableJoint::angularYLimit);
+    f("angularZLimit", &ConfigurableJoint::angularZLimit);
+    f("xDrive", &ConfigurableJoint::xDrive);
+    f("yDrive", &ConfigurableJoint::yDrive);
+    f("zDrive", &ConfigurableJoint::zDrive);
+    f("angularXDrive", &ConfigurableJoint::angularXDrive);
+    f("angularYZDrive", &ConfigurableJoint::angularYZDrive);
+    f("targetRotation", &ConfigurableJoint::targetRotation);
+    f("solverIterations", &ConfigurableJoint::solverIterations);
 }
 
 void ConfigurableJoint::OnEnable() {
@@ -94,8 +105,9 @@ void ConfigurableJoint::Apply() {
 }
 
 void JointDriveSettings::Fields(FieldList<JointDriveSettings>& f) {
-    f("positionSpring", &JointDriveSettings::positionSpring)("positionDamper", &JointDriveSettings::positionDamper)(
-        "maximumForce", &JointDriveSettings::maximumForce);
+    f("positionSpring", &JointDriveSettings::positionSpring);
+    f("positionDamper", &JointDriveSettings::positionDamper);
+    f("maximumForce", &JointDriveSettings::maximumForce);
 }
 
 }  // namespace engine

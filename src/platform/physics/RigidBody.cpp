@@ -136,12 +136,14 @@ void RigidBody::AddForce(const Vec3& force, ForceMode mode) {
 // Settings with a setter go through it, so a value set through the table (a file, the puppet
 // builder) also reaches a body that already exists.
 void RigidBody::Fields(FieldList<RigidBody>& f) {
-    f("mass", &RigidBody::mass_, &RigidBody::SetMass)("isKinematic", &RigidBody::isKinematic_, &RigidBody::SetKinematic)(
-        "useGravity", &RigidBody::useGravity_, &RigidBody::SetUseGravity)(
-        "constraints", &RigidBody::constraints_, &RigidBody::SetConstraints)("drag", &RigidBody::drag_)(
-        "angularDrag", &RigidBody::angularDrag_)(
-        "maxAngularVelocity", &RigidBody::maxAngularVelocity_, &RigidBody::SetMaxAngularVelocity)(
-        "continuous", &RigidBody::continuous_);
+    f("mass", &RigidBody::mass_, &RigidBody::SetMass);
+    f("isKinematic", &RigidBody::isKinematic_, &RigidBody::SetKinematic);
+    f("useGravity", &RigidBody::useGravity_, &RigidBody::SetUseGravity);
+    f("constraints", &RigidBody::constraints_, &RigidBody::SetConstraints);
+    f("drag", &RigidBody::drag_);
+    f("angularDrag", &RigidBody::angularDrag_);
+    f("maxAngularVelocity", &RigidBody::maxAngularVelocity_, &RigidBody::SetMaxAngularVelocity);
+    f("continuous", &RigidBody::continuous_);
 }
 
 }  // namespace engine

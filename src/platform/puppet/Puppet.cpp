@@ -337,9 +337,13 @@ void Puppet::ApplyIterations(PhysicsWorld& world) {
 }
 
 void Puppet::Fields(FieldList<Puppet>& f) {
-    f("m_Target", &Puppet::m_Target)("pinWeight", &Puppet::pinWeight)("muscleWeight", &Puppet::muscleWeight)(
-        "muscleSpring", &Puppet::muscleSpring)("solverIterationCount", &Puppet::solverIterationCount)(
-        "state", &Puppet::state)("layer", &Puppet::layer);
+    f("m_Target", &Puppet::m_Target);
+    f("pinWeight", &Puppet::pinWeight);
+    f("muscleWeight", &Puppet::muscleWeight);
+    f("muscleSpring", &Puppet::muscleSpring);
+    f("solverIterationCount", &Puppet::solverIterationCount);
+    f("state", &Puppet::state);
+    f("layer", &Puppet::layer);
 }
 
 }  // namespace engine

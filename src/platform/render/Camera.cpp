@@ -68,9 +68,11 @@ bool Camera::SeesSphere(const Vec3& centre, float radius) const {
 }
 
 void Camera::Fields(FieldList<Camera>& f) {
-    f("fieldOfView", &Camera::fieldOfView, Within{1, 179})("nearClipPlane", &Camera::nearClipPlane, Within{1e-4, 1e4})(
-        "farClipPlane", &Camera::farClipPlane, Within{1e-3, 1e6})(
-        "backgroundColor", &Camera::backgroundColor)("depth", &Camera::depth);
+    f("fieldOfView", &Camera::fieldOfView, Within{1, 179});
+    f("nearClipPlane", &Camera::nearClipPlane, Within{1e-4, 1e4});
+    f("farClipPlane", &Camera::farClipPlane, Within{1e-3, 1e6});
+    f("backgroundColor", &Camera::backgroundColor);
+    f("depth", &Camera::depth);
 }
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 namespace engine {
 
 void Light::Fields(FieldList<Light>& f) {
-    f("color", &Light::color)("intensity", &Light::intensity)("ambient", &Light::ambient);
+    f("color", &Light::color);
+    f("intensity", &Light::intensity);
+    f("ambient", &Light::ambient);
 }
 
 }  // namespace engine

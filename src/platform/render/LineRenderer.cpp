@@ -6,23 +6,31 @@
 namespace engine {
 
 void ColorKey::Fields(FieldList<ColorKey>& f) {
-    f("color", &ColorKey::color)("time", &ColorKey::time);
+    f("color", &ColorKey::color);
+    f("time", &ColorKey::time);
 }
 
 void AlphaKey::Fields(FieldList<AlphaKey>& f) {
-    f("alpha", &AlphaKey::alpha)("time", &AlphaKey::time);
+    f("alpha", &AlphaKey::alpha);
+    f("time", &AlphaKey::time);
 }
 
 void ColorGradient::Fields(FieldList<ColorGradient>& f) {
-    f("colorKeys", &ColorGradient::colorKeys)("alphaKeys", &ColorGradient::alphaKeys);
+    f("colorKeys", &ColorGradient::colorKeys);
+    f("alphaKeys", &ColorGradient::alphaKeys);
 }
 
 void LineRenderer::Fields(FieldList<LineRenderer>& f) {
-    f("positions", &LineRenderer::positions)("startWidth", &LineRenderer::startWidth)("endWidth", &LineRenderer::endWidth)(
-        "colorGradient", &LineRenderer::colorGradient)("numCapVertices", &LineRenderer::numCapVertices)(
-        "sortingOrder", &LineRenderer::sortingOrder)("castShadows", &LineRenderer::castShadows)(
-        "receiveShadows", &LineRenderer::receiveShadows)("useLightProbes", &LineRenderer::useLightProbes)(
-        "useReflectionProbes", &LineRenderer::useReflectionProbes);
+    f("positions", &LineRenderer::positions);
+    f("startWidth", &LineRenderer::startWidth);
+    f("endWidth", &LineRenderer::endWidth);
+    f("colorGradient", &LineRenderer::colorGradient);
+    f("numCapVertices", &LineRenderer::numCapVertices);
+    f("sortingOrder", &LineRenderer::sortingOrder);
+    f("castShadows", &LineRenderer::castShadows);
+    f("receiveShadows", &LineRenderer::receiveShadows);
+    f("useLightProbes", &LineRenderer::useLightProbes);
+    f("useReflectionProbes", &LineRenderer::useReflectionProbes);
 }
 
 }  // namespace engine

@@ -16,9 +16,12 @@ void MeshRenderer::Bounds(Vec3& centre, float& radius) const {
 }
 
 void MeshRenderer::Fields(FieldList<MeshRenderer>& f) {
-    f("mesh", &MeshRenderer::mesh)("color", &MeshRenderer::color)("texture", &MeshRenderer::texture)(
-        "unlit", &MeshRenderer::unlit)("castShadows", &MeshRenderer::castShadows)(
-        "receiveShadows", &MeshRenderer::receiveShadows);
+    f("mesh", &MeshRenderer::mesh);
+    f("color", &MeshRenderer::color);
+    f("texture", &MeshRenderer::texture);
+    f("unlit", &MeshRenderer::unlit);
+    f("castShadows", &MeshRenderer::castShadows);
+    f("receiveShadows", &MeshRenderer::receiveShadows);
 }
 
 }  // namespace engine

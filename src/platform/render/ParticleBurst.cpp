@@ -44,9 +44,14 @@ void ParticleBurst::Update() {
 }
 
 void ParticleBurst::Fields(FieldList<ParticleBurst>& f) {
-    f("count", &ParticleBurst::count)("minSpeed", &ParticleBurst::minSpeed)("maxSpeed", &ParticleBurst::maxSpeed)(
-        "lifetime", &ParticleBurst::lifetime)("size", &ParticleBurst::size)("gravity", &ParticleBurst::gravity)(
-        "spread", &ParticleBurst::spread)("colors", &ParticleBurst::colors);
+    f("count", &ParticleBurst::count);
+    f("minSpeed", &ParticleBurst::minSpeed);
+    f("maxSpeed", &ParticleBurst::maxSpeed);
+    f("lifetime", &ParticleBurst::lifetime);
+    f("size", &ParticleBurst::size);
+    f("gravity", &ParticleBurst::gravity);
+    f("spread", &ParticleBurst::spread);
+    f("colors", &ParticleBurst::colors);
 }
 
 }  // namespace engine

@@ -6,8 +6,10 @@
 namespace engine {
 
 void SpriteRenderer::Fields(FieldList<SpriteRenderer>& f) {
-    f("sprite", &SpriteRenderer::sprite)("color", &SpriteRenderer::color)("size", &SpriteRenderer::size)(
-        "sortingOrder", &SpriteRenderer::sortingOrder);
+    f("sprite", &SpriteRenderer::sprite);
+    f("color", &SpriteRenderer::color);
+    f("size", &SpriteRenderer::size);
+    f("sortingOrder", &SpriteRenderer::sortingOrder);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "platform/physics/ConfigurableJoint.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/DebugDraw.h"
+#include "platform/render/DebugShapes.h"
 #include "platform/render/LineRenderer.h"
 
 namespace engine {
@@ -23,20 +24,19 @@ constexpr int kCircleSteps = 24;
 // A circle of `radius` round `centre` in the plane of the unit axes u and v.
 void Circle(const Vec3& centre, const Vec3& u, const Vec3& v, float radius, const Color& c) {
     const float step = 6.2831855f / kCircleSteps;
+    std::array<Vec3, kCircleSteps> points;
     for (int k = 0; k < kCircleSteps; ++k) {
-        const float a = step * static_cast<float>(k), b = step * static_cast<float>(k + 1);
-        DebugDraw::DrawLine(centre + radius * (std::cos(a) * u + std::sin(a) * v),
-                            centre + radius * (std::cos(b) * u + std::sin(b) * v), c);
+        const float a = step * static_cast<float>(k);
+        points[k] = centre + radius * (std::cos(a) * u + std::sin(a) * v);
     }
+    DebugShapes::Ring(points, c);
 }
 
 void Box(const Vec3& centre, const Quat& turn, const Vec3& half, const Color& c) {
     std::array<Vec3, 8> corner;
     for (int i = 0; i < 8; ++i)
         corner[i] = centre + turn * Vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
-    for (int i = 0; i < 8; ++i)
-        for (int bit : {1, 2, 4})
-            if (!(i & bit)) DebugDraw::DrawLine(corner[i], corner[i | bit], c);
+    DebugShapes::BoxEdges(corner, c);
 }
 
 void Outline(const Collider& collider) {

@@ -28,13 +28,17 @@ void Button::Click() {
 }
 
 void ColorBlock::Fields(FieldList<ColorBlock>& f) {
-    f("normalColor", &ColorBlock::normalColor)("highlightedColor", &ColorBlock::highlightedColor)(
-        "pressedColor", &ColorBlock::pressedColor)("selectedColor", &ColorBlock::selectedColor)(
-        "disabledColor", &ColorBlock::disabledColor);
+    f("normalColor", &ColorBlock::normalColor);
+    f("highlightedColor", &ColorBlock::highlightedColor);
+    f("pressedColor", &ColorBlock::pressedColor);
+    f("selectedColor", &ColorBlock::selectedColor);
+    f("disabledColor", &ColorBlock::disabledColor);
 }
 
 void Button::Fields(FieldList<Button>& f) {
-    f("interactable", &Button::interactable)("colors", &Button::colors)("onClick", &Button::onClickCalls);
+    f("interactable", &Button::interactable);
+    f("colors", &Button::colors);
+    f("onClick", &Button::onClickCalls);
 }
 
 }  // namespace engine

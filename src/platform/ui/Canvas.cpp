@@ -6,8 +6,10 @@
 namespace engine {
 
 void Canvas::Fields(FieldList<Canvas>& f) {
-    f("referenceResolution", &Canvas::referenceResolution)("screenMatchMode", &Canvas::screenMatchMode)("matchWidthOrHeight", &Canvas::matchWidthOrHeight)(
-        "sortingOrder", &Canvas::sortingOrder);
+    f("referenceResolution", &Canvas::referenceResolution);
+    f("screenMatchMode", &Canvas::screenMatchMode);
+    f("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    f("sortingOrder", &Canvas::sortingOrder);
 }
 
 }  // namespace engine

@@ -6,8 +6,11 @@
 namespace engine {
 
 void GridLayoutGroup::Fields(FieldList<GridLayoutGroup>& f) {
-    f("cellSize", &GridLayoutGroup::cellSize)("spacing", &GridLayoutGroup::spacing)("padding", &GridLayoutGroup::padding)(
-        "constraintCount", &GridLayoutGroup::constraintCount)("centred", &GridLayoutGroup::centred);
+    f("cellSize", &GridLayoutGroup::cellSize);
+    f("spacing", &GridLayoutGroup::spacing);
+    f("padding", &GridLayoutGroup::padding);
+    f("constraintCount", &GridLayoutGroup::constraintCount);
+    f("centred", &GridLayoutGroup::centred);
 }
 
 }  // namespace engine

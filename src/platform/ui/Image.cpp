@@ -6,8 +6,11 @@
 namespace engine {
 
 void Image::Fields(FieldList<Image>& f) {
-    f("sprite", &Image::sprite)("color", &Image::color)("fillAmount", &Image::fillAmount)("raycastTarget", &Image::raycastTarget)(
-        "sliceBorder", &Image::sliceBorder);
+    f("sprite", &Image::sprite);
+    f("color", &Image::color);
+    f("fillAmount", &Image::fillAmount);
+    f("raycastTarget", &Image::raycastTarget);
+    f("sliceBorder", &Image::sliceBorder);
 }
 
 }  // namespace engine

@@ -40,8 +40,12 @@ void PersistentCall::Invoke() const {
 }
 
 void PersistentCall::Fields(FieldList<PersistentCall>& f) {
-    f("target", &PersistentCall::target)("component", &PersistentCall::component)("method", &PersistentCall::method)(
-        "argument", &PersistentCall::argument)("boolArgument", &PersistentCall::boolArgument)("asset", &PersistentCall::asset);
+    f("target", &PersistentCall::target);
+    f("component", &PersistentCall::component);
+    f("method", &PersistentCall::method);
+    f("argument", &PersistentCall::argument);
+    f("boolArgument", &PersistentCall::boolArgument);
+    f("asset", &PersistentCall::asset);
 }
 
 }  // namespace engine

@@ -6,9 +6,11 @@
 namespace engine {
 
 void RectTransform::Fields(FieldList<RectTransform>& f) {
-    f("anchorMin", &RectTransform::anchorMin)("anchorMax", &RectTransform::anchorMax)("pivot", &RectTransform::pivot)(
-        "anchoredPosition", &RectTransform::anchoredPosition, Within{-1e5, 1e5})(
-        "sizeDelta", &RectTransform::sizeDelta, Within{-1e5, 1e5});
+    f("anchorMin", &RectTransform::anchorMin);
+    f("anchorMax", &RectTransform::anchorMax);
+    f("pivot", &RectTransform::pivot);
+    f("anchoredPosition", &RectTransform::anchoredPosition, Within{-1e5, 1e5});
+    f("sizeDelta", &RectTransform::sizeDelta, Within{-1e5, 1e5});
 }
 
 }  // namespace engine

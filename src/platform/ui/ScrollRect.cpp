@@ -81,8 +81,11 @@ void ScrollRect::LateUpdate() {
 }
 
 void ScrollRect::Fields(FieldList<ScrollRect>& f) {
-    f("content", &ScrollRect::content)("inertia", &ScrollRect::inertia)("decelerationRate", &ScrollRect::decelerationRate)(
-        "scrollSensitivity", &ScrollRect::scrollSensitivity)("bottomPadding", &ScrollRect::bottomPadding);
+    f("content", &ScrollRect::content);
+    f("inertia", &ScrollRect::inertia);
+    f("decelerationRate", &ScrollRect::decelerationRate);
+    f("scrollSensitivity", &ScrollRect::scrollSensitivity);
+    f("bottomPadding", &ScrollRect::bottomPadding);
 }
 
 }  // namespace engine

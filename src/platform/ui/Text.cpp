@@ -6,7 +6,11 @@
 namespace engine {
 
 void Text::Fields(FieldList<Text>& f) {
-    f("text", &Text::text)("font", &Text::font)("fontSize", &Text::fontSize)("color", &Text::color)("alignment", &Text::alignment);
+    f("text", &Text::text);
+    f("font", &Text::font);
+    f("fontSize", &Text::fontSize);
+    f("color", &Text::color);
+    f("alignment", &Text::alignment);
 }
 
 }  // namespace engine

@@ -83,7 +83,9 @@ void VideoPlayer::Update() {
 }
 
 void VideoPlayer::Fields(FieldList<VideoPlayer>& f) {
-    f("clip", &VideoPlayer::clip)("isLooping", &VideoPlayer::isLooping)("playOnAwake", &VideoPlayer::playOnAwake);
+    f("clip", &VideoPlayer::clip);
+    f("isLooping", &VideoPlayer::isLooping);
+    f("playOnAwake", &VideoPlayer::playOnAwake);
 }
 
 }  // namespace engine

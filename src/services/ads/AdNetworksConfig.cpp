@@ -1,11 +1,10 @@
 // Loading and narrowing the local ad networks' behaviour.
 #include "services/ads/AdNetworksConfig.h"
 
-#include <algorithm>
 #include <charconv>
-#include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/data/FieldList.h"
 #include "services/ads/AdsConfigFile.h"
 
 using engine::Json;
@@ -23,37 +22,6 @@ std::string& Choice() {
     return choice;
 }
 
-template <class T>
-void Read(const Json& j, const char* key, T& out, const std::string& where) {
-    if (!j.contains(key)) return;
-    try {
-        out = j.at(key).get<T>();
-    } catch (const Json::exception&) {
-        engine::Debug::Log("warning: " + where + ": '" + key + "' has the wrong type; kept the default");
-    }
-}
-
-// A number member held to [lo, hi]: out of it (or not a number at all, like 1e39 as a float) it is
-// clamped with a warning naming the member.
-void ReadIn(const Json& j, const char* key, float& out, float lo, float hi, const std::string& where) {
-    const float before = out;
-    Read(j, key, out, where);
-    if (out >= lo && out <= hi) return;
-    const float clamped = std::isnan(out) ? before : std::clamp(out, lo, hi);
-    engine::Debug::Log("warning: " + where + ": '" + key + "' is out of its range " + std::to_string(lo) + ".." +
-                       std::to_string(hi) + "; clamped to " + std::to_string(clamped));
-    out = clamped;
-}
-
-void ReadNetwork(const Json& j, const char* key, AdNetworkBehaviour& n, const std::string& where) {
-    if (!j.contains(key) || !j.at(key).is_object()) return;
-    const Json& o = j.at(key);
-    const std::string at = where + ": " + key;
-    ReadIn(o, "fillRate", n.fillRate, 0.0f, 1.0f, at);
-    ReadIn(o, "loadDelay", n.loadDelay, 0.0f, kLongestSeconds, at);
-    Read(o, "failLoads", n.failLoads, at);
-    ReadIn(o, "unshowableRate", n.unshowableRate, 0.0f, 1.0f, at);
-}
 }  // namespace
 
 bool AdNetworksConfig::IsChoice(const std::string& choice) {
@@ -88,19 +56,32 @@ std::optional<std::string> AdNetworksConfig::Apply(const std::string& choice) {
     return std::nullopt;
 }
 
+void AdNetworkBehaviour::Fields(engine::FieldList<AdNetworkBehaviour>& f) {
+    using engine::Within;
+    f("fillRate", &AdNetworkBehaviour::fillRate, Within{0, 1});
+    f("loadDelay", &AdNetworkBehaviour::loadDelay, Within{0, kLongestSeconds});
+    f("failLoads", &AdNetworkBehaviour::failLoads);
+    f("unshowableRate", &AdNetworkBehaviour::unshowableRate, Within{0, 1});
+}
+
+void AdNetworksConfig::Fields(engine::FieldList<AdNetworksConfig>& f) {
+    using engine::Within;
+    f("enabled", &AdNetworksConfig::enabled);
+    f("seed", &AdNetworksConfig::seed);
+    f("interstitialCloseAfter", &AdNetworksConfig::interstitialCloseAfter, Within{0, kLongestSeconds});
+    f("rewardedLength", &AdNetworksConfig::rewardedLength, Within{0, kLongestSeconds});
+    f("NetworkA", &AdNetworksConfig::networkA);
+    f("NetworkB", &AdNetworksConfig::networkB);
+    f("NetworkC", &AdNetworksConfig::networkC);
+}
+
 AdNetworksConfig AdNetworksConfig::FromJson(const Json& j, const std::string& fileName) {
     AdNetworksConfig c;
     if (!j.is_object()) {
         engine::Debug::Log("warning: " + fileName + ": not a JSON object; the ad networks keep their defaults");
         return c;
     }
-    Read(j, "enabled", c.enabled, fileName);
-    Read(j, "seed", c.seed, fileName);
-    ReadIn(j, "interstitialCloseAfter", c.interstitialCloseAfter, 0.0f, kLongestSeconds, fileName);
-    ReadIn(j, "rewardedLength", c.rewardedLength, 0.0f, kLongestSeconds, fileName);
-    ReadNetwork(j, "NetworkA", c.networkA, fileName);
-    ReadNetwork(j, "NetworkB", c.networkB, fileName);
-    ReadNetwork(j, "NetworkC", c.networkC, fileName);
+    engine::FieldList<AdNetworksConfig>::ReadSettings(c, j, fileName);
     return c;
 }
 

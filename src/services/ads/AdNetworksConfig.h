@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/data/Fields.h"
 #include "platform/storage/JsonReader.h"
 
 struct AdNetworkBehaviour {
@@ -14,6 +15,8 @@ struct AdNetworkBehaviour {
     float loadDelay = 1.5f;       // seconds from a load to its answer
     bool failLoads = false;       // every load fails
     float unshowableRate = 0.0f;  // chance that a ready placement holds nothing showable (NetworkA)
+
+    static void Fields(engine::FieldList<AdNetworkBehaviour>& f);
 };
 
 struct AdNetworksConfig {
@@ -37,4 +40,6 @@ struct AdNetworksConfig {
     static void Reset();
     // Reads the file's JSON; bad members keep their defaults with a log line.
     static AdNetworksConfig FromJson(const engine::Json& json, const std::string& fileName);
+    // The file's members, with their ranges.
+    static void Fields(engine::FieldList<AdNetworksConfig>& f);
 };

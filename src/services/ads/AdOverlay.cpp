@@ -162,5 +162,7 @@ void AdOverlay::Close() {
 }
 
 void AdOverlay::Fields(engine::FieldList<AdOverlay>& f) {
-    f("m_Stills", &AdOverlay::m_Stills)("m_CloseAfter", &AdOverlay::m_CloseAfter)("m_RewardedLength", &AdOverlay::m_RewardedLength);
+    f("m_Stills", &AdOverlay::m_Stills);
+    f("m_CloseAfter", &AdOverlay::m_CloseAfter);
+    f("m_RewardedLength", &AdOverlay::m_RewardedLength);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/core/Log.h"
+#include "platform/data/FieldList.h"
 #include "services/ads/AdsConfigFile.h"
 
 namespace {
@@ -37,21 +38,22 @@ std::string AdsSetupData::WrongForms() const {
     return wrong;
 }
 
+void AdsSetupData::Fields(engine::FieldList<AdsSetupData>& f) {
+    f("networkAGameId", &AdsSetupData::networkAGameId);
+    f("appId", &AdsSetupData::appId);
+    f("adUnitId_Banner", &AdsSetupData::adUnitId_Banner);
+    f("adUnitId_Interstitial", &AdsSetupData::adUnitId_Interstitial);
+    f("adUnitId_Rewarded", &AdsSetupData::adUnitId_Rewarded);
+    f("NETWORKC_SDK_KEY", &AdsSetupData::NETWORKC_SDK_KEY);
+}
+
 AdsSetupData AdsSetupData::FromJson(const engine::Json& j, const std::string& fileName) {
     AdsSetupData d;
     if (!j.is_object()) {
         engine::Debug::Log("warning: " + fileName + ": not a JSON object; the ad networks get no identifiers");
         return d;
     }
-    auto read = [&j](const char* key, std::string& out) {
-        if (j.contains(key) && j.at(key).is_string()) out = j.at(key).get<std::string>();
-    };
-    read("networkAGameId", d.networkAGameId);
-    read("appId", d.appId);
-    read("adUnitId_Banner", d.adUnitId_Banner);
-    read("adUnitId_Interstitial", d.adUnitId_Interstitial);
-    read("adUnitId_Rewarded", d.adUnitId_Rewarded);
-    read("NETWORKC_SDK_KEY", d.NETWORKC_SDK_KEY);
+    engine::FieldList<AdsSetupData>::ReadSettings(d, j, fileName);
     if (const std::string wrong = d.WrongForms(); !wrong.empty())
         engine::Debug::Log("warning: " + fileName + ": identifiers of the wrong form: " + wrong);
     return d;

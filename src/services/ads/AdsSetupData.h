@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/data/Fields.h"
 #include "platform/storage/JsonReader.h"
 
 struct AdsSetupData {
@@ -18,4 +19,5 @@ struct AdsSetupData {
     static AdsSetupData FromJson(const engine::Json& json, const std::string& fileName);
     // The names of the values whose form is wrong.
     std::string WrongForms() const;
+    static void Fields(engine::FieldList<AdsSetupData>& f);
 };

@@ -67,11 +67,5 @@ void NetworkC::Tick(float dt) {
 }
 
 void NetworkC::Deliver(const std::string& message) const {
-    engine::GameObject* go = engine::GameObject::Find(receiver_);
-    if (!go) return;
-    for (engine::Component* c : go->GetComponents<engine::Component>())
-        if (auto* r = dynamic_cast<NetworkCEventReceiver*>(c)) {
-            r->onNetworkCEventReceived(message);
-            return;
-        }
+    if (onEvent_ && engine::GameObject::Find(receiver_)) onEvent_(message);
 }

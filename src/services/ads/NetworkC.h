@@ -1,8 +1,9 @@
 // NetworkC, the local stand-in of the third ad network: a banner, an interstitial and a rewarded
-// interstitial, reporting through text messages delivered to the receiver object by its name.
+// interstitial, reporting through text messages addressed to the receiver object by its name.
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -10,21 +11,18 @@
 #include "services/ads/AdScreen.h"
 #include "services/ads/AdSlot.h"
 
-// What the receiver object carries to hear NetworkC's messages.
-class NetworkCEventReceiver {
-public:
-    virtual ~NetworkCEventReceiver() = default;
-    virtual void onNetworkCEventReceived(const std::string& eventStr) = 0;
-};
-
 class NetworkC {
 public:
     enum class Horizontal { Left, Center, Right };
     enum class Vertical { Top, Bottom };
 
     void Initialize(const AdNetworksConfig& config, AdScreen* screen);
-    // Messages go to a component of the object with this name that is a NetworkCEventReceiver.
-    void SetEventReceiver(const std::string& objectName) { receiver_ = objectName; }
+    using EventHandler = std::function<void(const std::string& eventStr)>;
+    // Messages are addressed to the object with this name: `onEvent` hears them while it exists.
+    void SetEventReceiver(const std::string& objectName, EventHandler onEvent) {
+        receiver_ = objectName;
+        onEvent_ = std::move(onEvent);
+    }
     void LoadRewardedInterstitial();
     bool IsRewardedInterstitialReady() const { return rewarded_.IsReady(); }
     void ShowRewardedInterstitial();
@@ -42,6 +40,7 @@ private:
     std::mt19937 random_;
     bool initialized_ = false;
     std::string receiver_;
+    EventHandler onEvent_;
     AdSlot rewarded_, interstitial_, banner_;
     Vertical bannerVertical_ = Vertical::Bottom;
     std::deque<std::string> outbox_;

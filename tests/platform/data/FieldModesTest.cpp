@@ -33,9 +33,12 @@ public:
     LazyAsset<Template> stable;
 
     static void Fields(FieldList<Horse>& f) {
-        f("gait", &Horse::gait)("speed", &Horse::speed)("strides", &Horse::strides, FieldMode::Runtime)(
-            "saddled", &Horse::saddled, FieldMode::EditorOnly)("weight", &Horse::weight_, &Horse::SetWeight)(
-            "stable", &Horse::stable);
+        f("gait", &Horse::gait);
+        f("speed", &Horse::speed);
+        f("strides", &Horse::strides, FieldMode::Runtime);
+        f("saddled", &Horse::saddled, FieldMode::EditorOnly);
+        f("weight", &Horse::weight_, &Horse::SetWeight);
+        f("stable", &Horse::stable);
     }
 
 private:

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "platform/data/ComponentRegistry.h"
+#include "platform/data/DataRewrite.h"
 #include "platform/data/StateDump.h"
 #include "support/EngineFixture.h"
 
@@ -16,7 +17,10 @@ namespace {
 struct Step {
     int32_t count = 0;
     Vec3 at{0.0f};
-    static void Fields(FieldList<Step>& f) { f("count", &Step::count)("at", &Step::at); }
+    static void Fields(FieldList<Step>& f) {
+        f("count", &Step::count);
+        f("at", &Step::at);
+    }
 };
 class Probe : public Behaviour {
 public:
@@ -27,8 +31,12 @@ public:
     Ref<Probe> peer;
     SpritePtr sprite;
     static void Fields(FieldList<Probe>& f) {
-        f("mode", &Probe::mode)("speed", &Probe::speed)("steps", &Probe::steps)("other", &Probe::other)("peer", &Probe::peer)(
-            "sprite", &Probe::sprite);
+        f("mode", &Probe::mode);
+        f("speed", &Probe::speed);
+        f("steps", &Probe::steps);
+        f("other", &Probe::other);
+        f("peer", &Probe::peer);
+        f("sprite", &Probe::sprite);
     }
 };
 
@@ -173,4 +181,99 @@ TEST_F(Loader, AssetPathsStayInsideTheAssetsFolder) {
     EXPECT_EQ(Sprite::Load("../sprites/dot.png"), nullptr);
     EXPECT_NE(Sprite::Load("sprites/dot.png"), nullptr);
     EXPECT_FALSE(eng.LoadSceneNow("../scenes/Kinds"));
+}
+
+namespace {
+// A template "Tile" (a component of each kind it knows, a child) and "Crate", a Tile with one more part.
+class TemplatedLoader : public Loader {
+protected:
+    TemplatedLoader() {
+        std::filesystem::create_directories(assets.path / "templates");
+        std::ofstream(assets.path / "templates/Tile.json") << R"({"name":"Tile","layer":8,"scale":[2,1,1],
+          "components":[{"type":"Probe","mode":"Moving","speed":2},{"type":"Probe","speed":3}],
+          "children":[{"name":"Lid","position":[0,1,0]}]})";
+        std::ofstream(assets.path / "templates/Crate.json")
+            << R"({"name":"Crate","template":"templates/Tile","components":[{"type":"Probe","speed":4}]})";
+    }
+    static bool Logged(const std::string& text) {
+        const auto& lines = Debug::Lines();
+        return std::any_of(lines.begin(), lines.end(), [&](auto& l) { return l.find(text) != std::string::npos; });
+    }
+};
+}  // namespace
+
+TEST_F(TemplatedLoader, AnObjectNamingATemplateIsTheTemplateWithItsOwnMembersOver) {
+    WriteScene("T", R"({"objects":[{"name":"Root","children":[
+      {"name":"a","template":"templates/Crate","position":[5,0,0],
+       "components":[{"type":"Probe","speed":7,"other":"/Root/a/Lid"},{"type":"Probe","enabled":false},{"type":"Probe","speed":9}],
+       "children":[{"name":"Lid","scale":[1,3,1]},{"name":"Handle"}]},
+      {"template":"templates/Tile"}]}]})");
+    ASSERT_TRUE(eng.LoadSceneNow("T"));
+    EXPECT_EQ(Warnings(), 0);
+    GameObject* a = GameObject::Find("/Root/a");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->layer, 8);
+    EXPECT_EQ(a->transform().localPosition(), Vec3(5, 0, 0));
+    EXPECT_EQ(a->transform().localScale(), Vec3(2, 1, 1));
+    // Components go over the template's of their type in order; the rest are added after them.
+    const auto probes = a->GetComponents<Probe>();
+    ASSERT_EQ(probes.size(), 3u);
+    EXPECT_EQ(probes[0]->mode, Mode::Moving);  // Tile's, under Crate's speed, under the instance's
+    EXPECT_FLOAT_EQ(probes[0]->speed, 7.0f);
+    EXPECT_FLOAT_EQ(probes[1]->speed, 3.0f);
+    EXPECT_FALSE(probes[1]->enabled());
+    EXPECT_FLOAT_EQ(probes[2]->speed, 9.0f);
+    // Children go over the template's of their name; a reference reaches into the template's tree.
+    ASSERT_EQ(a->transform().childCount(), 2);
+    GameObject& lid = a->transform().GetChild(0)->gameObject();
+    EXPECT_EQ(lid.name, "Lid");
+    EXPECT_EQ(lid.transform().localPosition(), Vec3(0, 1, 0));
+    EXPECT_EQ(lid.transform().localScale(), Vec3(1, 3, 1));
+    EXPECT_EQ(a->transform().GetChild(1)->gameObject().name, "Handle");
+    EXPECT_EQ(probes[0]->other.Get(), &lid);
+    // An instance without a name of its own takes the template's.
+    EXPECT_NE(GameObject::Find("/Root/Tile"), nullptr);
+}
+
+TEST_F(TemplatedLoader, AMissingOrSelfNamingTemplateIsNamedAndTheObjectKeepsItsOwnMembers) {
+    std::ofstream(assets.path / "templates/Loop.json") << R"({"name":"Loop","template":"templates/Loop"})";
+    std::ofstream(assets.path / "templates/Broken.json") << "{";
+    struct Case {
+        std::string templatePath, logged;
+    } cases[] = {
+        {"templates/Nowhere", "there is no template 'templates/Nowhere'"},
+        {"templates/Broken", "there is no template 'templates/Broken'"},
+        {"templates/Loop", "templates nested more than 8 deep"},
+        {"../outside", "a '..' part"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        Debug::Clear();
+        const std::string scene = "Bad" + std::to_string(++n);
+        WriteScene(scene, R"({"objects":[{"name":"b","template":")" + c.templatePath +
+                              R"(","position":[1,2,3],"components":[{"type":"Probe","speed":6}]}]})");
+        ASSERT_TRUE(eng.LoadSceneNow(scene)) << c.templatePath;
+        EXPECT_TRUE(Logged(c.logged)) << c.templatePath << ": " << (Debug::Lines().empty() ? "" : Debug::Lines().back());
+        GameObject* b = GameObject::Find("b");
+        ASSERT_TRUE(b) << c.templatePath;
+        EXPECT_EQ(b->transform().localPosition(), Vec3(1, 2, 3));
+        ASSERT_TRUE(b->GetComponent<Probe>());
+        EXPECT_FLOAT_EQ(b->GetComponent<Probe>()->speed, 6.0f);
+    }
+}
+
+TEST_F(TemplatedLoader, ARewriteKeepsTheTemplateAndWritesOnlyWhatDiffers) {
+    // The instance sets speed back to the default over the template's 2: that must be written out.
+    WriteScene("R", R"({"objects":[{"name":"c","template":"templates/Crate","position":[1,0,0],"scale":[2,1,1],
+      "components":[{"type":"Probe","speed":1,"mode":"Moving"},{"type":"Probe","speed":3}],
+      "children":[{"name":"Lid","position":[0,1,0],"rotation":[0,0,30]}]}]})");
+    std::string why;
+    const std::optional<std::string> text = DataRewrite::Rewrite("scenes/R.json", why);
+    ASSERT_TRUE(text) << why;
+    const Json written = Json::parse(*text)["objects"][0];
+    EXPECT_EQ(written, Json::parse(R"({"name":"c","template":"templates/Crate","position":[1,0,0],
+      "components":[{"type":"Probe","speed":1}],"children":[{"name":"Lid","rotation":[0,0,30]}]})"))
+        << *text;
+    WriteScene("R2", *text);
+    EXPECT_EQ(DataRewrite::Rewrite("scenes/R2.json", why), text) << why;
 }

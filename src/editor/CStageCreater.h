@@ -14,13 +14,11 @@ public:
     void Start() override;
     void Update() override;
 
-    // The toolbar: a tool by its number (editor::Tool), an action by its number (editor::Action).
+    // The toolbar: a tool by its number (0 Select, then the piece table's rows), an action by its number (editor::Action).
     void ClickTool(int tool);
     void ClickAction(int action);
 
     static void Fields(engine::FieldList<CStageCreater>& f);
-    // The toolbar operations that scene data binds to.
-    static void RegisterMethods();
 
 private:
     editor::StageEditor m_Editor;

@@ -1,10 +1,9 @@
 // Finds the character, runs the stage editor, reloads the authoring scene in the background on R.
-#include "game_flow/CStageCreater.h"
+#include "editor/CStageCreater.h"
 
 #include "platform/core/Engine.h"
 #include "platform/data/FieldList.h"
 #include "platform/input/Input.h"
-#include "platform/ui/PersistentCall.h"
 #include "player/CPlayer.h"
 
 using namespace engine;
@@ -24,8 +23,7 @@ void CStageCreater::Update() {
 }
 
 void CStageCreater::ClickTool(int tool) {
-    if (tool >= static_cast<int>(editor::Tool::Select) && tool <= static_cast<int>(editor::Tool::Goal))
-        m_Editor.ChooseTool(static_cast<editor::Tool>(tool));
+    m_Editor.ChooseTool(tool);
 }
 
 void CStageCreater::ClickAction(int action) {
@@ -37,7 +35,3 @@ void CStageCreater::Fields(FieldList<CStageCreater>& f) {
     f("m_Player", &CStageCreater::m_Player);
 }
 
-void CStageCreater::RegisterMethods() {
-    BindableMethods::Add("CStageCreater", "ClickTool", &CStageCreater::ClickTool);
-    BindableMethods::Add("CStageCreater", "ClickAction", &CStageCreater::ClickAction);
-}

@@ -1,5 +1,5 @@
 // The design screen's fit inside the real one.
-#include "player/DesignScreen.h"
+#include "services/DesignScreen.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,5 @@
+// Registers the title scene's component types with the scene loader, and the operations of theirs that
+// scene data binds to buttons.
+#pragma once
+
+void RegisterFrontEndComponents();

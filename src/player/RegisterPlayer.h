@@ -1,0 +1,4 @@
+// Registers the player's component types with the scene loader.
+#pragma once
+
+void RegisterPlayerComponents();
