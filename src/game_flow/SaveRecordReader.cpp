@@ -14,21 +14,22 @@
 
 using engine::Json;
 using engine::Within;
-using Entry = engine::FieldList<CustomSaveData>::Entry;
 
 namespace {
+
+using SaveEntry = engine::FieldList<CustomSaveData>::Entry;
 
 constexpr size_t kMaxListEntries = 100'000;
 constexpr Within kInt32{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
 
 // The counts that say how long a list is, and their lists.
-struct Count {
+struct ListCount {
     std::string_view count, list;
 };
-constexpr Count kCounts[] = {{"m_SkinNum", "m_SkinFlag"}, {"m_StageNum", "m_StageStarNum"}};
+constexpr ListCount kCounts[] = {{"m_SkinNum", "m_SkinFlag"}, {"m_StageNum", "m_StageStarNum"}};
 
-const Count* CountNamed(std::string_view name) {
-    for (const Count& c : kCounts)
+const ListCount* CountNamed(std::string_view name) {
+    for (const ListCount& c : kCounts)
         if (c.count == name) return &c;
     return nullptr;
 }
@@ -86,7 +87,7 @@ int32_t RepairedCount(const Json& j, const std::string& name, Within range, size
 }
 
 // A repaired value goes into the record through its field's own reader, which takes it: it is in range.
-void Store(const Entry& e, CustomSaveData& record, const Json& value) {
+void StoreRepaired(const SaveEntry& e, CustomSaveData& record, const Json& value) {
     engine::LoadContext ctx;
     ctx.strict = false;
     std::string why;
@@ -99,22 +100,22 @@ SaveRecordRead ReadSaveRecord(const Json& file) {
     SaveRecordRead r;
     const CustomSaveData fresh = CustomSaveData::Fresh();
     const engine::FieldList<CustomSaveData>& fields = engine::FieldList<CustomSaveData>::Of();
-    for (const Entry& e : fields.entries()) {
+    for (const SaveEntry& e : fields.entries()) {
         const auto it = file.find(e.name);
         if (it == file.end() || CountNamed(e.name)) continue;
         const Within range = e.range.value_or(kInt32);
         const Json neutral = e.write(fresh, engine::WriteStyle::State);
-        Store(e, r.record,
+        StoreRepaired(e, r.record,
               neutral.is_array() ? RepairedList(*it, e.name, range, r.repairs)
                                  : Json(Repaired(*it, e.name, range, neutral.get<int32_t>(), r.repairs)));
     }
     // Counts once their lists are read.
-    for (const Count& c : kCounts) {
+    for (const ListCount& c : kCounts) {
         const auto it = file.find(c.count);
         if (it == file.end()) continue;
-        const Entry* count = fields.Find(std::string(c.count));
+        const SaveEntry* count = fields.Find(std::string(c.count));
         const size_t length = fields.Find(std::string(c.list))->write(r.record, engine::WriteStyle::State).size();
-        Store(*count, r.record, RepairedCount(*it, count->name, count->range.value_or(kInt32), length, r.repairs));
+        StoreRepaired(*count, r.record, RepairedCount(*it, count->name, count->range.value_or(kInt32), length, r.repairs));
     }
     return r;
 }

@@ -18,7 +18,7 @@ namespace {
 const networkb::AdRequest kEmptyRequest{};
 }
 
-const Ads::VideoNetwork Ads::kVideoNetworks[3] = {
+const Ads::VideoNetwork Ads::kVideoNetworks[] = {
     {EnAdType::NetworkA, &Ads::m_UseNetworkA,
      [](const Ads& a, bool rewarded) { return a.m_NetworkAKit.IsReady(rewarded ? "rewardedVideo" : "interstitialVideo"); },
      &Ads::ShowRewardedAd, [](Ads& a, float dt) { a.m_NetworkAKit.Tick(dt); }},

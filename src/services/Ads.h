@@ -107,7 +107,7 @@ private:
         bool (Ads::*show)();
         void (*tick)(Ads& ads, float dt);
     };
-    static const VideoNetwork kVideoNetworks[3];
+    static const VideoNetwork kVideoNetworks[];
 
     void NetworkAInitialize();
     void RequestBanner();

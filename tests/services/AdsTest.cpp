@@ -306,3 +306,31 @@ TEST_F(AdsTest, HarnessChoicesNarrowTheNetworks) {
     EXPECT_FALSE(c.enabled);
     for (const char* bad : {"sometimes", "seed=", "seed=x"}) EXPECT_TRUE(c.Apply(bad).has_value()) << bad;
 }
+
+// Readiness through each network alone: a rewarded ad counts only with its network's switch on,
+// an interstitial-capable one whatever the switches say.
+TEST_F(AdsTest, EachNetworkAloneAnswersTheReadinessQuestions) {
+    using N = Ads::EnAdType;
+    struct Case {
+        N network;
+        bool switchOn;
+    };
+    for (const Case& c : {Case{N::NetworkA, true}, Case{N::NetworkA, false}, Case{N::NetworkB, true},
+                          Case{N::NetworkB, false}, Case{N::NetworkC, true}, Case{N::NetworkC, false}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.network)) + (c.switchOn ? " on" : " off"));
+        AdNetworksConfig config = Filling();
+        config.networkA.failLoads = c.network != N::NetworkA;
+        config.networkB.failLoads = c.network != N::NetworkB;
+        config.networkC.failLoads = c.network != N::NetworkC;
+        HeldScreenAds* ads = Make(config);
+        ads->m_UseNetworkA = c.network == N::NetworkA && c.switchOn;
+        ads->m_UseNetworkB = c.network == N::NetworkB && c.switchOn;
+        ads->m_UseNetworkC = c.network == N::NetworkC && c.switchOn;
+        EXPECT_EQ(ads->IsShowRewardAd(), c.switchOn);
+        EXPECT_TRUE(ads->IsShowInterstitialAd());
+        // Only a switched-on network shows, and then the manager plays it.
+        EXPECT_EQ(ads->ShowAd_Reward(), c.switchOn);
+        EXPECT_EQ(ads->screen.rewardeds, c.switchOn ? 1 : 0);
+        eng.DestroyImmediate(&ads->gameObject());
+    }
+}

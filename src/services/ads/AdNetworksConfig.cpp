@@ -34,7 +34,7 @@ std::optional<std::string> AdNetworksConfig::Apply(const std::string& choice) {
         // as the file says
     } else if (choice == "always") {
         enabled = true;
-        for (AdNetworkBehaviour* n : {&networkA, &networkB, &networkC}) {
+        for (AdNetworkBehaviour* n : Networks()) {
             n->fillRate = 1.0f;
             n->failLoads = false;
             n->unshowableRate = 0.0f;
@@ -43,7 +43,7 @@ std::optional<std::string> AdNetworksConfig::Apply(const std::string& choice) {
         enabled = false;
     } else if (choice == "fail") {
         enabled = true;
-        for (AdNetworkBehaviour* n : {&networkA, &networkB, &networkC}) n->failLoads = true;
+        for (AdNetworkBehaviour* n : Networks()) n->failLoads = true;
     } else if (choice.starts_with("seed=")) {
         const std::string digits = choice.substr(5);
         uint32_t s = 0;

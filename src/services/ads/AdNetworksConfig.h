@@ -3,6 +3,7 @@
 // the harness's --ads choice.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ struct AdNetworksConfig {
     uint32_t seed = 1;
     float interstitialCloseAfter = 3.0f;  // seconds before an interstitial can be closed
     float rewardedLength = 6.0f;          // seconds of a rewarded video
+
+    // Every network's behaviour, in the networks' order.
+    std::array<AdNetworkBehaviour*, 3> Networks() { return {&networkA, &networkB, &networkC}; }
 
     // Applies a harness choice: "config" (the file as it is), "always", "never", "fail" or "seed=N".
     // The message when it is none.

@@ -29,7 +29,7 @@ struct Cart {
     }
 };
 
-std::string LogText() {
+std::string RangedFieldsLog() {
     std::string text;
     for (const std::string& l : Debug::Lines()) text += l + "\n";
     return text;
@@ -73,8 +73,8 @@ TEST(RangedFields, SettingsClampOrKeepTheDefaultAndSaySo) {
         EXPECT_EQ(cart.seed, c.seed);
         EXPECT_EQ(cart.loads, c.loads);
         EXPECT_FLOAT_EQ(cart.front.grip, c.grip);
-        if (*c.logged) EXPECT_NE(LogText().find(c.logged), std::string::npos) << LogText();
-        else EXPECT_EQ(LogText(), "");
+        if (*c.logged) EXPECT_NE(RangedFieldsLog().find(c.logged), std::string::npos) << RangedFieldsLog();
+        else EXPECT_EQ(RangedFieldsLog(), "");
     }
 }
 
