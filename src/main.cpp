@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::printf("%s", HarnessOptions::Usage());
+        std::printf("%s", HarnessOptions::Usage().c_str());
         return 0;
     }
     return RunGame(options);

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include "support/BenchGame.h"
-#include "game_flow/CParameter.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/VorbisFile.h"
@@ -24,18 +23,15 @@ std::string ClipFile(const char* name) { return std::string(FD_ASSET_DIR) + "/au
 // The game scene with the music playing and an effect going; the audio system on a loopback device
 // (mixing) or on none (the sources' bookkeeping alone).
 struct GameWithSound {
-    std::filesystem::path data = PrepareBenchGame("fd_bench_audio");
     std::unique_ptr<AudioDevice> device;  // outlives the systems
-    EngineSystems systems{{.physics = true, .ui = false, .animation = true}};
-    Engine& engine = systems.engine;
+    HeadlessGame game{BenchGameSetup("fd_bench_audio")};
+    Engine& engine = game.engine();
     AudioSystem* audio = nullptr;
     explicit GameWithSound(bool mixing) {
-        systems.UseDataFolder(data.string());
         std::string why;
         if (mixing) device = AudioDevice::OpenLoopback(44100, why);
-        audio = &systems.EnableAudio(device.get(), [](const int16_t* mix, int) { benchmark::DoNotOptimize(mix); });
-        engine.LoadSceneNow("B_Game");
-        CParameter::FindOrMake()->SetStageNo(0);
+        audio = &game.systems().EnableAudio(device.get(), [](const int16_t* mix, int) { benchmark::DoNotOptimize(mix); });
+        HeadlessGame::LoadGameScene(engine, 0);
         engine.Frame(1.0f / 60.0f);
         Debug::Clear();
     }

@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include "support/BenchGame.h"
-#include "game_flow/CParameter.h"
 #include "game_flow/CSaveData.h"
 #include "platform/core/Log.h"
 #include "platform/data/Assets.h"
@@ -19,16 +18,11 @@ using namespace engine;
 
 namespace {
 struct Headless {
-    std::filesystem::path data = PrepareBenchGame("fd_bench_data");
-    EngineSystems systems{{.physics = true, .ui = false, .animation = true}};
-    Engine& engine = systems.engine;
-    Input& input = systems.input;
-    Headless() {
-        systems.UseDataFolder(data.string());
-    }
+    HeadlessGame game{BenchGameSetup("fd_bench_data")};
+    Engine& engine = game.engine();
+    Input& input = game.systems().input;
     void LoadGame(int stage) {
-        engine.LoadSceneNow("B_Game");
-        CParameter::FindOrMake()->SetStageNo(stage);
+        HeadlessGame::LoadGameScene(engine, stage);
         engine.Frame(1.0f / 60.0f);
         Debug::Clear();  // keep the log from growing over the run
     }
@@ -85,7 +79,7 @@ BENCHMARK(BM_LoadTitleAndFirstFrame)->Unit(benchmark::kMillisecond);
 
 static void BM_IdleTitleFrame(benchmark::State& state) {
     Headless h;
-    h.systems.EnableUi();
+    h.game.systems().EnableUi();
     h.engine.LoadSceneNow("B_Title");
     for (int i = 0; i < 120; ++i) h.engine.Frame(1.0f / 60.0f);  // past the opening
     for (auto _ : state) h.engine.Frame(1.0f / 60.0f);
@@ -97,7 +91,7 @@ BENCHMARK(BM_IdleTitleFrame)->Unit(benchmark::kMicrosecond);
 // One finger dragging up and down over the open stage list: hit tests, the drag and the frame.
 static void BM_TitleFrameDraggingTheStageList(benchmark::State& state) {
     Headless h;
-    h.systems.EnableUi();
+    h.game.systems().EnableUi();
     h.engine.LoadSceneNow("B_Title");
     h.engine.Frame(1.0f / 60.0f);
     GameObject::Find("TitleCharacter")->GetComponent<CTitlePlayer>()->ClickStageSelect();

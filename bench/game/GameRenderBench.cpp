@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "support/BenchGame.h"
-#include "game_flow/CParameter.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/data/Assets.h"
@@ -14,23 +13,22 @@
 using namespace engine;
 
 static void BM_DrawGameScene(benchmark::State& state) {
-    const auto data = PrepareBenchGame("fd_bench_render");
     std::string error;
-    auto window = Window::Create({"bench", 630, 1120, false, false, true}, error);
+    auto window = Window::Create({"bench", HeadlessGame::kScreenWidth, HeadlessGame::kScreenHeight, false, false, true}, error);
     if (!window) {
         state.SkipWithError(error.c_str());
         return;
     }
     auto renderer = Renderer::Create(error);
-    Screen::SetSize(window->DrawableSize().x, window->DrawableSize().y);
     {
-        EngineSystems systems;
-        systems.UseDataFolder(data.string());
-        Engine& engine = systems.engine;
-        SceneRenderer& scene = systems.EnableRendering(*renderer);
+        HeadlessGame::Setup setup = BenchGameSetup("fd_bench_render", {});
+        setup.screenWidth = window->DrawableSize().x;
+        setup.screenHeight = window->DrawableSize().y;
+        HeadlessGame game(setup);
+        Engine& engine = game.engine();
+        SceneRenderer& scene = game.systems().EnableRendering(*renderer);
         scene.drawEveryFrame = false;
-        engine.LoadSceneNow("B_Game");
-        CParameter::FindOrMake()->SetStageNo(static_cast<int>(state.range(0)));
+        HeadlessGame::LoadGameScene(engine, static_cast<int>(state.range(0)));
         for (int i = 0; i < 3; ++i) engine.Frame(1.0f / 60.0f);
         for (auto _ : state) {
             scene.DrawFrame();

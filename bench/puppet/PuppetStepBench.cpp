@@ -13,6 +13,8 @@
 #include "platform/puppet/Puppet.h"
 #include "platform/puppet/PuppetBuilder.h"
 #include "platform/systems/EngineSystems.h"
+#include "player/LaunchTuning.h"
+#include "support/SceneBuilders.h"
 
 namespace engine::bench {
 namespace {
@@ -45,17 +47,15 @@ public:
     void Launch(const Vec3& velocity) {
         for (int i = 0; i < puppet().bodyCount(); ++i) {
             RigidBody& rb = *puppet().body(i);
-            rb.AddForce(velocity * rb.mass() * 1.05f, ForceMode::Impulse);
+            rb.AddForce(velocity * rb.mass() * LaunchTuning::kBoost, ForceMode::Impulse);
         }
     }
     GameObject* Block(const Vec3& at, const Vec3& size, bool kinematic = false) {
-        GameObject* go = engine_.CreateGameObject("Block");
-        go->SetActive(false);
-        go->transform().SetLocalPosition(at);
-        if (kinematic) go->AddComponent<RigidBody>()->SetKinematic(true);
-        go->AddComponent<BoxCollider>()->size = size;
-        go->SetActive(true);
-        return go;
+        test::BoxPiece block;
+        block.at = at;
+        block.size = size;
+        block.kinematic = kinematic;
+        return test::AddBox(engine_, block);
     }
 
 private:

@@ -1,23 +1,21 @@
-// What a game benchmark sets up before it builds its engine: the game's components registered once,
-// a quiet log, the shipped assets and a data folder of its own (answered).
+// A game benchmark's start: the game's one headless start-up (HeadlessGame), quiet, over a data folder
+// of its own that holds only the files the game writes (no analytics or settings store).
 #pragma once
 
 #include <filesystem>
 #include <string>
 
-#include "GameComponents.h"
+#include "harness/HeadlessGame.h"
 #include "platform/core/Log.h"
-#include "platform/data/Assets.h"
 
-inline std::filesystem::path PrepareBenchGame(const std::string& dataFolderName) {
-    static const bool registered = [] {
-        RegisterAllComponents();
-        return true;
-    }();
-    (void)registered;
+inline HeadlessGame::Setup BenchGameSetup(const std::string& dataFolderName,
+                                          engine::EngineSystems::Options systems = {.physics = true, .ui = false, .animation = true}) {
     engine::Debug::SetEcho(false);
-    engine::Assets::SetRoot(FD_ASSET_DIR);
     const std::filesystem::path data = std::filesystem::temp_directory_path() / dataFolderName;
     std::filesystem::create_directories(data);
-    return data;
+    HeadlessGame::Setup setup;
+    setup.dataDir = data.string();
+    setup.folderOnly = true;
+    setup.systems = systems;
+    return setup;
 }

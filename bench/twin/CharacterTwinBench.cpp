@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "BulletTwin.h"
-#include "game_flow/CParameter.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/systems/EngineSystems.h"
 #include "support/BenchGame.h"
@@ -37,12 +36,9 @@ double Microseconds(Step step) {
 
 int main(int argc, char** argv) {
     const int steps = argc > 1 ? std::max(100, std::atoi(argv[1])) : 5000;
-    const auto data = PrepareBenchGame("fd_twin_bench_data");
-    EngineSystems systems{{.physics = true, .ui = false, .animation = true}};
-    systems.UseDataFolder(data.string());
-    Engine& engine = systems.engine;
-    engine.LoadSceneNow("B_Game");
-    CParameter::FindOrMake()->SetStageNo(0);
+    HeadlessGame game(BenchGameSetup("fd_twin_bench_data"));
+    Engine& engine = game.engine();
+    HeadlessGame::LoadGameScene(engine, 0);
     for (int i = 0; i < kSettleFrames; ++i) engine.Frame(0.02f);
     Debug::Clear();
 

@@ -6,28 +6,19 @@
 #include <cstdio>
 #include <fstream>
 
-#include "GameComponents.h"
 #include "front_end/COption.h"
-#include "harness/FirstScene.h"
 #include "harness/HarnessAudio.h"
+#include "harness/HeadlessGame.h"
 #include "harness/RunTrace.h"
 #include "harness/SimulatedDisplay.h"
 #include "harness/WindowLoop.h"
-#include "platform/app/App.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Screen.h"
-#include "platform/data/Assets.h"
 #include "platform/data/StateDump.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/systems/EngineSystems.h"
-#include "services/ads/AdNetworksConfig.h"
-
-#ifndef FD_ASSET_DIR
-#define FD_ASSET_DIR "assets"
-#endif
 
 using namespace engine;
 
@@ -105,27 +96,23 @@ int RunGame(const HarnessOptions& given) {
         std::fprintf(stderr, "flingdoll: %s\n", error->c_str());
         return 2;
     }
-    RegisterAllComponents();
     COption::AskForDebugSwitch(o.debugSwitch);
-    // Plays in one process keep what they read of the same assets folder.
-    if (const std::string assets = o.assetsDir.empty() ? FD_ASSET_DIR : o.assetsDir; Assets::Root() != assets) Assets::SetRoot(assets);
-    if (o.seed) Random::InitState(*o.seed);
-    Screen::SetSize(o.screenWidth, o.screenHeight);
-    App app([](const std::string& line) { Debug::Log(line); });
-    app.SetLanguageOverride(o.language);
-    if (auto warning = o.LanguageWarning()) Debug::LogWarning(*warning);
-    app.SetProductName("FlingDoll");
-    App::SetCurrent(&app);
-    struct ClearAppOnExit {
-        ~ClearAppOnExit() { App::SetCurrent(nullptr); }
-    } clearApp;
-    if (o.safeArea) Screen::SetSafeArea({(*o.safeArea)[0], (*o.safeArea)[1], (*o.safeArea)[2], (*o.safeArea)[3]});
     // The graphics outlive the systems that draw with them.
     Graphics gfx;
-    EngineSystems systems(EngineSystems::All());
-    Engine& engine = systems.engine;
-    if (!systems.OpenStorage("FlingDoll", "FlingDoll", o.dataDir, [](const std::string& line) { Debug::Log(line); }))
-        return 1;  // the reason is logged
+    HeadlessGame::Setup setup;
+    setup.assetsDir = o.assetsDir;
+    setup.dataDir = o.dataDir;
+    setup.screenWidth = o.screenWidth;
+    setup.screenHeight = o.screenHeight;
+    setup.language = o.language;
+    setup.seed = o.seed;
+    setup.ads = o.ads;
+    HeadlessGame game(setup);
+    if (auto warning = o.LanguageWarning()) Debug::LogWarning(*warning);
+    if (o.safeArea) Screen::SetSafeArea({(*o.safeArea)[0], (*o.safeArea)[1], (*o.safeArea)[2], (*o.safeArea)[3]});
+    if (game.error()) return 1;  // the reason is logged
+    EngineSystems& systems = game.systems();
+    Engine& engine = game.engine();
     LogFile logFile;
 
     if (!o.headless && !Window::HasDisplay()) {
@@ -143,18 +130,16 @@ int RunGame(const HarnessOptions& given) {
             o.headless = true;
         }
     }
-    app.SetHeadless(o.headless);
+    game.app().SetHeadless(o.headless);
     // The title asks a desktop window for its size; a window opened at another --screen keeps it,
     // and the browser's page decides its canvas.
     struct ResolutionRequests {
         ~ResolutionRequests() { Screen::SetResolutionHandler(nullptr); }
     } resolutionRequests;
 #ifndef __EMSCRIPTEN__
-    if (!o.headless && gfx.window && o.screenWidth == HarnessOptions{}.screenWidth && o.screenHeight == HarnessOptions{}.screenHeight)
+    if (!o.headless && gfx.window && o.screenWidth == HeadlessGame::kScreenWidth && o.screenHeight == HeadlessGame::kScreenHeight)
         Screen::SetResolutionHandler([&gfx](int width, int height, bool fullScreen) { gfx.window->SetSize(width, height, fullScreen); });
 #endif
-
-    AdNetworksConfig::SetChoice(o.ads);
 
     HarnessAudio audio(systems);
     if (!audio.Open(o)) return 1;
@@ -168,7 +153,7 @@ int RunGame(const HarnessOptions& given) {
     SceneRenderer* scene = gfx.renderer ? &systems.EnableRendering(*gfx.renderer) : nullptr;
     if (scene) scene->drawEveryFrame = !o.headless;
 
-    if (auto error = StartFirstScene(engine, o.scene, o.stage)) {
+    if (auto error = game.Start(o.scene, o.stage)) {
         std::fprintf(stderr, "flingdoll: %s\n", error->c_str());
         return 2;
     }

@@ -1,6 +1,7 @@
 // Option parsing with a message for every mistake.
 #include "harness/HarnessOptions.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -43,34 +44,120 @@ bool ParseSafeArea(const std::string& s, std::optional<std::array<float, 4>>& ou
 }
 }  // namespace
 
-const char* HarnessOptions::Usage() {
-    return "usage: flingdoll [OPTION]...\n"
-           "Plays Fling Doll in a window; with --headless it runs without one, as the test harness.\n"
-           "\n"
-           "  --help, -h               this list, then stop\n"
-           "  --headless               no window, GL or sound device; default: a window when there is a display\n"
-           "  --frames N               run N frames, then stop; default: until the window closes (headless: 600)\n"
-           "  --dt SECONDS             the time of one frame; default: 1/60 (a live game runs such frames against the clock)\n"
-           "  --screen WxH             the screen size in pixels; default: 630x1120\n"
-           "  --data-dir DIR           the data folder (save, settings, log), made when missing;\n"
-           "                           default: ~/.local/share/FlingDoll/FlingDoll\n"
-           "  --scene NAME             the first scene: B_Title, B_Game or StageCreater; default: B_Title\n"
-           "  --stage N                the stage to play, from 1 (a locked one too); with --scene StageCreater\n"
-           "                           the stage to edit; default: the save's first stage without stars\n"
-           "  --lang CODE              the system language the game sees (en, ja or a locale like ja_JP.UTF-8);\n"
-           "                           default: the system's\n"
-           "  --input FILE             play scripted input (see docs/harness.md); default: none\n"
-           "  --seed N                 the seed of the random source; default: 12345\n"
-           "  --dump FILE              write the state dump after the last frame; default: none\n"
-           "  --screenshot FILE        write the last frame as PNG (needs GL); default: none\n"
-           "  --frames-out DIR         write every frame as DIR/frame_NNNNN.png (needs GL); default: none\n"
-           "  --record FILE            write the run as a recording after the last frame; default: none\n"
-           "  --replay FILE            run a recording again and compare every frame; default: none\n"
-           "  --audio-out FILE.wav     render the run's sound into a WAV file; default: none\n"
-           "  --safe-area X,Y,W,H      the screen's safe area in pixels, origin bottom-left; default: the whole screen\n"
-           "  --ads CHOICE             the ad networks: config, always, never, fail or seed=N;\n"
-           "                           default: config in a window, never headless\n"
-           "  --assets DIR             the assets folder; default: the source tree's assets/\n";
+// One row per option: the help and the parser both read it.
+const std::vector<HarnessOption>& HarnessOptions::Table() {
+    using O = HarnessOptions;
+    static const std::vector<HarnessOption> table = {
+        {"--help", "-h", "", "this list, then stop", "", "",
+         [](const std::string&, O& o) { return o.help = true; }},
+        {"--headless", "", "", "no window, GL or sound device", "a window when there is a display", "",
+         [](const std::string&, O& o) { return o.headless = true; }},
+        {"--frames", "", "N", "run N frames, then stop", "until the window closes (headless: 600)",
+         "a whole number of frames", [](const std::string& v, O& o) { return ParseNumber(v, o.frames) && o.frames >= 0; }},
+        {"--dt", "", "SECONDS", "the time of one frame", "1/60 (a live game runs such frames against the clock)",
+         "seconds between 0 and 1", [](const std::string& v, O& o) { return ParseNumber(v, o.dt) && o.dt > 0.0f && o.dt <= 1.0f; }},
+        {"--screen", "", "WxH", "the screen size in pixels", "630x1120", "WIDTHxHEIGHT in pixels, like 630x1120",
+         [](const std::string& v, O& o) {
+             const size_t x = v.find('x');
+             return x != std::string::npos && ParseNumber(v.substr(0, x), o.screenWidth) &&
+                    ParseNumber(v.substr(x + 1), o.screenHeight) && o.screenWidth >= 1 && o.screenHeight >= 1;
+         }},
+        {"--data-dir", "", "DIR", "the data folder (save, settings, log), made when missing",
+         "~/.local/share/FlingDoll/FlingDoll", "a folder", [](const std::string& v, O& o) { return !(o.dataDir = v).empty(); }},
+        {"--scene", "", "NAME", "the first scene: B_Title, B_Game or StageCreater", "B_Title", "a scene name",
+         [](const std::string& v, O& o) { return !(o.scene = v).empty(); }},
+        {"--stage", "", "N", "the stage to play, from 1 (a locked one too); with --scene StageCreater the stage to edit",
+         "the save's first stage without stars", "a stage number from 1",
+         [](const std::string& v, O& o) { return ParseNumber(v, o.stage) && o.stage >= 1; }},
+        {"--lang", "", "CODE", "the system language the game sees (en, ja or a locale like ja_JP.UTF-8)", "the system's",
+         "a language code: en (English) or ja (Japanese)",
+         [](const std::string& v, O& o) { return !engine::App::LanguageOfLocale(o.language = v).empty(); }},
+        {"--input", "", "FILE", "play scripted input (see docs/harness.md)", "none", "a file",
+         [](const std::string& v, O& o) {
+             o.inputFile = v;
+             return true;
+         }},
+        {"--seed", "", "N", "the seed of the random source", "12345", "a whole number",
+         [](const std::string& v, O& o) {
+             unsigned s = 0;
+             if (!ParseNumber(v, s)) return false;
+             o.seed = s;
+             return true;
+         }},
+        {"--dump", "", "FILE", "write the state dump after the last frame", "none", "a file",
+         [](const std::string& v, O& o) {
+             o.dumpFile = v;
+             return true;
+         }},
+        {"--screenshot", "", "FILE", "write the last frame as PNG (needs GL)", "none", "a file",
+         [](const std::string& v, O& o) {
+             o.screenshotFile = v;
+             return true;
+         }},
+        {"--frames-out", "", "DIR", "write every frame as DIR/frame_NNNNN.png (needs GL)", "none", "a folder",
+         [](const std::string& v, O& o) { return !(o.framesOutDir = v).empty(); }},
+        {"--record", "", "FILE", "write the run as a recording after the last frame", "none", "a file",
+         [](const std::string& v, O& o) { return !(o.recordFile = v).empty(); }},
+        {"--replay", "", "FILE", "run a recording again and compare every frame", "none", "a file",
+         [](const std::string& v, O& o) { return !(o.replayFile = v).empty(); }},
+        {"--audio-out", "", "FILE.wav", "render the run's sound into a WAV file", "none", "a file",
+         [](const std::string& v, O& o) { return !(o.audioOutFile = v).empty(); }},
+        {"--safe-area", "", "X,Y,W,H", "the screen's safe area in pixels, origin bottom-left", "the whole screen",
+         "X,Y,WIDTH,HEIGHT in pixels, like 0,0,630,1060", [](const std::string& v, O& o) { return ParseSafeArea(v, o.safeArea); }},
+        {"--ads", "", "CHOICE", "the ad networks: config, always, never, fail or seed=N", "config in a window, never headless",
+         "config, always, never, fail or seed=N",
+         [](const std::string& v, O& o) { return AdNetworksConfig::IsChoice(o.ads = v); }},
+        {"--refresh", "", "HZ", "headless: run through the live loop on a simulated display of HZ refreshes a second",
+         "off: one frame a step", "a display rate in hertz, from 1 to 1000",
+         [](const std::string& v, O& o) {
+             float hz = 0.0f;
+             if (!ParseNumber(v, hz) || !(hz >= 1.0f && hz <= 1000.0f)) return false;
+             o.refreshHz = hz;
+             return true;
+         }},
+        {"--debug-switch", "", "", "show the options' debug unlock-all switch", "off (a debug build always shows it)", "",
+         [](const std::string&, O& o) { return o.debugSwitch = true; }},
+        {"--assets", "", "DIR", "the assets folder", "the source tree's assets/", "a folder",
+         [](const std::string& v, O& o) {
+             o.assetsDir = v;
+             return true;
+         }},
+    };
+    return table;
+}
+
+std::string HarnessOptions::Usage() {
+    constexpr size_t kColumn = 27, kWidth = 118;  // where the help starts; where a line wraps
+    std::string out = "usage: flingdoll [OPTION]...\n"
+                      "Plays Fling Doll in a window; with --headless it runs without one, as the test harness.\n\n";
+    for (const HarnessOption& option : Table()) {
+        std::string head = "  " + option.name;
+        if (!option.alias.empty()) head += ", " + option.alias;
+        if (!option.argument.empty()) head += " " + option.argument;
+        head.resize(std::max(kColumn, head.size() + 1), ' ');
+        std::string text = option.help;
+        if (!option.byDefault.empty()) text += "; default: " + option.byDefault;
+        // Word by word, continuation lines under the help's column.
+        std::string line = head;
+        size_t from = 0;
+        while (from < text.size()) {
+            size_t to = text.find(' ', from);
+            if (to == std::string::npos) to = text.size();
+            // "default:" stays on the line of what follows it.
+            if (text.compare(from, to - from, "default:") == 0) to = std::min(text.find(' ', to + 1), text.size());
+            const std::string word = text.substr(from, to - from);
+            if (line.size() > kColumn && line.size() + word.size() > kWidth) {
+                line.pop_back();
+                out += line + "\n";
+                line = std::string(kColumn, ' ');
+            }
+            line += word + " ";
+            from = to + 1;
+        }
+        line.pop_back();
+        out += line + "\n";
+    }
+    return out;
 }
 
 std::optional<std::string> HarnessOptions::LanguageWarning() const {
@@ -80,66 +167,18 @@ std::optional<std::string> HarnessOptions::LanguageWarning() const {
 }
 
 std::optional<std::string> HarnessOptions::Parse(const std::vector<std::string>& args, HarnessOptions& o) {
+    const std::vector<HarnessOption>& table = Table();
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](std::string& v) -> bool {
-            if (i + 1 >= args.size()) return false;
-            v = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--debug-switch") o.debugSwitch = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--frames") {
-            if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0) return "--frames needs a whole number of frames";
-        } else if (a == "--dt") {
-            if (!value(v) || !ParseNumber(v, o.dt) || !(o.dt > 0.0f && o.dt <= 1.0f)) return "--dt needs seconds between 0 and 1";
-        } else if (a == "--screen") {
-            const auto x = value(v) ? v.find('x') : std::string::npos;
-            if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.screenWidth) ||
-                !ParseNumber(v.substr(x + 1), o.screenHeight) || o.screenWidth < 1 || o.screenHeight < 1)
-                return "--screen needs WIDTHxHEIGHT in pixels, like 630x1120";
-        } else if (a == "--data-dir") {
-            if (!value(o.dataDir) || o.dataDir.empty()) return "--data-dir needs a folder";
-        } else if (a == "--scene") {
-            if (!value(o.scene) || o.scene.empty()) return "--scene needs a scene name";
-        } else if (a == "--stage") {
-            if (!value(v) || !ParseNumber(v, o.stage) || o.stage < 1) return "--stage needs a stage number from 1";
-        } else if (a == "--input") {
-            if (!value(o.inputFile)) return "--input needs a file";
-        } else if (a == "--seed") {
-            unsigned s = 0;
-            if (!value(v) || !ParseNumber(v, s)) return "--seed needs a whole number";
-            o.seed = s;
-        } else if (a == "--dump") {
-            if (!value(o.dumpFile)) return "--dump needs a file";
-        } else if (a == "--screenshot") {
-            if (!value(o.screenshotFile)) return "--screenshot needs a file";
-        } else if (a == "--assets") {
-            if (!value(o.assetsDir)) return "--assets needs a folder";
-        } else if (a == "--lang") {
-            if (!value(o.language) || engine::App::LanguageOfLocale(o.language).empty())
-                return "--lang needs a language code: en (English) or ja (Japanese)";
-        } else if (a == "--record") {
-            if (!value(o.recordFile) || o.recordFile.empty()) return "--record needs a file";
-        } else if (a == "--replay") {
-            if (!value(o.replayFile) || o.replayFile.empty()) return "--replay needs a file";
-        } else if (a == "--safe-area") {
-            if (!value(v) || !ParseSafeArea(v, o.safeArea)) return "--safe-area needs X,Y,WIDTH,HEIGHT in pixels, like 0,0,630,1060";
-        } else if (a == "--audio-out") {
-            if (!value(o.audioOutFile) || o.audioOutFile.empty()) return "--audio-out needs a file";
-        } else if (a == "--frames-out") {
-            if (!value(o.framesOutDir) || o.framesOutDir.empty()) return "--frames-out needs a folder";
-        } else if (a == "--refresh") {
-            float hz = 0.0f;
-            if (!value(v) || !ParseNumber(v, hz) || !(hz >= 1.0f && hz <= 1000.0f)) return "--refresh needs a display rate in hertz, from 1 to 1000";
-            o.refreshHz = hz;
-        } else if (a == "--ads") {
-            if (!value(o.ads) || !AdNetworksConfig::IsChoice(o.ads)) return "--ads needs config, always, never, fail or seed=N";
-        } else {
-            return "unknown option '" + a + "'";
+        const auto option = std::find_if(table.begin(), table.end(), [&](const HarnessOption& t) {
+            return a == t.name || (!t.alias.empty() && a == t.alias);
+        });
+        if (option == table.end()) return "unknown option '" + a + "'";
+        if (option->argument.empty()) {
+            option->read("", o);
+            continue;
         }
+        if (i + 1 >= args.size() || !option->read(args[++i], o)) return option->name + " needs " + option->needs;
     }
     if (!o.replayFile.empty() && !o.inputFile.empty()) return "--replay brings its own input; leave out --input";
     if (o.refreshHz > 0.0 && !o.headless) return "--refresh simulates a display for a --headless run; a window has its own";

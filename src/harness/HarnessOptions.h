@@ -2,15 +2,31 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "services/DesignScreen.h"
+
+struct HarnessOptions;
+
+// One command-line option: its help and how its value is read.
+struct HarnessOption {
+    std::string name;      // "--frames"
+    std::string alias;     // "-h"; empty: none
+    std::string argument;  // the value's placeholder, "N"; empty: a switch without a value
+    std::string help;      // what it does
+    std::string byDefault; // the default; empty: none to tell
+    std::string needs;     // what a bad value lacks: "--frames needs <this>"
+    std::function<bool(const std::string& value, HarnessOptions& out)> read;  // false: a bad value
+};
 
 struct HarnessOptions {
     bool headless = false;
     int frames = -1;            // -1: until the window closes (headless: 600)
     float dt = 1.0f / 60.0f;    // seconds per frame
-    int screenWidth = 630, screenHeight = 1120;
+    int screenWidth = static_cast<int>(DesignScreen::kWidth), screenHeight = static_cast<int>(DesignScreen::kHeight);
     std::string dataDir;        // empty: the per-user data folder
     std::string scene = "B_Title";
     int stage = 0;              // 1-based; 0: the catalogue's own choice
@@ -32,8 +48,10 @@ struct HarnessOptions {
 
     // Parses argv; on a bad option answers the message to print.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, HarnessOptions& out);
+    // Every option, in the help's order.
+    static const std::vector<HarnessOption>& Table();
     // The help: a line per option with what it does and its default.
-    static const char* Usage();
+    static std::string Usage();
     // Why the game will not speak the --lang language, or none.
     std::optional<std::string> LanguageWarning() const;
 };

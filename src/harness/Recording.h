@@ -13,6 +13,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/storage/JsonReader.h"
+#include "services/DesignScreen.h"
 
 struct Recording {
     std::string build;
@@ -21,7 +22,7 @@ struct Recording {
     int skin = 0;
     uint32_t seed = 0;
     float dt = 1.0f / 60.0f;
-    int screenWidth = 630, screenHeight = 1120;
+    int screenWidth = static_cast<int>(DesignScreen::kWidth), screenHeight = static_cast<int>(DesignScreen::kHeight);
     std::optional<std::array<float, 4>> safeArea;  // x, y, width, height in pixels; none: the whole screen
     std::string ads = "never";  // the ad networks' behaviour (--ads); recordings from before ads: never
     int frames = 0;

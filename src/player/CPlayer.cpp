@@ -19,6 +19,7 @@
 #include "platform/ui/UiLayout.h"
 #include "player/CDrawParabolaLine.h"
 #include "player/CGrab.h"
+#include "player/LaunchTuning.h"
 #include "player/ModelDataSetup.h"
 #include "services/DesignScreen.h"
 #include "services/SoundManager.h"
@@ -62,7 +63,6 @@ void CPlayer::Fields(FieldList<CPlayer>& f) {
     f("m_FallStatus", &CPlayer::m_FallStatus, state);
     f("m_ModelSetUp", &CPlayer::m_ModelSetUp);
     f("m_JumpAudio", &CPlayer::m_JumpAudio);
-    f("m_FloorContacts", &CPlayer::m_FloorContacts, state);
     f("m_bLiftedOff", &CPlayer::m_bLiftedOff, state);
     f("m_LiftOffSteps", &CPlayer::m_LiftOffSteps, state);
     f("m_LiftOffMax", &CPlayer::m_LiftOffMax);
@@ -106,7 +106,7 @@ void CPlayer::AddForceChileAll(Vec3 vec, bool veloReset) {
             rb->SetVelocity(Vec3(0.0f));
             rb->SetAngularVelocity(Vec3(0.0f));
         }
-        rb->AddForce(vec * rb->mass() * 1.05f, ForceMode::Impulse);
+        rb->AddForce(vec * rb->mass() * LaunchTuning::kBoost, ForceMode::Impulse);
     }
 }
 
@@ -265,7 +265,7 @@ void CPlayer::FixedUpdate() {
     // After the first launch's impulse: clear of every floor is off; still on one after
     // m_LiftOffMax steps, the launch has landed where it stood.
     if (m_bFirstFly && !m_bLiftedOff && !m_bFly) {
-        if (m_FloorContacts <= 0) {
+        if (!OnFloor()) {
             m_bLiftedOff = true;
         } else if (++m_LiftOffSteps > m_LiftOffMax) {
             m_bLiftedOff = true;
@@ -375,7 +375,7 @@ void CPlayer::FuncTouchDown() {
 void CPlayer::FuncTouchDrag(Vec3 vVec) {
     const Vec3 v = -vVec;
     const float length = glm::length(v);
-    const float speed = std::min(length * 0.03f, MaxPower);
+    const float speed = std::min(length * LaunchTuning::kDragScale, MaxPower);
     m_PowerVec = length > 0.0f ? v / length * speed : Vec3(0.0f);
     auto holds = [&](size_t i) { return i < m_GrabList.size() && m_GrabList[i] && m_GrabList[i]->grabbed; };
     if (holds(0) || holds(1)) {
@@ -399,7 +399,7 @@ void CPlayer::FuncTouchUp() {
         return;
     }
     m_WaitJump = true;
-    Engine::Current().Routines().Start(*this, "JumpAnimation", JumpAnimation(11.0f * Time::deltaTime()));
+    Engine::Current().Routines().Start(*this, "JumpAnimation", JumpAnimation(static_cast<float>(LaunchTuning::kWindUpFrames) * Time::deltaTime()));
 }
 
 Routine CPlayer::JumpAnimation(float wait) {
@@ -452,6 +452,15 @@ void CPlayer::TouchFloor() {
         m_GameManager->m_ResultStatus = CGameManager::EnResult::Failed;
         Engine::Current().LoadScene("B_Result", LoadSceneMode::Additive);
     }
+}
+
+void CPlayer::FloorContactBegan(Behaviour& floor, Collider* limb) {
+    m_FloorContacts.push_back({&floor, limb});
+}
+
+// Every contact of that floor with the collider ends, and any whose collider is gone.
+void CPlayer::FloorContactEnded(Behaviour& floor, Collider* limb) {
+    std::erase_if(m_FloorContacts, [&](const FloorContact& c) { return c.floor == &floor && (!c.limb || c.limb == limb); });
 }
 
 void CPlayer::AddForceReflection(Vec3, Vec3 colVec) {

@@ -63,7 +63,6 @@ public:
     engine::AudioClipPtr m_JumpAudio;  // played at each launch
     // The take-off: floor contacts of the first launch that began or went on before the character
     // left the floor are the launch's own, not a landing.
-    int32_t m_FloorContacts = 0;  // the character's colliders touching a floor now (the floors count them)
     bool m_bLiftedOff = false;    // the first launch has left the floor (or stayed on it too long)
     int32_t m_LiftOffSteps = 0;   // physics steps since the first launch's impulse, still on the floor
     int32_t m_LiftOffMax = 10;    // steps on the floor after which the launch has landed where it stood
@@ -81,6 +80,10 @@ public:
 
     // Floors and bumpers.
     void TouchFloor();
+    // A floor's collision with one of the character's colliders began or ended.
+    void FloorContactBegan(engine::Behaviour& floor, engine::Collider* limb);
+    void FloorContactEnded(engine::Behaviour& floor, engine::Collider* limb);
+    bool OnFloor() const { return !m_FloorContacts.empty(); }
     void AddForceReflection(engine::Vec3 colPos, engine::Vec3 colVec);
 
     // Grabbing.
@@ -123,6 +126,12 @@ private:
     void SetPuppet(float pin, float muscle, float spring);
 
     bool m_bMovePress = false;  // the primary pointer went down on the play area in this flight
+    // The character's colliders touching a floor now, with the floor each touches.
+    struct FloorContact {
+        engine::Ref<engine::Behaviour> floor;
+        engine::Ref<engine::Collider> limb;
+    };
+    std::vector<FloorContact> m_FloorContacts;
 };
 
 ENGINE_ENUM_NAMES(CPlayer::EnStatus, "OpeningBefore", "Opening", "Stop", "Move", "Grab", "RespawnGrab")

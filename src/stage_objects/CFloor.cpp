@@ -21,17 +21,12 @@ void CFloor::Start() {
 
 void CFloor::OnCollisionEnter(const Collision& collision) {
     if (!m_Player) return;
-    if (collision.gameObject && collision.gameObject->tag == "Player") {
-        touching_.emplace_back(collision.collider);
-        ++m_Player->m_FloorContacts;
-    }
+    if (collision.gameObject && collision.gameObject->tag == "Player") m_Player->FloorContactBegan(*this, collision.collider);
     m_Player->TouchFloor();
 }
 
 void CFloor::OnCollisionExit(const Collision& collision) {
-    const size_t before = touching_.size();
-    std::erase_if(touching_, [&](const Ref<Collider>& c) { return !c || c.Get() == collision.collider; });
-    if (m_Player) m_Player->m_FloorContacts -= static_cast<int32_t>(before - touching_.size());
+    if (m_Player) m_Player->FloorContactEnded(*this, collision.collider);
 }
 
 float CFloor::Level() const {

@@ -2,8 +2,6 @@
 // falling below its level (past its edge, or kicked off the stage), which would otherwise never end.
 #pragma once
 
-#include <vector>
-
 #include "platform/core/Component.h"
 #include "platform/data/Fields.h"
 #include "platform/physics/Collider.h"
@@ -21,7 +19,4 @@ public:
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnCollisionExit(const engine::Collision& collision) override;
     static void Fields(engine::FieldList<CFloor>& f);
-
-private:
-    std::vector<engine::Ref<engine::Collider>> touching_;  // the character's colliders on this floor now
 };

@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "editor/EditorSession.h"
-#include "game_flow/AdsDoubles.h"
+#include "support/AdsDoubles.h"
 #include "game_flow/CGameManager.h"
 #include "game_flow/CMission.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/CSaveData.h"
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "game_flow/SaveRecordStart.h"
 #include "player/CPlayer.h"
 

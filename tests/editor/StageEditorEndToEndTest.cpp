@@ -9,7 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
+#include "support/GameRun.h"
 
 namespace {
 
@@ -22,23 +23,13 @@ struct EditorRun {
 
     nlohmann::json Run(const std::string& args, const std::string& script, int* code) {
         std::ofstream(dir.path / "input.json") << script;
-        const std::string d = dir.str();
-        const std::string cmd = std::string(FLINGDOLL_BIN) + " --headless --assets " + d + "/assets --data-dir " + d +
-                                "/data --dump " + d + "/dump.json --input " + d + "/input.json " + args + " > " + d +
-                                "/out.txt 2>&1";
-        *code = std::system(cmd.c_str());
-        std::ifstream in(dir.path / "dump.json");
-        return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+        const test::GameRun run = test::RunHeadless(dir, "--assets " + dir.str() + "/assets --input " + dir.str() + "/input.json " + args);
+        *code = run.code;
+        return run.dump;
     }
 };
 
-const nlohmann::json* FindObject(const nlohmann::json& objects, const std::string& path) {
-    for (const auto& o : objects) {
-        if (o["path"] == path) return &o;
-        if (const auto* hit = FindObject(o["children"], path)) return hit;
-    }
-    return nullptr;
-}
+using play_test::FindObject;
 
 // World (2, 4) and (0, 4) on the 630x1120 screen through the editor's camera; the Save button.
 constexpr const char* kEdit = R"([

@@ -8,7 +8,8 @@
 #include "GameComponents.h"
 #include "editor/SolverVerdict.h"
 #include "editor/StageModel.h"
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
+#include "support/TextFile.h"
 #include "platform/data/Assets.h"
 #include "platform/data/DataRewrite.h"
 
@@ -20,11 +21,6 @@ using editor::StageModel;
 namespace {
 
 std::string StageFile(int n) { return std::string(FD_ASSET_DIR) + "/resources/Stage/Stage" + std::to_string(n) + ".json"; }
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 StageModel Open(int n) {
     // A stage file is written by building it (the data rewrite): components and assets are needed.
@@ -48,7 +44,7 @@ int Find(const StageModel& m, const std::string& name) {
 TEST(StageModel, ShippedStagesRoundTripToTheSameBytes) {
     const int stages = test::GameFixture::ShippedStages();
     ASSERT_GT(stages, 0);
-    for (int n = 1; n <= stages; ++n) EXPECT_EQ(Open(n).Text(), Slurp(StageFile(n))) << "stage " << n;
+    for (int n = 1; n <= stages; ++n) EXPECT_EQ(Open(n).Text(), test::ReadText(StageFile(n))) << "stage " << n;
 }
 
 TEST(StageModel, PlaceMoveRotateDeleteWithUndoAndRedo) {
@@ -328,7 +324,7 @@ TEST(StageModel, NewStageSavesAndLoadsBackTheSame) {
     EXPECT_EQ(loaded->Text(), fresh.Text()) << "the file leaves out defaults, and reads back to the same stage";
     EXPECT_EQ(loaded->Count(), fresh.Count());
     ASSERT_TRUE(loaded->Write(path, error));
-    EXPECT_EQ(Slurp(path), fresh.Text());
+    EXPECT_EQ(test::ReadText(path), fresh.Text());
 
     // Damaged files are named, never taken.
     std::ofstream(dir.str() + "/broken.json") << "{\"name\": ";

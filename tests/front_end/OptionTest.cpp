@@ -4,7 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "front_end/CTitlePlayer.h"
 #include "game_flow/CSaveData.h"
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "platform/ui/Button.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 // The tap-to-start prompt fades from wherever it starts down to 0, then up to 1 and down again.
 #include "front_end/CPushToStart.h"
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 
 using namespace engine;
 

@@ -7,7 +7,7 @@
 #include "front_end/CTitlePlayer.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/CSaveData.h"
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "game_flow/WornSkin.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Image.h"

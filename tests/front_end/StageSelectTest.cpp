@@ -6,7 +6,7 @@
 #include "front_end/CStageSelectBlock.h"
 #include "front_end/CTitlePlayer.h"
 #include "game_flow/CParameter.h"
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "platform/app/App.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"

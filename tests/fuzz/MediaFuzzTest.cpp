@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "Mutator.h"
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "platform/audio/VorbisFile.h"
 #include "platform/render/PixelImage.h"
 #include "platform/video/TheoraFile.h"
@@ -18,11 +18,6 @@
 using namespace engine;
 
 namespace {
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class MediaFuzz : public test::GameFixture {
 protected:
@@ -76,7 +71,7 @@ std::string PngSized(std::string png, uint32_t width, uint32_t height) {
 // Vorbis headers claiming rates and lengths no file has, a stream of headers alone, garbage after
 // good headers: each is refused with a reason instead of an allocation of gigabytes or silence.
 TEST_F(MediaFuzz, SoundHeadersAreNotTrusted) {
-    const std::string original = Slurp(std::string(FD_ASSET_DIR) + "/audio/jump.ogg");
+    const std::string original = test::ReadText(std::string(FD_ASSET_DIR) + "/audio/jump.ogg");
     const std::vector<test::OggPage> pages = test::SplitOgg(original);
     ASSERT_GE(pages.size(), 3u);
     ASSERT_TRUE(Decodes(original, "the shipped file"));
@@ -119,7 +114,7 @@ TEST_F(MediaFuzz, SoundHeadersAreNotTrusted) {
 }
 
 TEST_F(MediaFuzz, SoundFilesCutAndFlipped) {
-    const std::string original = Slurp(std::string(FD_ASSET_DIR) + "/audio/jump.ogg");
+    const std::string original = test::ReadText(std::string(FD_ASSET_DIR) + "/audio/jump.ogg");
     fuzz::Mutator m(fuzz::Seed());
     const int n = fuzz::Iterations(150);
     for (int i = 0; i < n; ++i) {
@@ -146,7 +141,7 @@ TEST_F(MediaFuzz, SoundFilesCutAndFlipped) {
 // Theora headers sizing frames past what the game draws, or with no picture, are refused before a
 // frame is decoded; fuzzed video files end their reads without a crash.
 TEST_F(MediaFuzz, VideoPictureSizesAndFuzzedFiles) {
-    const std::string original = Slurp(std::string(FD_ASSET_DIR) + "/video/promo_1.ogv");
+    const std::string original = test::ReadText(std::string(FD_ASSET_DIR) + "/video/promo_1.ogv");
     const std::vector<test::OggPage> pages = test::SplitOgg(original);
     ASSERT_FALSE(pages.empty());
     struct Case {
@@ -199,7 +194,7 @@ TEST_F(MediaFuzz, VideoPictureSizesAndFuzzedFiles) {
 // A PNG whose header claims more than 4096 pixels a side is refused, naming the file, before any
 // pixel is decoded; fuzzed PNGs give an image or an error.
 TEST_F(MediaFuzz, ImageSizesAndFuzzedImages) {
-    const std::string original = Slurp(std::string(FD_ASSET_DIR) + "/sprites/digit_1.png");
+    const std::string original = test::ReadText(std::string(FD_ASSET_DIR) + "/sprites/digit_1.png");
     for (const auto& [w, h] : {std::pair<uint32_t, uint32_t>{16384, 16384}, {4097, 8}, {8, 100000}}) {
         const std::string path = Write("huge.png", PngSized(original, w, h));
         std::string error;
@@ -223,7 +218,7 @@ TEST_F(MediaFuzz, ImageSizesAndFuzzedImages) {
 // of value: what is read is in range, never a number that is not finite.
 TEST_F(MediaFuzz, AdSettingsAndSkinStylesStayInRange) {
     std::string error;
-    const std::string adsText = Slurp(std::string(FD_ASSET_DIR) + "/config/ads_networks.json");
+    const std::string adsText = test::ReadText(std::string(FD_ASSET_DIR) + "/config/ads_networks.json");
     const Json ads = *ParseJson(adsText, error);
     std::vector<std::string> places;
     fuzz::Mutator::Places(ads, "", places);
@@ -248,7 +243,7 @@ TEST_F(MediaFuzz, AdSettingsAndSkinStylesStayInRange) {
     Assets::SetRoot(assets.str());
     const char* lengths[] = {"height", "shoulderWidth", "hipWidth", "upperArm", "lowerArm", "hand",
                              "upperLeg", "lowerLeg", "ankleHeight", "foot", "headSize"};
-    Json style = *ParseJson(Slurp(std::string(FD_ASSET_DIR) + "/characters/skin_00.json"), error);
+    Json style = *ParseJson(test::ReadText(std::string(FD_ASSET_DIR) + "/characters/skin_00.json"), error);
     for (const char* length : lengths)
         for (const char* value : {"1e30", "3.4e38", "0", "-1", "1e39"}) {
             std::ofstream(assets.path / "characters/skin_00.json")

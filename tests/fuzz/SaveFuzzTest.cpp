@@ -8,7 +8,7 @@
 
 #include "Mutator.h"
 #include "game_flow/CSaveData.h"
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 
 using namespace engine;
 

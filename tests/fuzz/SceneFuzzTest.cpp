@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 
 #include "Mutator.h"
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 

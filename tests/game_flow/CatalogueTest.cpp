@@ -3,7 +3,7 @@
 #include "game_flow/CSaveData.h"
 #include "stage_objects/Wall.h"
 #include "platform/render/SpriteRenderer.h"
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 using namespace engine;
 

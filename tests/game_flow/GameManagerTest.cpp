@@ -1,5 +1,5 @@
 // The game scene's manager on the shipped "B_Game": stage build, member list, HUD layout, scene changes.
-#include "game_flow/AdsDoubles.h"
+#include "support/AdsDoubles.h"
 #include "game_flow/CGameManager.h"
 #include "game_flow/CMission.h"
 #include "game_flow/CParameter.h"
@@ -7,7 +7,7 @@
 #include "platform/camera_rig/TargetGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "player/CPlayer.h"
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 using namespace engine;
 

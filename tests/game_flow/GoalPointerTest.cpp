@@ -1,11 +1,11 @@
 // The goal pointer on the shipped game scene: pinned inside the screen's edges, clear of the ad
 // banner, turned from the character towards the goal, hidden while the goal is drawn.
-#include "game_flow/AdsDoubles.h"
+#include "support/AdsDoubles.h"
 #include "game_flow/CGameManager.h"
 #include "game_flow/CGoal.h"
 #include "game_flow/CGoalUI.h"
 #include "game_flow/CParameter.h"
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/UiLayout.h"
 #include "player/CPlayer.h"

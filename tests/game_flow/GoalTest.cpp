@@ -2,7 +2,7 @@
 // hold of the goal on its first touch wins at once; a limb holding nothing does not.
 #include "game_flow/CGoal.h"
 #include "platform/physics/Collider.h"
-#include "player/PlayFixture.h"
+#include "support/PlayFixture.h"
 #include "stage_objects/CBlock.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 // Mission texts and the star grading by jump count.
 #include "game_flow/CMission.h"
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 class Missions : public test::GameFixture {};
 

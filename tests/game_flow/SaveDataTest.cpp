@@ -12,7 +12,7 @@
 #include "game_flow/SaveFormat.h"
 #include "game_flow/SaveRecordReader.h"
 #include "platform/data/RecordJson.h"
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 using namespace engine;
 

@@ -8,7 +8,7 @@
 #include "platform/data/DataRewrite.h"
 #include "platform/data/TemplateInstance.h"
 
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 class ShippedData : public test::GameFixture {};
 

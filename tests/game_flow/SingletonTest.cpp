@@ -1,7 +1,7 @@
 // Components that exist once per run: the singleton base and the respawn singleton.
 #include "game_flow/CRespawn.h"
 #include "services/SingletonComponent.h"
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 using namespace engine;
 

@@ -1,11 +1,11 @@
 // The first stage's tutorial on the shipped game scene: two loops in step at the character's place
 // on screen, switched off by the first launch and by nothing else.
-#include "game_flow/AdsDoubles.h"
+#include "support/AdsDoubles.h"
 #include "game_flow/CTutorial.h"
 #include "game_flow/CTutorial_Stage1_Arrow.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiLayout.h"
-#include "player/PlayFixture.h"
+#include "support/PlayFixture.h"
 
 using namespace engine;
 

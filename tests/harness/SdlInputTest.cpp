@@ -5,7 +5,8 @@
 
 #include "harness/SdlInput.h"
 #include "platform/render/Window.h"
-#include "player/PlayFixture.h"
+#include "player/LaunchTuning.h"
+#include "support/PlayFixture.h"
 
 using namespace engine;
 
@@ -75,7 +76,7 @@ TEST_F(WindowMouse, ADragLetsGoWhereverTheButtonGoesUp) {
         ASSERT_TRUE(p) << c.what << ": the game was reloaded";
         EXPECT_EQ(p->m_Status, CPlayer::EnStatus::Move) << c.what;
         EXPECT_EQ(p->m_OperationCount, 1) << c.what;
-        const float speed = std::min(glm::length(c.last - Vec2(315, 700)) * 0.03f, p->MaxPower);
+        const float speed = std::min(glm::length(c.last - Vec2(315, 700)) * LaunchTuning::kDragScale, p->MaxPower);
         EXPECT_NEAR(glm::length(p->m_PowerVec), speed, 1e-3f) << c.what;
     }
 }

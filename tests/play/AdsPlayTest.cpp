@@ -14,7 +14,8 @@
 #include "platform/data/Assets.h"
 #include "platform/data/TemplateInstance.h"
 #include "support/EngineFixture.h"
-#include "DumpJson.h"
+#include "support/DumpJson.h"
+#include "support/GameRun.h"
 
 namespace {
 using nlohmann::json;
@@ -31,13 +32,9 @@ std::string Write(const test::TempDir& dir, const json& events) {
 // A stage (1 unless given) with `events`, headless, the networks always filling; the dump after
 // `frames` (null when the run failed).
 json PlayWithAds(const test::TempDir& dir, const json& events, int frames, int stage = 1) {
-    const std::string dump = dir.str() + "/dump.json";
-    const std::string cmd = std::string(FLINGDOLL_BIN) + " --headless --ads always --scene B_Game --stage " +
-                            std::to_string(stage) + " --input " +
-                            Write(dir, events) + " --frames " + std::to_string(frames) + " --data-dir " + dir.str() +
-                            "/data --dump " + dump + " > " + dir.str() + "/out.txt 2>&1";
-    if (std::system(cmd.c_str()) != 0) return json();
-    return ReadJson(dump);
+    const test::GameRun run = test::RunHeadless(dir, "--ads always --scene B_Game --stage " + std::to_string(stage) + " --input " +
+                                                         Write(dir, events) + " --frames " + std::to_string(frames));
+    return run.code == 0 ? run.dump : json();
 }
 
 
@@ -211,12 +208,9 @@ TEST(AdsPlay, AnInterstitialAfterEveryThirdClearedStageWithTheMusicOffWhileItIsU
 
 TEST(AdsPlay, FailingNetworksLeaveTheGameWithoutAdsAndBackOffInTheLog) {
     test::TempDir dir;
-    const std::string dump = dir.str() + "/dump.json";
-    const std::string cmd = std::string(FLINGDOLL_BIN) + " --headless --ads fail --scene B_Game --stage 1 --input " +
-                            Write(dir, GrabThenFall()) + " --frames 1200 --data-dir " + dir.str() + "/data --dump " + dump +
-                            " > " + dir.str() + "/out.txt 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    const json d = ReadJson(dump);
+    const test::GameRun run = test::RunHeadless(dir, "--ads fail --scene B_Game --stage 1 --input " + Write(dir, GrabThenFall()) + " --frames 1200");
+    ASSERT_EQ(run.code, 0);
+    const json& d = run.dump;
     EXPECT_EQ(d["scenes"], json::array({"B_Game", "B_Result"}));
     EXPECT_EQ(Fields(d, "/Ads", "Ads")["m_NowPlayAd"], false);
     EXPECT_EQ(Fields(d, "/Ads", "Ads")["m_IsBanner"], false);
@@ -240,7 +234,6 @@ TEST(AdsPlay, ARecordingKeepsTheAdsItWasPlayedWith) {
     EXPECT_EQ(ReadJson(rec)["ads"], "always");
     // Replayed without --ads: the recording's networks, so the continue and every frame come out the same.
     EXPECT_EQ(std::system((base + dir.str() + "/b --replay " + rec + " > " + dir.str() + "/out.txt 2>&1").c_str()), 0);
-    std::ifstream out(dir.str() + "/out.txt");
-    const std::string said((std::istreambuf_iterator<char>(out)), {});
+    const std::string said = test::RunOutput(dir);
     EXPECT_NE(said.find("the replay matches"), std::string::npos) << said;
 }

@@ -3,7 +3,6 @@
 // floor fails the attempt, and so does a fling off the stage; a tap on the result screen goes on to
 // the next stage or retries; a recorded attempt replays to the same result.
 #include <cstdlib>
-#include <sys/wait.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,55 +10,37 @@
 #include <nlohmann/json.hpp>
 
 #include "support/EngineFixture.h"
-#include "DumpJson.h"
+#include "support/PlayRun.h"
 
 namespace {
 using nlohmann::json;
 using play_test::Fields;
+using play_test::HasScene;
+using play_test::PlayStage;
+using play_test::ProofFile;
 using play_test::FindObject;
 using play_test::ReadJson;
-
-// Plays `input` on a stage, headless, and answers the dump (null when the run failed).
-json Play(const test::TempDir& dir, int stage, const std::string& input, int frames, const std::string& options = "") {
-    const std::string dump = dir.str() + "/dump.json";
-    const std::string cmd = std::string(FLINGDOLL_BIN) + " --headless " + options + " --scene B_Game --stage " + std::to_string(stage) +
-                            " --input " + input + " --frames " + std::to_string(frames) + " --data-dir " + dir.str() +
-                            "/data --dump " + dump + " > " + dir.str() + "/out.txt 2>&1";
-    if (std::system(cmd.c_str()) != 0) return json();
-    return ReadJson(dump);
-}
-
-bool HasScene(const json& dump, const char* name) {
-    for (const json& s : dump["scenes"])
-        if (s == name) return true;
-    return false;
-}
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A copy of a shipped input with one more tap, written into the test's folder.
 std::string WithTapAfter(const test::TempDir& dir, const std::string& input, int frame, double x, double y) {
     json events = ReadJson(input);
     events.push_back({{"frame", frame}, {"type", "tap"}, {"x", x}, {"y", y}});
-    const std::string path = dir.str() + "/input.json";
-    std::ofstream(path) << events.dump();
-    return path;
+    return play_test::WriteInput(dir, events);
 }
-
-std::string StageFile(int stage) { return std::string(FD_PLAY_DIR) + "/Stage" + std::to_string(stage) + ".json"; }
 }  // namespace
 
-class StageSolution : public ::testing::TestWithParam<int> {};
+// Each proof, played once: it clears its stage with the jumps in plays.json and three stars, and its
+// replay hash is the committed golden.
+class StageProof : public ::testing::TestWithParam<int> {};
 
-TEST_P(StageSolution, ClearsWithTheRecordedJumpsAndThreeStars) {
+TEST_P(StageProof, ClearsWithItsJumpsAndThreeStarsAndReplaysToTheGolden) {
     const int stage = GetParam();
-    const json entry = ReadJson(std::string(FD_PLAY_DIR) + "/plays.json")[std::to_string(stage)];
+    const std::string key = std::to_string(stage);
+    const json entry = ReadJson(std::string(FD_PLAY_DIR) + "/plays.json")[key];
     ASSERT_TRUE(entry.is_object()) << "no entry for stage " << stage << " in plays.json";
+    const json golden = ReadJson(std::string(FD_PLAY_DIR) + "/golden_hashes.json");
     test::TempDir dir;
-    const json dump = Play(dir, stage, StageFile(stage), entry["frames"].get<int>());
+    const json dump = PlayStage(dir, stage, ProofFile(stage), entry["frames"].get<int>());
     ASSERT_TRUE(dump.is_object()) << "the run failed";
     EXPECT_TRUE(HasScene(dump, "B_Result")) << dump["scenes"];
     const json gm = Fields(dump, "/GameManager", "CGameManager");
@@ -67,35 +48,20 @@ TEST_P(StageSolution, ClearsWithTheRecordedJumpsAndThreeStars) {
     EXPECT_EQ(gm["m_ResultStatus"], 0);
     EXPECT_EQ(Fields(dump, "/Player", "CPlayer")["m_OperationCount"], entry["jumps"]);
     // The stage's thresholds ask for no more than the solution does.
-    const json mission = Fields(dump, "/StageObject/Stage" + std::to_string(stage) + "(Clone)", "CMission")["m_Mission"];
+    const json mission = Fields(dump, "/StageObject/Stage" + key + "(Clone)", "CMission")["m_Mission"];
     ASSERT_FALSE(mission.empty());
     EXPECT_EQ(mission[0]["Star3"], entry["jumps"]);
     EXPECT_EQ(mission[0]["StarNum"], 3);
-}
-
-INSTANTIATE_TEST_SUITE_P(Stages, StageSolution, ::testing::Range(1, test::ShippedStages() + 1),
-                         [](const ::testing::TestParamInfo<int>& p) { return "Stage" + std::to_string(p.param); });
-
-// The determinism golden: each solution's replay hash against the committed one.
-class StageGolden : public ::testing::TestWithParam<int> {};
-
-TEST_P(StageGolden, ReplaysToTheCommittedHash) {
-    const int stage = GetParam();
-    const std::string key = std::to_string(stage);
-    const json golden = ReadJson(std::string(FD_PLAY_DIR) + "/golden_hashes.json");
+    // The determinism golden.
     ASSERT_TRUE(golden.contains(key)) << "no hash for stage " << stage << " in tests/play/golden_hashes.json; "
                                       << "record them with: tools/golden/rebless.sh build/release";
-    test::TempDir dir;
-    const json entry = ReadJson(std::string(FD_PLAY_DIR) + "/plays.json")[key];
-    const json dump = Play(dir, stage, StageFile(stage), entry["frames"].get<int>());
-    ASSERT_TRUE(dump.is_object()) << "the run failed";
     EXPECT_EQ(dump["replayHash"], golden[key])
         << "stage " << stage << "'s simulation changed: its solution now replays to " << dump["replayHash"]
         << ", the committed hash is " << golden[key] << ". If the change is meant (physics, ragdoll, stage or player "
         << "tuning), re-bless with: tools/golden/rebless.sh build/release";
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StageGolden, ::testing::Range(1, test::ShippedStages() + 1),
+INSTANTIATE_TEST_SUITE_P(Stages, StageProof, ::testing::Range(1, test::ShippedStages() + 1),
                          [](const ::testing::TestParamInfo<int>& p) { return "Stage" + std::to_string(p.param); });
 
 // A live game on a fast display runs the same fixed game frames: each solution, its events by time,
@@ -107,7 +73,7 @@ TEST_P(StageOnFastDisplay, ReplaysToTheCommittedHash) {
     const std::string key = std::to_string(stage);
     test::TempDir dir;
     const json entry = ReadJson(std::string(FD_PLAY_DIR) + "/plays.json")[key];
-    const json dump = Play(dir, stage, StageFile(stage), entry["frames"].get<int>(), "--refresh " + std::to_string(hz));
+    const json dump = PlayStage(dir, stage, ProofFile(stage), entry["frames"].get<int>(), "--refresh " + std::to_string(hz));
     ASSERT_TRUE(dump.is_object()) << "the run failed";
     EXPECT_EQ(dump["replayHash"], ReadJson(std::string(FD_PLAY_DIR) + "/golden_hashes.json")[key])
         << "stage " << stage << " plays differently on a " << hz << " Hz display";
@@ -119,17 +85,13 @@ INSTANTIATE_TEST_SUITE_P(Stages, StageOnFastDisplay,
                              return "Stage" + std::to_string(std::get<0>(p.param)) + "At" + std::to_string(std::get<1>(p.param)) + "Hz";
                          });
 
-// Runs the game with extra options; answers its exit code and writes its output to out.txt.
-int RunGame(const test::TempDir& dir, const std::string& options) {
-    const std::string cmd = std::string(FLINGDOLL_BIN) + " --headless " + options + " > " + dir.str() + "/out.txt 2>&1";
-    const int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+// Runs the game headless with these options alone; answers its exit code.
+int RunGame(const test::TempDir& dir, const std::string& options) { return test::RunFlingdoll(dir, "--headless " + options); }
 
 TEST(RecordAndReplay, ARecordedAttemptReplaysFrameByFrameAndAChangedOneIsCaught) {
     test::TempDir dir;
     const std::string rec = dir.str() + "/attempt.json";
-    ASSERT_EQ(RunGame(dir, "--scene B_Game --stage 2 --seed 7 --input " + StageFile(2) + " --frames 150 --data-dir " +
+    ASSERT_EQ(RunGame(dir, "--scene B_Game --stage 2 --seed 7 --input " + ProofFile(2) + " --frames 150 --data-dir " +
                            dir.str() + "/a --record " + rec + " --dump " + dir.str() + "/a.json"), 0);
     const json recording = ReadJson(rec);
     ASSERT_TRUE(recording.is_object());
@@ -153,14 +115,13 @@ TEST(RecordAndReplay, ARecordedAttemptReplaysFrameByFrameAndAChangedOneIsCaught)
         if (e["frame"].get<int>() > 10 && e["phase"] != "began") e["x"] = e["x"].get<double>() + 40.0;
     std::ofstream(dir.str() + "/changed.json") << changed.dump();
     EXPECT_EQ(RunGame(dir, "--replay " + dir.str() + "/changed.json --data-dir " + dir.str() + "/d"), 3);
-    std::ifstream out(dir.str() + "/out.txt");
-    const std::string said((std::istreambuf_iterator<char>(out)), {});
+    const std::string said = test::RunOutput(dir);
     EXPECT_NE(said.find("the replay differs from"), std::string::npos) << said;
 }
 
 TEST(FailedPlay, ALaunchOntoTheFloorFailsTheAttempt) {
     test::TempDir dir;
-    const json dump = Play(dir, 1, std::string(FD_PLAY_DIR) + "/FloorLanding.json", 200);
+    const json dump = PlayStage(dir, 1, std::string(FD_PLAY_DIR) + "/FloorLanding.json", 200);
     ASSERT_TRUE(dump.is_object()) << "the run failed";
     EXPECT_TRUE(HasScene(dump, "B_Result")) << dump["scenes"];
     const json gm = Fields(dump, "/GameManager", "CGameManager");
@@ -172,16 +133,16 @@ TEST(FailedPlay, ALaunchOntoTheFloorFailsTheAttempt) {
 TEST(ResultPlay, StageOneClearedThenATapStartsStageTwoWithTheStarsSaved) {
     test::TempDir dir;
     const int frames = ReadJson(std::string(FD_PLAY_DIR) + "/plays.json")["1"]["frames"].get<int>();
-    const json dump = Play(dir, 1, WithTapAfter(dir, StageFile(1), frames + 60, 315, 560), frames + 70);
+    const json dump = PlayStage(dir, 1, WithTapAfter(dir, ProofFile(1), frames + 60, 315, 560), frames + 70);
     ASSERT_TRUE(dump.is_object()) << "the run failed";
     EXPECT_EQ(dump["scenes"], json::array({"B_Game"}));
     EXPECT_EQ(Fields(dump, "/GameParameter", "CParameter")["m_StageNo"], 1);
     EXPECT_NE(FindObject(dump["objects"], "/StageObject/Stage2(Clone)"), nullptr);
-    const json save = json::parse(Slurp(dir.str() + "/data/savedata.json"), nullptr, false);
+    const json save = json::parse(test::ReadText(dir.str() + "/data/savedata.json"), nullptr, false);
     ASSERT_TRUE(save.is_object());
     EXPECT_EQ(save["m_StageStarNum"][0], 3);
     EXPECT_EQ(save["m_HaveStar"], 3);
-    const std::string analytics = Slurp(dir.str() + "/data/analytics.jsonl");
+    const std::string analytics = test::ReadText(dir.str() + "/data/analytics.jsonl");
     EXPECT_NE(analytics.find("{\"event\":\"level_complete\",\"values\":{\"stage_no\":1,\"star_num\":3,\"ope_count\":2}"),
               std::string::npos)
         << analytics;
@@ -190,13 +151,13 @@ TEST(ResultPlay, StageOneClearedThenATapStartsStageTwoWithTheStarsSaved) {
 
 TEST(ResultPlay, AFloorLandingThenATapRetriesTheSameStage) {
     test::TempDir dir;
-    const json dump = Play(dir, 1, WithTapAfter(dir, std::string(FD_PLAY_DIR) + "/FloorLanding.json", 200, 315, 560), 210);
+    const json dump = PlayStage(dir, 1, WithTapAfter(dir, std::string(FD_PLAY_DIR) + "/FloorLanding.json", 200, 315, 560), 210);
     ASSERT_TRUE(dump.is_object()) << "the run failed";
     EXPECT_EQ(dump["scenes"], json::array({"B_Game"}));
     EXPECT_EQ(Fields(dump, "/GameParameter", "CParameter")["m_StageNo"], 0);
     EXPECT_EQ(Fields(dump, "/GameManager", "CGameManager")["m_Status"], 0);
     EXPECT_EQ(Fields(dump, "/Player", "CPlayer")["m_OperationCount"], 0);
-    std::istringstream lines(Slurp(dir.str() + "/data/analytics.jsonl"));
+    std::istringstream lines(test::ReadText(dir.str() + "/data/analytics.jsonl"));
     int starts = 0;
     for (std::string line; std::getline(lines, line);) starts += line.starts_with("{\"event\":\"level_start\",\"values\":{\"stage_no\":1}");
     EXPECT_EQ(starts, 2);
@@ -206,7 +167,7 @@ TEST(ResultPlay, AFloorLandingThenATapRetriesTheSameStage) {
 // carries the whole character past the block instead of driving it into the block's underside.
 TEST(StraightUpPlay, ALaunchStraightUpFromUnderABlockCarriesPastIt) {
     test::TempDir dir;
-    const json dump = Play(dir, 1, std::string(FD_PLAY_DIR) + "/StraightUpLaunch.json", 225);
+    const json dump = PlayStage(dir, 1, std::string(FD_PLAY_DIR) + "/StraightUpLaunch.json", 225);
     ASSERT_TRUE(dump.is_object()) << "the run failed";
     const json* block = FindObject(dump["objects"], "/StageObject/Stage1(Clone)/block1");
     const json* hips = FindObject(dump["objects"], "/PuppetRoot/Puppet/Hips");
@@ -220,7 +181,7 @@ TEST(StraightUpPlay, ALaunchStraightUpFromUnderABlockCarriesPastIt) {
 
 TEST(FailedPlay, AFlingOffTheStageFailsTheAttempt) {
     test::TempDir dir;
-    const json dump = Play(dir, 1, std::string(FD_PLAY_DIR) + "/FallOffStage.json", 300);
+    const json dump = PlayStage(dir, 1, std::string(FD_PLAY_DIR) + "/FallOffStage.json", 300);
     ASSERT_TRUE(dump.is_object()) << "the run failed";
     EXPECT_TRUE(HasScene(dump, "B_Result")) << dump["scenes"];
     const json gm = Fields(dump, "/GameManager", "CGameManager");

@@ -3,7 +3,10 @@
 // window resized wider, shorter or to landscape, as it does at 630 x 1120.
 #include <string>
 
-#include "PlayRun.h"
+#include <gtest/gtest.h>
+
+#include "support/EngineFixture.h"
+#include "support/PlayRun.h"
 
 namespace {
 using namespace play_test;

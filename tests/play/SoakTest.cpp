@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/EngineFixture.h"
-#include "DumpJson.h"
+#include "support/DumpJson.h"
 
 namespace {
 using nlohmann::json;

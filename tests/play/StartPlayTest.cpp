@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "support/EngineFixture.h"
-#include "DumpJson.h"
+#include "support/DumpJson.h"
+#include "support/GameRun.h"
+#include "support/PlayRun.h"
 
 namespace {
 using nlohmann::json;
@@ -28,11 +30,6 @@ const WayOfStarting kStarts[] = {
     {"--scene B_Game --stage 1", "--scene B_Game --stage 1", false},
     {"--scene B_Game", "--scene B_Game", false},
 };
-
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // The record a plain start writes, with these stars held and per stage.
 std::string RecordText(int haveStar, const std::vector<int>& stars) {
@@ -59,12 +56,10 @@ json StartAndPlay(const test::TempDir& dir, const std::string& args, int stage =
         }
         frames = offset + ReadJson(std::string(FD_PLAY_DIR) + "/plays.json")[std::to_string(stage)]["frames"].get<int>() + 30;
     }
-    std::ofstream(dir.str() + "/input.json") << events.dump();
-    const std::string cmd = std::string(FLINGDOLL_BIN) + " --headless " + args + " --input " + dir.str() +
-                            "/input.json --frames " + std::to_string(frames) + " --data-dir " + dir.str() +
-                            "/data --dump " + dir.str() + "/dump.json > " + dir.str() + "/out.txt 2>&1";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd << "\n" << FileText(dir.str() + "/out.txt");
-    return ReadJson(dir.str() + "/dump.json");
+    const std::string options = args + " --input " + play_test::WriteInput(dir, events) + " --frames " + std::to_string(frames);
+    const test::GameRun run = test::RunHeadless(dir, options);
+    EXPECT_EQ(run.code, 0) << options << "\n" << test::RunOutput(dir);
+    return run.dump;
 }
 
 void WriteRecord(const test::TempDir& dir, const std::string& record) {
@@ -77,12 +72,12 @@ TEST(Start, EveryWayOfStartingOnAFreshDataFolderKeepsTheClearsStars) {
     for (const WayOfStarting& s : kStarts) {
         test::TempDir dir;
         StartAndPlay(dir, s.args, 1, s.titleTap);
-        EXPECT_EQ(FileText(dir.str() + "/data/savedata.json"), RecordText(3, {3})) << s.name;
+        EXPECT_EQ(test::ReadText(dir.str() + "/data/savedata.json"), RecordText(3, {3})) << s.name;
     }
     // The editor's start sizes the record as well.
     test::TempDir editor;
     StartAndPlay(editor, "--scene StageCreater --stage 61");
-    EXPECT_EQ(FileText(editor.str() + "/data/savedata.json"), RecordText(0, {})) << "the editor";
+    EXPECT_EQ(test::ReadText(editor.str() + "/data/savedata.json"), RecordText(0, {})) << "the editor";
 }
 
 TEST(Start, EveryWayOfStartingReadsTheStarsAlreadyEarned) {
@@ -93,14 +88,14 @@ TEST(Start, EveryWayOfStartingReadsTheStarsAlreadyEarned) {
         test::TempDir dir;
         WriteRecord(dir, RecordText(2, {2}));
         StartAndPlay(dir, s.args, 1, s.titleTap);
-        EXPECT_EQ(FileText(dir.str() + "/data/savedata.json"), RecordText(3, {3})) << s.name;
+        EXPECT_EQ(test::ReadText(dir.str() + "/data/savedata.json"), RecordText(3, {3})) << s.name;
     }
 }
 
 TEST(Start, ALockedStageStartsFromTheCommandLineWithOneLogLineSayingSo) {
     test::TempDir dir;
     const json dump = StartAndPlay(dir, "--scene B_Game --stage 3", 3);
-    EXPECT_EQ(FileText(dir.str() + "/data/savedata.json"), RecordText(3, {0, 0, 3}));
+    EXPECT_EQ(test::ReadText(dir.str() + "/data/savedata.json"), RecordText(3, {0, 0, 3}));
     int said = 0;
     for (const json& line : dump["log"]) said += line.get<std::string>().find("Stage 3 is not unlocked") != std::string::npos;
     EXPECT_EQ(said, 1) << dump["log"];

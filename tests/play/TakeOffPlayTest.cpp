@@ -4,7 +4,10 @@
 // after a real flight, or never leaves it, still fails.
 #include <string>
 
-#include "PlayRun.h"
+#include <gtest/gtest.h>
+
+#include "support/EngineFixture.h"
+#include "support/PlayRun.h"
 
 namespace {
 using namespace play_test;

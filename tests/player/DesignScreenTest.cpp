@@ -4,7 +4,7 @@
 #include "game_flow/CTutorial_Stage1_Arrow.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/UiLayout.h"
-#include "player/PlayFixture.h"
+#include "support/PlayFixture.h"
 #include "services/DesignScreen.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 // The trajectory preview's arc and when the line shows.
 #include "platform/physics/PhysicsSystem.h"
 #include "player/CDrawParabolaLine.h"
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 
 using namespace engine;
 

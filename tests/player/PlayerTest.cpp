@@ -4,7 +4,8 @@
 #include "game_flow/CRespawn.h"
 #include "platform/core/Time.h"
 #include "player/ModelDataSetup.h"
-#include "player/PlayFixture.h"
+#include "support/PlayFixture.h"
+#include "support/SceneBuilders.h"
 
 using namespace engine;
 using Status = CPlayer::EnStatus;
@@ -13,16 +14,7 @@ namespace {
 class Player : public test::PlayFixture {
 protected:
     // A grab block in reach of nothing, to hand to limbs directly.
-    Collider* Block(Vec3 at) {
-        GameObject* go = eng.CreateGameObject("testblock");
-        go->SetActive(false);
-        go->layer = 8;
-        go->transform().SetLocalPosition(at);
-        go->AddComponent<RigidBody>()->SetKinematic(true);
-        auto* c = go->AddComponent<BoxCollider>();
-        go->SetActive(true);
-        return c;
-    }
+    Collider* Block(Vec3 at) { return test::AddHoldableBlock(eng, at); }
     CGrab* Limb(CPlayer* p, CGrab::EnBody b) { return p->m_GrabList[static_cast<int>(b)].Get(); }
     float Angle(CPlayer* p) {
         const Quat q = p->transform().rotation();

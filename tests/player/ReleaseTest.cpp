@@ -5,7 +5,8 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/ui/UiLayout.h"
-#include "player/PlayFixture.h"
+#include "player/LaunchTuning.h"
+#include "support/PlayFixture.h"
 #include "services/ads/AdOverlay.h"
 
 using namespace engine;
@@ -74,13 +75,13 @@ TEST_F(Release, ADragBegunOnThePlayAreaLaunchesWhereverItIsReleased) {
         }
         Drag(playArea, to);
         EXPECT_TRUE(p->m_WaitJump) << what;
-        Frames(12);  // the wind-up
+        Frames(LaunchTuning::kWindUpFrames + 1);  // the wind-up
         ASSERT_TRUE(p) << what << ": the release clicked a control that reloaded the game";
         EXPECT_EQ(p->m_Status, Status::Move) << what;
         EXPECT_EQ(p->m_OperationCount, 1) << what;
         EXPECT_FALSE(p->m_DragStart) << what << ": the aim stays up";
         const Vec2 drag = to - playArea;
-        const float speed = std::min(glm::length(drag) * 0.03f, p->MaxPower);
+        const float speed = std::min(glm::length(drag) * LaunchTuning::kDragScale, p->MaxPower);
         EXPECT_NEAR(glm::length(p->m_PowerVec), speed, 1e-3f) << what;
         EXPECT_GT(glm::dot(Vec2(p->m_PowerVec), -drag), 0.0f) << what << ": launched the wrong way";
         EXPECT_EQ(eng.LoadedScenes().size(), 1u) << what;

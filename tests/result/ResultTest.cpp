@@ -5,13 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game_flow/AdsDoubles.h"
+#include "support/AdsDoubles.h"
 #include "game_flow/CGameManager.h"
 #include "game_flow/CMission.h"
 #include "game_flow/CParameter.h"
 #include "game_flow/CRespawn.h"
 #include "game_flow/CSaveData.h"
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "game_flow/SaveRecordStart.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/audio/AudioSource.h"

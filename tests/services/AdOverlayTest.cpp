@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/text/FontLibrary.h"

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "services/Ads.h"

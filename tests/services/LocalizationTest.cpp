@@ -1,6 +1,6 @@
 // Localized texts and images: the first entry of the run's language wins, otherwise the scene's own
 // content stays; without a manager nothing changes. The manager takes the application's language.
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "platform/app/App.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -1,6 +1,6 @@
 // The on-screen log: one line per message, coloured by kind, stack traces for the severe kinds,
 // nothing for an empty message, and no more lines once it is gone.
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "platform/core/Log.h"
 #include "services/CLogText.h"
 

@@ -1,7 +1,7 @@
 // The promo clips, their decoding, the video player and the promo rotation.
 #include <gtest/gtest.h>
 
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "platform/app/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/PixelImage.h"

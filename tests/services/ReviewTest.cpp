@@ -1,7 +1,7 @@
 // The review prompt's schedule, its window and the store page.
 #include <gtest/gtest.h>
 
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "platform/app/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/storage/SettingsStore.h"

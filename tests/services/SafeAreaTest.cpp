@@ -1,5 +1,5 @@
 // A panel is stretched over the safe area at its creation.
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "platform/core/Screen.h"
 #include "services/SafeArea.h"
 

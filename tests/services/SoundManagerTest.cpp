@@ -1,7 +1,7 @@
 // The sound singleton on the shipped scenes: one effect at a time, the switches, the stored options.
 #include "game_flow/CGameManager.h"
 #include "game_flow/CSaveData.h"
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "game_flow/SoundOptions.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Random.h"

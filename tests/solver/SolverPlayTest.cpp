@@ -13,7 +13,7 @@
 #include "GameRunner.h"
 #include "SharedWaits.h"
 #include "platform/data/StateDump.h"
-#include "play/DumpJson.h"
+#include "support/DumpJson.h"
 
 namespace {
 using nlohmann::json;

@@ -1,7 +1,7 @@
 // Movers: the straight travels, the circle's laps, the spin and its wrap, default positions.
 #include "stage_objects/CBlock.h"
 #include "stage_objects/CBlockMove.h"
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 
 using namespace engine;
 

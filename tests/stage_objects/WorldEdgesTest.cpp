@@ -3,9 +3,8 @@
 #include <set>
 #include <utility>
 
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "game_flow/CGameManager.h"
-#include "game_flow/CParameter.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -19,10 +18,7 @@ namespace {
 class WorldEdgesTest : public test::GameFixture {
 protected:
     CGameManager* Load(int stageIndex) {
-        eng.LoadSceneNow("B_Game");
-        CParameter* p = CParameter::FindOrMake();
-        p->SetStageNo(stageIndex);
-        p->NowStagePlay();
+        HeadlessGame::LoadGameScene(eng, stageIndex, true);
         Frames(2);
         return GameObject::Find("GameManager")->GetComponent<CGameManager>();
     }

@@ -12,25 +12,9 @@
 #include "platform/data/Assets.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/systems/EngineSystems.h"
+#include "support/TempDir.h"
 
 namespace test {
-
-// A fresh folder under the system's temporary folder, removed with the object.
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        path = std::filesystem::temp_directory_path() /
-               ("fd_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter()++));
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
-    std::string str() const { return path.string(); }
-    static int& counter() {
-        static int c = 0;
-        return c;
-    }
-};
 
 // The number of stage files the game ships (resources/Stage/Stage1.json, Stage2.json, ... up to the
 // first gap), as the catalogue counts them.

@@ -39,7 +39,7 @@ std::optional<std::string> Rewritten(const std::string& path, std::string& why) 
     const std::optional<engine::Json> source = engine::Assets::ReadJson(path);
     if (!source) return why = path + ": does not read", std::nullopt;
     const engine::Json pieces = editor::WithInstances(*source);
-    if (!engine::DataRewrite::SameBuild(*source, pieces, path))
+    if (pieces != *source && !engine::DataRewrite::SameBuild(*source, pieces, path))
         return why = path + ": its pieces as template instances would not build the same; the file is left as it is", std::nullopt;
     return engine::DataRewrite::RewriteJson(pieces, path, why);
 }

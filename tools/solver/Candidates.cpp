@@ -8,6 +8,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "player/LaunchTuning.h"
+
 namespace {
 constexpr float kDegrees = 57.2957795f;
 
@@ -41,7 +43,7 @@ void Candidates::AimAt(const LaunchPlan& plan, const Outcome& at, const StageBlo
         for (int w : {0, 25}) Aim(Throws(plan, at, b, w), w, out);
         return;
     }
-    const int due = plan.EndFrame() + (plan.launches.empty() ? LaunchPlan::kWindUpFrames : 0);
+    const int due = plan.EndFrame() + (plan.launches.empty() ? LaunchTuning::kWindUpFrames : 0);
     track_.Prefetch(plan.EndFrame(), due + kMaxWait + LaunchPlan::kDragFrames + 100);
     // Every wait over the cycle, scored by its softest throw; the softest few are tried, apart.
     std::vector<std::pair<float, int>> soft;  // (power, wait)
@@ -70,7 +72,7 @@ std::vector<Launch> Candidates::Distinct(const std::vector<Launch>& raw) {
 
 std::vector<Candidates::Throw> Candidates::Throws(const LaunchPlan& plan, const Outcome& at, const StageBlock& target, int wait) {
     const int ready = plan.EndFrame();
-    const float leave = static_cast<float>(ready + wait + LaunchPlan::kDragFrames + (plan.launches.empty() ? LaunchPlan::kWindUpFrames : 0));
+    const float leave = static_cast<float>(ready + wait + LaunchPlan::kDragFrames + (plan.launches.empty() ? LaunchTuning::kWindUpFrames : 0));
     // A moving hold carries the hands while the launch waits.
     glm::vec2 hands = at.hands;
     for (const StageBlock& b : at.blocks)
@@ -83,7 +85,7 @@ std::vector<Candidates::Throw> Candidates::Throws(const LaunchPlan& plan, const 
         const glm::vec2 aim = target.moving ? track_.At(target.path, leave + t * 60.0f) : target.position;
         const glm::vec2 d = aim - hands;
         const glm::vec2 v(d.x / t, d.y / t + 0.5f * kGravity * t);
-        const float power = glm::length(v) / kBoost;
+        const float power = glm::length(v) / LaunchTuning::kBoost;
         if (power <= kMaxPower && power >= 2.0f) throws.push_back({t, std::atan2(v.y, v.x) * kDegrees, power});
     }
     // Softest first, then by flight time.

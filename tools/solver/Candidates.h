@@ -16,7 +16,6 @@
 class Candidates {
 public:
     static constexpr float kGravity = 9.81f;  // world units per second squared, downwards
-    static constexpr float kBoost = 1.05f;    // the game's factor on the launch speed
     static constexpr float kMaxPower = 16.0f; // the player's MaxPower
     static constexpr int kMaxWait = 180;      // frames: the longest wait, about a mover's cycle
     static constexpr int kWaitStep = 10;      // frames between the waits looked at

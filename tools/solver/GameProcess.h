@@ -1,4 +1,4 @@
-// The game of one stage, set up once in this process, headless, as the harness runs it: the
+// The game of one stage, started once in this process as the harness starts it headless: the
 // solver's plays continue it from any frame it has reached, in forked copies of the process.
 #pragma once
 
@@ -9,14 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "Outcome.h"
-#include "platform/app/App.h"
-#include "platform/systems/EngineSystems.h"
+#include "harness/HeadlessGame.h"
 
 class GameProcess {
 public:
     // assetsDir: empty for the built-in assets; dataDir: the data folder the game saves into.
     GameProcess(int stage, const std::string& assetsDir, const std::string& dataDir);
-    ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
@@ -31,8 +29,7 @@ public:
     Outcome Observe() const;  // the state at frame()
 
 private:
-    engine::App app_;
-    std::unique_ptr<engine::EngineSystems> systems_;
+    std::unique_ptr<HeadlessGame> game_;
     std::optional<std::string> error_;
     int frame_ = 0;
 };

@@ -112,8 +112,10 @@ std::vector<std::vector<Outcome>> GameRunner::Serve(const std::vector<Request>& 
             }
             const Request& r = requests[running[i].index];
             const nlohmann::json answer = nlohmann::json::parse(running[i].answer, nullptr, false);
-            if (answer.is_array())
-                for (const auto& o : answer) out[running[i].index].push_back(Outcome::FromJson(o));
+            if (answer.is_object() && answer.contains("states")) {
+                for (const auto& o : answer["states"]) out[running[i].index].push_back(Outcome::FromJson(o));
+                playSeconds_ += answer.value("cpu", 0.0);
+            }
             if (!out[running[i].index].empty()) framesRun_ += std::max(0, out[running[i].index].back().frame - running[i].fromFrame);
             if (r.keep >= 0 && out[running[i].index].size() == r.frames.size()) snapshotFrames_[r.keep] = r.frames.back();
             close(running[i].fd);

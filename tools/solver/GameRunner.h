@@ -49,6 +49,8 @@ public:
 
     long playsRun() const { return playsRun_; }
     long framesRun() const { return framesRun_; }
+    // The CPU time the plays took in their copies (not the forks that made them).
+    double playSeconds() const { return playSeconds_; }
 
 private:
     struct Request {
@@ -70,4 +72,5 @@ private:
     std::map<int, int> snapshotFrames_;  // live snapshot -> its frame
     long playsRun_ = 0;
     long framesRun_ = 0;
+    double playSeconds_ = 0;
 };

@@ -9,12 +9,14 @@
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
+#include "player/LaunchTuning.h"
+
 struct Launch {
     static constexpr int kSettleFrames = 120;  // frames from a release to the next ready frame
 
     int wait = 0;         // frames from the ready frame to the touch going down
     float angleDeg = 90;  // launch direction, counter-clockwise from world +x
-    float power = 10;     // launch speed before the game's 1.05 boost, world units per second
+    float power = 10;     // launch speed before the game's boost (LaunchTuning), world units per second
     // A hand's error: the drag's end point off by `slip` pixels, the release `releaseShift` frames late.
     glm::vec2 slip{0.0f};
     int releaseShift = 0;
@@ -28,8 +30,7 @@ public:
     static constexpr int kFirstReady = 30;    // frame: the preview is skipped and the game takes touches
     static constexpr int kDragFrames = 12;    // frames from the touch going down to its release
     static constexpr int kSettleFrames = Launch::kSettleFrames;
-    static constexpr int kWindUpFrames = 11;  // the first launch leaves this long after its release
-    static constexpr float kPixelsPerPower = 1.0f / 0.03f;  // drag pixels per unit of launch speed
+    static constexpr float kPixelsPerPower = 1.0f / LaunchTuning::kDragScale;  // drag pixels per unit of launch speed
 
     std::vector<Launch> launches;
 

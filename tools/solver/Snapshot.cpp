@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <ctime>
 
 namespace snapshot {
 
@@ -22,13 +23,17 @@ sockaddr_un Address(const std::string& path) {
 void Play(GameProcess& game, int connection, int listenFd, int lifeline, const std::string& dir) {
     close(listenFd);
     const nlohmann::json request = nlohmann::json::parse(ReadAll(connection), nullptr, false);
-    nlohmann::json answer = nlohmann::json::array();
+    nlohmann::json states = nlohmann::json::array();
     const bool ok = request.is_object() && request.contains("script") && game.SetScript(request["script"]);
     if (ok)
         for (const auto& f : request["frames"]) {
             game.RunTo(f.get<int>(), request.value("untilResult", false));
-            answer.push_back(game.Observe().ToJson());
+            states.push_back(game.Observe().ToJson());
         }
+    // The copy's clock started at the fork.
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    const nlohmann::json answer = {{"states", std::move(states)}, {"cpu", static_cast<double>(cpu.tv_sec) + 1e-9 * static_cast<double>(cpu.tv_nsec)}};
     const int keep = ok ? request.value("keep", -1) : -1;
     const int kept = keep >= 0 ? Listen(SocketPath(dir, keep)) : -1;
     WriteAll(connection, answer.dump());

@@ -4,7 +4,7 @@
 //   request: {"script": [...the whole input script...], "frames": [f, ...], "keep": id or -1,
 //             "untilResult": true to stop early where the attempt ends}
 //            or {"quit": true}
-//   answer:  [outcome at each frame, ...]
+//   answer:  {"states": [outcome at each frame, ...], "cpu": the play's CPU seconds}
 // Requests come on a Unix socket in `dir` named by the snapshot's id.
 #pragma once
 

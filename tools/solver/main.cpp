@@ -187,8 +187,9 @@ int main(int argc, char** argv) {
         if (!budget) return 1;
         const PersonGrade g = PersonModel(runner, *route, *budget).Grade(attempts, hand, seed);
         if (!table.empty()) UpdateTable(table, stage, {0, 0, std::nullopt, std::nullopt, 0, g});
-        std::printf("stage %d: person clear rate %.3f (%d of %d attempts within %d launches), expected attempts %.1f (%ld plays, %ld frames, %.1f s)\n",
-                    stage, g.Rate(), g.clears, g.attempts, *budget, g.ExpectedAttempts(), runner.playsRun(), runner.framesRun(), since(start));
+        std::printf("stage %d: person clear rate %.3f (%d of %d attempts within %d launches), expected attempts %.1f (%ld plays, %ld frames, %.1f s; plays' CPU %.1f s)\n",
+                    stage, g.Rate(), g.clears, g.attempts, *budget, g.ExpectedAttempts(), runner.playsRun(), runner.framesRun(), since(start),
+                    runner.playSeconds());
         for (const auto& [from, lost] : g.lostFrom) std::printf("  lost from route hold %d: %d\n", from, lost);
         return 0;
     }

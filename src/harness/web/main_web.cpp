@@ -14,7 +14,7 @@ HarnessOptions options;
 
 bool ParseOptions(int argc, char** argv) {
     if (auto error = HarnessOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), options)) {
-        std::fprintf(stderr, "flingdoll: %s\n%s", error->c_str(), HarnessOptions::Usage());
+        std::fprintf(stderr, "flingdoll: %s\n%s", error->c_str(), HarnessOptions::Usage().c_str());
         return false;
     }
     return true;

@@ -20,6 +20,7 @@ struct LoadContext {
     std::map<std::string, GameObject*> objects;  // every object of the file by its path
     std::vector<std::function<void()>> fixups;   // references, resolved once the whole file is built
     std::map<const GameObject*, std::string> templates;  // the objects that name a template, with its path
+    std::vector<std::string> instancing;  // the templates whose instances are being built, outermost first
     int warnings = 0;
 
     // "B_Game.json: /Canvas/Hud/PlayNo1: Image: unknown field 'm_Colr'"

@@ -57,6 +57,15 @@ void BuildObject(GameObject& go, const Json& source, const std::string& parentPa
         go.name = RootName(j);
         ctx.templates[&go] = templatePath;
     }
+    // The instance's children are built inside its template: none of them may name it again.
+    struct Instancing {
+        LoadContext& ctx;
+        bool on;
+        ~Instancing() {
+            if (on) ctx.instancing.pop_back();
+        }
+    } instancing{ctx, !templatePath.empty()};
+    if (instancing.on) ctx.instancing.push_back(templatePath);
     const std::string path = parentPath + "/" + go.name;
     ctx.objectPath = path;
     ctx.objects.emplace(path, &go);

@@ -1,6 +1,8 @@
 // Template instances resolved at the level of the JSON, before anything is built.
 #include "platform/data/TemplateInstance.h"
 
+#include <algorithm>
+
 #include "platform/data/Assets.h"
 
 namespace engine {
@@ -38,6 +40,10 @@ Json ExpandAt(const Json& object, LoadContext& ctx, int depth) {
     if (name.empty()) return object;
     Json own = object;
     own.erase(TemplateInstance::kMember);
+    if (std::find(ctx.instancing.begin(), ctx.instancing.end(), name) != ctx.instancing.end()) {
+        ctx.Warn(name, "an instance inside its own template would never end; left out is the template");
+        return own;
+    }
     if (depth >= kMaxTemplateDepth) {
         ctx.Warn(name, "templates nested more than " + std::to_string(kMaxTemplateDepth) + " deep (one names itself?); left out is the template");
         return own;
@@ -114,9 +120,12 @@ Json TemplateInstance::Expand(const Json& object, LoadContext& ctx) { return Exp
 
 Json TemplateInstance::ExpandTree(const Json& object, LoadContext& ctx) {
     Json out = Expand(object, ctx);
+    const std::string name = NameOf(object);
+    if (!name.empty()) ctx.instancing.push_back(name);
     if (out.is_object())
         if (auto kids = out.find("children"); kids != out.end() && kids->is_array())
             for (Json& kid : *kids) kid = ExpandTree(kid, ctx);
+    if (!name.empty()) ctx.instancing.pop_back();
     return out;
 }
 

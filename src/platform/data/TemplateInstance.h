@@ -22,8 +22,9 @@ struct TemplateInstance {
     static std::string NameOf(const Json& object);
 
     // The object with its template applied, and its template's, down to a plain object (its
-    // children may still name templates of their own). A template that is missing, broken or
-    // names itself again is warned about in ctx and left out: the instance's own members remain.
+    // children may still name templates of their own). A template that is missing, broken, names
+    // itself again or is being instanced further up (ctx.instancing: a template holding an instance
+    // of itself) is warned about in ctx and left out: the instance's own members remain.
     static Json Expand(const Json& object, LoadContext& ctx);
 
     // Every object of a tree expanded, children included: the whole tree as plain objects.

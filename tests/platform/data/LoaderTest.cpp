@@ -238,12 +238,14 @@ TEST_F(TemplatedLoader, AnObjectNamingATemplateIsTheTemplateWithItsOwnMembersOve
 TEST_F(TemplatedLoader, AMissingOrSelfNamingTemplateIsNamedAndTheObjectKeepsItsOwnMembers) {
     std::ofstream(assets.path / "templates/Loop.json") << R"({"name":"Loop","template":"templates/Loop"})";
     std::ofstream(assets.path / "templates/Broken.json") << "{";
+    std::ofstream(assets.path / "templates/Nest.json") << R"({"name":"Nest","children":[{"name":"inner","template":"templates/Nest"}]})";
     struct Case {
         std::string templatePath, logged;
     } cases[] = {
         {"templates/Nowhere", "there is no template 'templates/Nowhere'"},
         {"templates/Broken", "there is no template 'templates/Broken'"},
         {"templates/Loop", "templates nested more than 8 deep"},
+        {"templates/Nest", "an instance inside its own template would never end"},
         {"../outside", "a '..' part"},
     };
     int n = 0;

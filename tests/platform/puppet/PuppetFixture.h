@@ -15,7 +15,9 @@
 #include "platform/puppet/Puppet.h"
 #include "platform/puppet/PuppetBuilder.h"
 #include "platform/puppet/RegisterPuppet.h"
+#include "player/LaunchTuning.h"
 #include "support/EngineFixture.h"
+#include "support/SceneBuilders.h"
 
 namespace test {
 
@@ -61,7 +63,7 @@ protected:
     // The game's launch: the root set free, then the same velocity change (and 5 % more) on every body.
     void Launch(const engine::Vec3& velocity) {
         Body(engine::HumanBone::Hips).SetKinematic(false);
-        for (auto* rb : Bodies()) rb->AddForce(velocity * rb->mass() * 1.05f, engine::ForceMode::Impulse);
+        for (auto* rb : Bodies()) rb->AddForce(velocity * rb->mass() * LaunchTuning::kBoost, engine::ForceMode::Impulse);
     }
     void Bump(engine::RigidBody& rb, const engine::Vec3& dv) { rb.AddForce(dv, engine::ForceMode::VelocityChange); }
 
@@ -94,13 +96,11 @@ protected:
 
     // A block of the stage: static, or kinematic when it moves.
     engine::GameObject* Block(const engine::Vec3& at, const engine::Vec3& size, bool kinematic = false) {
-        engine::GameObject* go = eng.CreateGameObject("Block");
-        go->SetActive(false);
-        go->transform().SetLocalPosition(at);
-        if (kinematic) go->AddComponent<engine::RigidBody>()->SetKinematic(true);
-        go->AddComponent<engine::BoxCollider>()->size = size;
-        go->SetActive(true);
-        return go;
+        test::BoxPiece block;
+        block.at = at;
+        block.size = size;
+        block.kinematic = kinematic;
+        return test::AddBox(eng, block);
     }
     // The game's grab: a joint from the limb to the block where the limb's collider centre is now.
     engine::ConfigurableJoint* Grab(engine::HumanBone limb, engine::GameObject& block) {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
+#include "ScratchFiles.h"
 #include "platform/storage/FileStore.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ class AnalyticsTest : public ::testing::Test {
 protected:
     Analytics Make() {
         return Analytics(
-            dir.Path(), [this](const std::string& line) { lines.push_back(line); }, [this] { return now; });
+            dir.str(), [this](const std::string& line) { lines.push_back(line); }, [this] { return now; });
     }
     std::string Written() const { return test::ReadFile(dir.File("analytics.jsonl")).value_or("<missing>"); }
 

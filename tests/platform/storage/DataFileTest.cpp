@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "TempDir.h"
+#include "ScratchFiles.h"
 
 namespace engine {
 namespace {

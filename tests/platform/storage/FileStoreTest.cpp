@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "TempDir.h"
+#include "ScratchFiles.h"
 
 namespace engine {
 namespace {
@@ -102,10 +102,10 @@ TEST_F(FailedWrite, InAReadOnlyFolder) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "root writes into read-only folders";
     }
-    chmod(dir.Path().c_str(), 0555);
+    chmod(dir.str().c_str(), 0555);
     std::string reason;
     EXPECT_FALSE(WriteWholeFileAtomic(oldPath, "new", &reason));
-    chmod(dir.Path().c_str(), 0755);
+    chmod(dir.str().c_str(), 0755);
     ExpectOldStateKept(reason);
 }
 

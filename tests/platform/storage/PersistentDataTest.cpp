@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ScopedEnv.h"
-#include "TempDir.h"
+#include "ScratchFiles.h"
 
 namespace engine {
 namespace {
@@ -16,7 +16,7 @@ using test::TempDir;
 
 TEST(PersistentData, OverrideFolderIsCreatedWithItsParents) {
     TempDir dir;
-    const std::string wanted = dir.Path() + "/runs/7/data";
+    const std::string wanted = dir.str() + "/runs/7/data";
 
     const auto data = PersistentData::Open("Org", "App", wanted + "//");
     ASSERT_TRUE(data);
@@ -39,11 +39,11 @@ TEST(PersistentData, OverrideThatIsAFileIsRefusedWithALogLine) {
 
 TEST(PersistentData, DefaultIsSdlsPerUserFolderForOrgAndApp) {
     TempDir dir;
-    test::ScopedEnv xdg("XDG_DATA_HOME", dir.Path());
+    test::ScopedEnv xdg("XDG_DATA_HOME", dir.str());
 
     const auto data = PersistentData::Open("Org", "App");
     ASSERT_TRUE(data);
-    EXPECT_EQ(data->Path(), dir.Path() + "/Org/App");
+    EXPECT_EQ(data->Path(), dir.str() + "/Org/App");
     EXPECT_TRUE(std::filesystem::is_directory(data->Path()));
 }
 

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
+#include "ScratchFiles.h"
 #include "platform/storage/FileStore.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ using test::TempDir;
 class SettingsStoreTest : public ::testing::Test {
 protected:
     SettingsStore Open() {
-        return SettingsStore(dir.Path(), [this](const std::string& line) { lines.push_back(line); });
+        return SettingsStore(dir.str(), [this](const std::string& line) { lines.push_back(line); });
     }
 
     TempDir dir;

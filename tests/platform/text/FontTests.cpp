@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TestFonts.h"
+#include "support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -13,19 +14,13 @@ namespace fs = std::filesystem;
 
 class TempFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("fd_text_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
     std::string Touch(const std::string& name) {
         const fs::path path = folder_ / name;
         std::ofstream(path) << "x";
         return path.string();
     }
-    fs::path folder_;
+    ::test::TempDir dir_;
+    const fs::path& folder_ = dir_.path;
 };
 
 using FontLibraryPaths = TempFolder;

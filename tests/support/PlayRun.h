@@ -2,7 +2,6 @@
 // person would make them (held, slow, on another screen), for the play tests.
 #pragma once
 
-#include <cstdlib>
 #include <fstream>
 #include <algorithm>
 #include <functional>
@@ -10,8 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/EngineFixture.h"
-#include "DumpJson.h"
+#include "services/DesignScreen.h"
+#include "support/DumpJson.h"
+#include "support/GameRun.h"
+#include "support/TempDir.h"
 
 namespace play_test {
 
@@ -28,17 +29,14 @@ inline std::string WriteInput(const test::TempDir& dir, const json& events, cons
     return path;
 }
 
-// Plays the input file on a stage, headless, with `options` added; the dump (null when the run failed).
+// Plays the input file on a stage, headless, with `options` added, over a fresh data folder; the
+// dump (null when the run failed).
 inline json PlayStage(const test::TempDir& dir, int stage, const std::string& input, int frames,
                       const std::string& options = "") {
-    const std::string dump = dir.str() + "/dump.json";
-    std::remove(dump.c_str());
     std::filesystem::remove_all(dir.path / "data");
-    const std::string cmd = std::string(FLINGDOLL_BIN) + " --headless --scene B_Game --stage " + std::to_string(stage) +
-                            " --input " + input + " --frames " + std::to_string(frames) + " --data-dir " + dir.str() +
-                            "/data --dump " + dump + " " + options + " > " + dir.str() + "/out.txt 2>&1";
-    if (std::system(cmd.c_str()) != 0) return json();
-    return ReadJson(dump);
+    const test::GameRun r = test::RunHeadless(dir, "--scene B_Game --stage " + std::to_string(stage) + " --input " + input +
+                                                       " --frames " + std::to_string(frames) + " " + options);
+    return r.code == 0 ? r.dump : json();
 }
 
 inline bool HasScene(const json& dump, const char* name) {
@@ -100,8 +98,9 @@ inline int SlowAndHoldFirstGesture(json& events, int span, int hold) {
 // screen fitted inside this one (scaled by the smaller ratio) and centred, every position where it
 // lies in that frame; on a screen of the design's shape, the same place relative to the screen.
 inline json OnScreen(json events, double width, double height) {
-    const double s = std::min(width / 630.0, height / 1120.0);
-    const double left = (width - 630.0 * s) / 2.0, bottom = (height - 1120.0 * s) / 2.0;
+    const double designWidth = DesignScreen::kWidth, designHeight = DesignScreen::kHeight;
+    const double s = std::min(width / designWidth, height / designHeight);
+    const double left = (width - designWidth * s) / 2.0, bottom = (height - designHeight * s) / 2.0;
     auto place = [&](json& x, json& y) {
         x = left + x.get<double>() * s;
         y = bottom + y.get<double>() * s;

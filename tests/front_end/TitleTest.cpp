@@ -3,7 +3,7 @@
 #include "game_flow/CSaveData.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 using namespace engine;
 

@@ -1,11 +1,13 @@
-// A headless engine with the game's components registered, over the shipped assets.
+// A headless engine with the game's components registered, over the shipped assets on the design
+// screen, as the game's headless start prepares them.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
 
-#include "GameComponents.h"
+#include "harness/HeadlessGame.h"
 #include "support/EngineFixture.h"
+#include "support/TextFile.h"
 
 namespace test {
 
@@ -14,15 +16,10 @@ public:
     static int ShippedStages() { return test::ShippedStages(); }
 
 protected:
-    GameFixture() {
-        RegisterAllComponents();
-    }
+    GameFixture() { HeadlessGame::Prepare(); }
     std::string SavePath() const { return data.str() + "/savedata.json"; }
     void WriteSave(const std::string& text) const { std::ofstream(SavePath(), std::ios::binary) << text; }
-    std::string ReadFile(const std::string& path) const {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    static std::string ReadFile(const std::string& path) { return ReadText(path); }
 };
 
 }  // namespace test

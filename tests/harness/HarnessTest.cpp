@@ -7,51 +7,32 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
+#include "support/GameRun.h"
+#include "support/TextFile.h"
+#include "harness/HarnessOptions.h"
 #include "harness/Recording.h"
 
 namespace {
-struct HarnessRun {
-    int code;
-    nlohmann::json dump;
-};
+using HarnessRun = test::GameRun;
+using play_test::FindObject;
 
 HarnessRun Harness(const test::TempDir& dir, const std::string& args, const std::string& input = "") {
-    const std::string dumpPath = dir.str() + "/dump.json";
-    std::string cmd = std::string(FLINGDOLL_BIN) + " --headless --data-dir " + dir.str() + "/data --dump " + dumpPath + " " + args;
-    if (!input.empty()) {
-        std::ofstream(dir.str() + "/input.json") << input;
-        cmd += " --input " + dir.str() + "/input.json";
-    }
-    cmd += " > " + dir.str() + "/out.txt 2>&1";
-    HarnessRun r{std::system(cmd.c_str()), nullptr};
-    std::ifstream in(dumpPath);
-    if (in) r.dump = nlohmann::json::parse(in, nullptr, false);
-    return r;
+    if (input.empty()) return test::RunHeadless(dir, args);
+    std::ofstream(dir.str() + "/input.json") << input;
+    return test::RunHeadless(dir, args + " --input " + dir.str() + "/input.json");
 }
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-const nlohmann::json* FindObject(const nlohmann::json& objects, const std::string& path) {
-    for (auto& o : objects) {
-        if (o["path"] == path) return &o;
-        if (auto* hit = FindObject(o["children"], path)) return hit;
-    }
-    return nullptr;
-}
 }  // namespace
 
 TEST(HarnessEndToEnd, FreshStartWritesTheSaveFile) {
     test::TempDir dir;
     HarnessRun r = Harness(dir, "--frames 5");
-    ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
+    ASSERT_EQ(r.code, 0) << test::ReadText(dir.str() + "/out.txt");
     const int stages = test::GameFixture::ShippedStages();
     std::string zeros;
     for (int i = 0; i < stages; ++i) zeros += i ? ",0" : "0";
-    EXPECT_EQ(Slurp(dir.str() + "/data/savedata.json"),
+    EXPECT_EQ(test::ReadText(dir.str() + "/data/savedata.json"),
               "{\"m_HaveStar\":0,\"m_SkinNum\":20,\"m_StageNum\":" + std::to_string(stages) +
                   ",\"m_BGMOp\":1,\"m_SEOp\":1,\"m_SkinFlag\":[1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],"
                   "\"m_StageStarNum\":[" + zeros + "]}\n");
@@ -62,7 +43,7 @@ TEST(HarnessEndToEnd, FreshStartWritesTheSaveFile) {
 TEST(HarnessEndToEnd, ATapStartsTheGameWithStageOne) {
     test::TempDir dir;
     HarnessRun r = Harness(dir, "--frames 12", R"([{"frame":3,"type":"tap","x":80,"y":480}])");
-    ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
+    ASSERT_EQ(r.code, 0) << test::ReadText(dir.str() + "/out.txt");
     EXPECT_EQ(r.dump["scenes"], nlohmann::json::parse(R"(["B_Game"])"));
     const nlohmann::json* stage = FindObject(r.dump["objects"], "/StageObject/Stage1(Clone)");
     ASSERT_NE(stage, nullptr);
@@ -75,7 +56,7 @@ TEST(HarnessEndToEnd, ATapStartsTheGameWithStageOne) {
     const nlohmann::json* gm = FindObject(r.dump["objects"], "/GameManager");
     EXPECT_EQ(gm->at("components")[0]["fields"]["m_Status"], 0);
 
-    const std::string analytics = Slurp(dir.str() + "/data/analytics.jsonl");
+    const std::string analytics = test::ReadText(dir.str() + "/data/analytics.jsonl");
     EXPECT_TRUE(analytics.starts_with("{\"event\":\"level_start\",\"values\":{\"stage_no\":1},\"time\":\"")) << analytics;
     EXPECT_EQ(std::count(analytics.begin(), analytics.end(), '\n'), 1);
 }
@@ -86,31 +67,31 @@ TEST(HarnessEndToEnd, ADamagedSaveIsSetAsideAndTheGameGoesOn) {
     std::ofstream(dir.path / "data/savedata.json") << "{\"m_HaveStar\":40,\"m_Stage";
     HarnessRun r = Harness(dir, "--frames 3");
     ASSERT_EQ(r.code, 0);
-    EXPECT_EQ(Slurp(dir.str() + "/data/savedata.json.bad"), "{\"m_HaveStar\":40,\"m_Stage");
+    EXPECT_EQ(test::ReadText(dir.str() + "/data/savedata.json.bad"), "{\"m_HaveStar\":40,\"m_Stage");
     // A second damaged file gets a name of its own: the first copy stays.
     std::ofstream(dir.path / "data/savedata.json") << "[\"second\"]";
     ASSERT_EQ(Harness(dir, "--frames 3").code, 0);
-    EXPECT_EQ(Slurp(dir.str() + "/data/savedata.json.bad"), "{\"m_HaveStar\":40,\"m_Stage");
-    EXPECT_EQ(Slurp(dir.str() + "/data/savedata.json.bad-1"), "[\"second\"]");
-    EXPECT_TRUE(Slurp(dir.str() + "/data/savedata.json").starts_with("{\"m_HaveStar\":0,"));
+    EXPECT_EQ(test::ReadText(dir.str() + "/data/savedata.json.bad"), "{\"m_HaveStar\":40,\"m_Stage");
+    EXPECT_EQ(test::ReadText(dir.str() + "/data/savedata.json.bad-1"), "[\"second\"]");
+    EXPECT_TRUE(test::ReadText(dir.str() + "/data/savedata.json").starts_with("{\"m_HaveStar\":0,"));
 }
 
 TEST(HarnessEndToEnd, StageOptionAndBadArguments) {
     test::TempDir dir;
     HarnessRun r = Harness(dir, "--scene B_Game --stage 3 --frames 2");
-    ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
+    ASSERT_EQ(r.code, 0) << test::ReadText(dir.str() + "/out.txt");
     EXPECT_NE(FindObject(r.dump["objects"], "/StageObject/Stage3(Clone)"), nullptr);
     for (const char* bad : {"--stage 99", "--frames x", "--scene Nowhere", "--bogus", "--screen 10", "--lang 12",
                             "--scene ../scenes/B_Title", "--scene /etc/passwd", "--input /dev/zero", "--input /tmp",
                             "--replay a.json --input b.json", "--record", "--replay /dev/null"}) {
         test::TempDir d;
-        EXPECT_EQ(WEXITSTATUS(Harness(d, bad).code), 2) << bad;
+        EXPECT_EQ(Harness(d, bad).code, 2) << bad;
     }
     // An input file that is a FIFO with no writer is refused at once, not waited on.
     test::TempDir d;
     ASSERT_EQ(::mkfifo((d.str() + "/fifo").c_str(), 0644), 0);
-    EXPECT_EQ(WEXITSTATUS(Harness(d, "--input " + d.str() + "/fifo").code), 2);
-    EXPECT_NE(Slurp(d.str() + "/out.txt").find("a FIFO"), std::string::npos) << Slurp(d.str() + "/out.txt");
+    EXPECT_EQ(Harness(d, "--input " + d.str() + "/fifo").code, 2);
+    EXPECT_NE(test::ReadText(d.str() + "/out.txt").find("a FIFO"), std::string::npos) << test::ReadText(d.str() + "/out.txt");
 }
 
 // The title's menus through the real binary: pixel positions are those of the shipped 630 x 1120 layout.
@@ -124,7 +105,7 @@ TEST(HarnessEndToEnd, StageSelectStartsTheChosenStage) {
                             {"frame":20,"type":"scroll","x":315,"y":500,"lines":5},
                             {"frame":24,"type":"tap","x":374,"y":771}])";
     HarnessRun r = Harness(dir, "--frames 30", input);
-    ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
+    ASSERT_EQ(r.code, 0) << test::ReadText(dir.str() + "/out.txt");
     EXPECT_EQ(r.dump["scenes"], nlohmann::json::parse(R"(["B_Game"])"));
     EXPECT_NE(FindObject(r.dump["objects"], "/StageObject/Stage3(Clone)"), nullptr);
     EXPECT_EQ(FindObject(r.dump["objects"], "/GameParameter")->at("components")[0]["fields"]["m_StageNo"], 2);
@@ -140,10 +121,10 @@ TEST(HarnessEndToEnd, ABoughtSkinIsWornInTheNextGame) {
                             {"frame":18,"type":"tap","x":249,"y":735},
                             {"frame":23,"type":"tap","x":315,"y":560}])";
     HarnessRun r = Harness(dir, "--frames 30", input);
-    ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
+    ASSERT_EQ(r.code, 0) << test::ReadText(dir.str() + "/out.txt");
     EXPECT_EQ(r.dump["scenes"], nlohmann::json::parse(R"(["B_Game"])"));
     EXPECT_EQ(FindObject(r.dump["objects"], "/GameParameter")->at("components")[0]["fields"]["m_UseModelIndex"], 1);
-    const std::string saved = Slurp(dir.str() + "/data/savedata.json");
+    const std::string saved = test::ReadText(dir.str() + "/data/savedata.json");
     EXPECT_TRUE(saved.starts_with(R"({"m_HaveStar":2,)")) << saved;
     EXPECT_NE(saved.find(R"("m_SkinFlag":[1,1,0,)"), std::string::npos) << saved;
 }
@@ -151,7 +132,7 @@ TEST(HarnessEndToEnd, ABoughtSkinIsWornInTheNextGame) {
 TEST(HarnessEndToEnd, LangJapaneseShowsTheJapaneseTextsAndImages) {
     test::TempDir dir;
     HarnessRun r = Harness(dir, "--frames 6 --lang ja", R"([{"frame":1,"type":"tap","x":315,"y":270}])");  // the skin shop
-    ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
+    ASSERT_EQ(r.code, 0) << test::ReadText(dir.str() + "/out.txt");
     const auto field = [&](const char* path, const char* type, const char* name) {
         for (auto& c : FindObject(r.dump["objects"], path)->at("components"))
             if (c["type"] == type) return c["fields"][name];
@@ -167,7 +148,7 @@ TEST(HarnessEndToEnd, AQuickClickOnTheTitleStartsTheGame) {
     test::TempDir dir;
     HarnessRun r = Harness(dir, "--frames 8", R"([{"frame":3,"type":"touch","id":0,"phase":"began","x":315,"y":500},
                                                  {"frame":3,"type":"touch","id":0,"phase":"ended","x":315,"y":500}])");
-    ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
+    ASSERT_EQ(r.code, 0) << test::ReadText(dir.str() + "/out.txt");
     EXPECT_EQ(r.dump["scenes"], nlohmann::json::parse(R"(["B_Game"])"));
 }
 
@@ -182,7 +163,7 @@ TEST(HarnessEndToEnd, BytesThatAreNotUtf8NeverStopTheDump) {
     const std::string dumpPath = dir.str() + "/dump.json";
     const std::string cmd = std::string(FLINGDOLL_BIN) + " --headless --frames 3 --data-dir '" + data + "' --dump " + dumpPath +
                             " > " + dir.str() + "/out.txt 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << Slurp(dir.str() + "/out.txt");
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << test::ReadText(dir.str() + "/out.txt");
     std::ifstream in(dumpPath);
     const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
     ASSERT_FALSE(dump.is_discarded());
@@ -191,12 +172,12 @@ TEST(HarnessEndToEnd, BytesThatAreNotUtf8NeverStopTheDump) {
 
 TEST(HarnessEndToEnd, SafeAreaOption) {
     test::TempDir dir;
-    EXPECT_EQ(Harness(dir, "--frames 1 --safe-area 0,60,630,1000").code, 0) << Slurp(dir.str() + "/out.txt");
+    EXPECT_EQ(Harness(dir, "--frames 1 --safe-area 0,60,630,1000").code, 0) << test::ReadText(dir.str() + "/out.txt");
     for (const char* bad : {"--safe-area 0,0,630", "--safe-area 0,0,0,100", "--safe-area a,b,c,d", "--safe-area",
                             "--safe-area nan,0,630,1000", "--safe-area 0,0,inf,1000", "--safe-area 0,-inf,630,1000",
                             "--safe-area 0,0,1e39,1000"}) {
         test::TempDir d;
-        EXPECT_EQ(WEXITSTATUS(Harness(d, bad).code), 2) << bad;
+        EXPECT_EQ(Harness(d, bad).code, 2) << bad;
     }
 }
 
@@ -206,8 +187,8 @@ TEST(HarnessEndToEnd, MusicSwitchedOffStaysOffAfterARestart) {
     HarnessRun first = Harness(dir, "--frames 20", R"([{"frame":3,"type":"tap","x":505,"y":270},
                                                       {"frame":8,"type":"tap","x":497,"y":620},
                                                       {"frame":13,"type":"tap","x":540,"y":768}])");
-    ASSERT_EQ(first.code, 0) << Slurp(dir.str() + "/out.txt");
-    EXPECT_NE(Slurp(dir.str() + "/data/savedata.json").find(R"("m_BGMOp":0,"m_SEOp":1,)"), std::string::npos);
+    ASSERT_EQ(first.code, 0) << test::ReadText(dir.str() + "/out.txt");
+    EXPECT_NE(test::ReadText(dir.str() + "/data/savedata.json").find(R"("m_BGMOp":0,"m_SEOp":1,)"), std::string::npos);
     HarnessRun again = Harness(dir, "--frames 2");
     ASSERT_EQ(again.code, 0);
     EXPECT_EQ(FindObject(again.dump["objects"], "/SoundManager/MusicSource")->at("components")[0]["enabled"], false);
@@ -227,8 +208,8 @@ TEST(HarnessEndToEnd, ADamagedStageFileCostsTheSavedStarsNothing) {
                              ",\"m_BGMOp\":1,\"m_SEOp\":1,\"m_SkinFlag\":[1],\"m_StageStarNum\":" + stars + "]}";
     std::ofstream(dir.path / "data/savedata.json") << save;
     HarnessRun r = Harness(dir, "--frames 3 --assets " + assets.string());
-    ASSERT_EQ(r.code, 0) << Slurp(dir.str() + "/out.txt");
-    const std::string after = Slurp(dir.str() + "/data/savedata.json");
+    ASSERT_EQ(r.code, 0) << test::ReadText(dir.str() + "/out.txt");
+    const std::string after = test::ReadText(dir.str() + "/data/savedata.json");
     EXPECT_NE(after.find("\"m_StageStarNum\":" + stars + "]"), std::string::npos) << after;
     bool named = false;
     for (const auto& line : r.dump["log"]) named |= line.get<std::string>().find("Stage/Stage5.json could not be read") != std::string::npos;
@@ -244,42 +225,42 @@ TEST(HarnessEndToEnd, ANormalRunIsQuietAndKeepsItsLogInTheDataFolder) {
         return WEXITSTATUS(code);
     };
     ASSERT_EQ(run("--frames 5"), 0);
-    EXPECT_EQ(Slurp(dir.str() + "/out.txt"), "");
-    EXPECT_EQ(Slurp(dir.str() + "/err.txt"), "");
-    const std::string log = Slurp(dir.str() + "/data/flingdoll.log");
+    EXPECT_EQ(test::ReadText(dir.str() + "/out.txt"), "");
+    EXPECT_EQ(test::ReadText(dir.str() + "/err.txt"), "");
+    const std::string log = test::ReadText(dir.str() + "/data/flingdoll.log");
     EXPECT_NE(log.find("TitlePlayer start\n"), std::string::npos) << log;
     EXPECT_NE(log.find(dir.str() + "/data/savedata.json\n"), std::string::npos) << log;
 
     // A language the game has no texts in: one warning naming the ones it has; the run goes on.
     ASSERT_EQ(run("--frames 2 --lang fr"), 0);
-    EXPECT_EQ(Slurp(dir.str() + "/out.txt"), "");
-    EXPECT_EQ(Slurp(dir.str() + "/err.txt"),
+    EXPECT_EQ(test::ReadText(dir.str() + "/out.txt"), "");
+    EXPECT_EQ(test::ReadText(dir.str() + "/err.txt"),
               "warning: the game has no texts in 'fr' and runs in English; its languages are en (English) and ja (Japanese)\n");
     ASSERT_EQ(run("--frames 2 --lang ja_JP.UTF-8"), 0);
-    EXPECT_EQ(Slurp(dir.str() + "/err.txt"), "");
+    EXPECT_EQ(test::ReadText(dir.str() + "/err.txt"), "");
 
     // A stage past the last one is refused with the last one's number.
     ASSERT_EQ(run("--scene B_Game --stage 999"), 2);
-    EXPECT_EQ(Slurp(dir.str() + "/err.txt"),
+    EXPECT_EQ(test::ReadText(dir.str() + "/err.txt"),
               "flingdoll: there is no stage 999; the last stage is " + std::to_string(test::GameFixture::ShippedStages()) + "\n");
 }
 
 TEST(HarnessEndToEnd, HelpGivesEveryOptionWhatItDoesAndItsDefault) {
     test::TempDir dir;
     ASSERT_EQ(std::system((std::string(FLINGDOLL_BIN) + " --help > " + dir.str() + "/help.txt").c_str()), 0);
-    const std::string help = Slurp(dir.str() + "/help.txt");
-    for (const char* option : {"--headless", "--frames", "--dt", "--screen", "--data-dir", "--scene", "--stage", "--input",
-                               "--seed", "--dump", "--screenshot", "--assets", "--lang", "--record", "--replay",
-                               "--safe-area", "--audio-out", "--ads", "--frames-out"}) {
+    const std::string help = test::ReadText(dir.str() + "/help.txt");
+    for (const HarnessOption& option : HarnessOptions::Table()) {
         // The option's entry runs from its line to the next option's.
-        const size_t at = help.find(std::string("\n  ") + option + " ");
-        ASSERT_NE(at, std::string::npos) << option << "\n" << help;
+        const size_t at = help.find("\n  " + option.name + (option.alias.empty() ? " " : ", "));
+        ASSERT_NE(at, std::string::npos) << option.name << "\n" << help;
         const std::string entry = help.substr(at, help.find("\n  --", at + 1) - at);
-        EXPECT_NE(entry.find("default: "), std::string::npos) << entry;
+        if (option.name != "--help") {
+            EXPECT_NE(entry.find("default: "), std::string::npos) << entry;
+        }
     }
     // A mistake names itself and points to the help rather than printing it.
     ASSERT_EQ(WEXITSTATUS(std::system((std::string(FLINGDOLL_BIN) + " --frame 3 2> " + dir.str() + "/err.txt").c_str())), 2);
-    EXPECT_EQ(Slurp(dir.str() + "/err.txt"), "flingdoll: unknown option '--frame'\n(flingdoll --help lists the options)\n");
+    EXPECT_EQ(test::ReadText(dir.str() + "/err.txt"), "flingdoll: unknown option '--frame'\n(flingdoll --help lists the options)\n");
 }
 
 // A window without a display server: SDL's offscreen driver behind a display name.
@@ -291,8 +272,8 @@ TEST(HarnessEndToEnd, FramesOutWritesEveryFrameOfAWindowToo) {
                             "/frames > " + dir.str() + "/out.txt 2>&1";
     const int code = std::system(cmd.c_str());
     if (WEXITSTATUS(code) == 1 && !std::filesystem::exists(dir.path / "frames/frame_00000.png"))
-        GTEST_SKIP() << "no GL context can be made here: " << Slurp(dir.str() + "/out.txt");
-    ASSERT_EQ(code, 0) << Slurp(dir.str() + "/out.txt");
+        GTEST_SKIP() << "no GL context can be made here: " << test::ReadText(dir.str() + "/out.txt");
+    ASSERT_EQ(code, 0) << test::ReadText(dir.str() + "/out.txt");
     for (const char* frame : {"frame_00000.png", "frame_00001.png", "frame_00002.png"})
         EXPECT_GT(std::filesystem::file_size(dir.path / "frames" / frame), 1000u) << frame;
     EXPECT_FALSE(std::filesystem::exists(dir.path / "frames/frame_00003.png"));

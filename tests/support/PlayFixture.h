@@ -3,7 +3,7 @@
 
 #include "game_flow/CGameManager.h"
 #include "game_flow/CParameter.h"
-#include "game_flow/GameFixture.h"
+#include "support/GameFixture.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/puppet/Puppet.h"
@@ -17,10 +17,7 @@ class PlayFixture : public GameFixture {
 protected:
     // Loads the game scene on a stage (index from 0); without the goal preview unless asked.
     CPlayer* LoadGame(int stage = 0, bool preview = false) {
-        eng.LoadSceneNow("B_Game");
-        CParameter* p = CParameter::FindOrMake();
-        p->SetStageNo(stage);
-        if (!preview) p->NowStagePlay();
+        HeadlessGame::LoadGameScene(eng, stage, !preview);
         Frames(2);
         return engine::GameObject::Find("Player")->GetComponent<CPlayer>();
     }
