@@ -20,9 +20,9 @@ table() {
   echo "stage solver's search for its fewest-launch clear (\`tools/solver/solve_all.sh\`), in wall seconds."
   echo "Person clear rate: the share of 40 attempts of the solver's model person that clear within the"
   echo "one-star count (\`tools/solver/grade_all.sh\`): it aims at the holds of the proof's route from"
-  echo "wherever it is after each launch, and every drag's end point slips by up to 6 pixels each way and"
+  echo "wherever it is after each launch (a flight still going then is waited out), and every drag's end point slips by up to 6 pixels each way and"
   echo "its release by up to 3 frames, seeded. Expected attempts: to a first clear, 1 / the rate;"
-  echo "\"-\": not graded yet. Reshaped for a person: stage 10 (its wheel turns in 6 s, not 4), stage 36 (its four arms turn at 0.6 degrees a frame, not 1 to 1.4), stage 46 (its two arms at 0.7, not 1.1 and 1.3), stage 48 (its four moving bumpers 2 units wide, not 3: six launches now, not five), stage 56 (the six bumpers over its sliders 6.2 units wide, not 7)."
+  echo "\"-\": not graded yet. Reshaped for a person: stage 10 (its wheel turns in 6 s, not 4, and its goal sits 1.5 units lower, so the last throw is not at full power), stage 36 (its four arms turn at 0.6 degrees a frame, not 1 to 1.4), stage 46 (its two arms at 0.7, not 1.1 and 1.3), stage 48 (its four moving bumpers 2 units wide, not 3: six launches now, not five), stage 56 (the six bumpers over its sliders 6.2 units wide, not 7), stage 60 (seven launches, not eight: its top slider and the four moving bumpers in the middle gone, its holds 2 units wide, not 1.5, its wheels 1 unit round, not 1.5, its hub and lift slower and shorter)."
   echo
   echo "![Launches and person clear rate by stage](stages.svg)"
   echo
