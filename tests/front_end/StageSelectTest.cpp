@@ -166,7 +166,7 @@ TEST_F(SixtyStageSelect, TheMenusStayClearOfABannerAtTheBottom) {
 
 TEST_F(SixtyStageSelect, EveryStageButtonAndEveryPanelFitsPhoneScreensFrom9By16To9By21) {
     struct Restore {
-        ~Restore() { Screen::SetSize(630, 1120); }
+        ~Restore() { Screen::SetSize(HeadlessGame::kScreenWidth, HeadlessGame::kScreenHeight); }
     } restore;
     const struct Size {
         int width, height;

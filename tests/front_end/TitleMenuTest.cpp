@@ -172,5 +172,5 @@ TEST_F(TitleMenus, TheTitleAsksTheDesktopWindowForItsPhoneSizeEachTimeItIsMade) 
     Frames(1);
     eng.LoadSceneNow("B_Title");  // back to the title: asked again
     Screen::SetResolutionHandler(nullptr);
-    EXPECT_EQ(asked, (std::vector<std::array<int, 3>>{{630, 1120, 0}, {630, 1120, 0}}));
+    EXPECT_EQ(asked, (std::vector<std::array<int, 3>>{{HeadlessGame::kScreenWidth, HeadlessGame::kScreenHeight, 0}, {HeadlessGame::kScreenWidth, HeadlessGame::kScreenHeight, 0}}));
 }

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "platform/render/PixelImage.h"
+#include "services/DesignScreen.h"
 #include "support/EngineFixture.h"
 
 TEST(Screenshot, TheGameSceneShowsItsTintedWall) {
@@ -16,8 +17,8 @@ TEST(Screenshot, TheGameSceneShowsItsTintedWall) {
     std::string error;
     auto image = engine::PixelImage::Load(png, error);
     ASSERT_TRUE(image) << error;
-    ASSERT_EQ(image->width, 630);
-    ASSERT_EQ(image->height, 1120);
+    ASSERT_EQ(image->width, static_cast<int>(DesignScreen::kWidth));  // the default screen
+    ASSERT_EQ(image->height, static_cast<int>(DesignScreen::kHeight));
     auto at = [&](int x, int y) {  // y from the top
         const uint8_t* p = &image->pixels[(static_cast<size_t>(y) * image->width + x) * image->channels];
         return glm::ivec3(p[0], p[1], p[2]);

@@ -65,7 +65,7 @@ class AdsFixture : public GameFixture {
 protected:
     ~AdsFixture() override {
         AdNetworksConfig::Reset();
-        engine::Screen::SetSize(630, 1120);
+        engine::Screen::SetSize(HeadlessGame::kScreenWidth, HeadlessGame::kScreenHeight);
     }
     // Networks that fill every load after 0.1 s.
     static AdNetworksConfig Filling() {

@@ -1,10 +1,14 @@
 // The solver's plays against the game's own record: the state a play reads from the objects is the
 // one the harness's state dump shows, and a launch continued from a game paused in its wait ends
 // exactly as the launch played whole.
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

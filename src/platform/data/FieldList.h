@@ -6,8 +6,8 @@
 //   f("mass", &RigidBody::mass_, &RigidBody::SetMass)            // a loaded value goes through the setter
 //   f("fieldOfView", &Camera::fieldOfView, Within{1, 179})       // a number held to a range
 //
-// One entry a line, as one statement each. Scene data refuses a value outside a field's range;
-// settings files (ReadSettings) clamp it; a plain record's own reader may apply its own repairs.
+// One entry a line, as one statement each. A plain record's own reader may read through the
+// entries with repairs of its own (the save file's).
 #pragma once
 
 #include <algorithm>
@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/Assets.h"  // the codecs of template and sprite fields
 #include "platform/core/Log.h"
+#include "platform/data/Assets.h"  // the codecs of template and sprite fields
 #include "platform/data/Codec.h"
 
 namespace engine {
@@ -28,8 +28,9 @@ enum class FieldMode : uint8_t {
     EditorOnly,  // authoring aid: kept in files and by rewrites, skipped by the game's loads
 };
 
-// The range a number field must lie in; a value outside it (or not a number) is refused like a
-// value of the wrong type: a warning naming the file, the object and the field, and the default.
+// The range a number field must lie in, kept on its entry. Scene data refuses a value outside it
+// like a value of the wrong type (a warning naming the file, the object and the field, and the
+// default); ReadSettings clamps it into the range.
 struct Within {
     double lo, hi;
 };
