@@ -43,6 +43,8 @@ int PersonModel::Progress(const Outcome& at) const {
     return -1;
 }
 
+int PersonModel::Where(const Attempt& a) const { return a.plan.launches.empty() ? 0 : Progress(a.at); }
+
 double PersonModel::Value(const Outcome& was, const Outcome& after) const {
     if (after.Won()) return kCleared - after.frame;
     if (!after.Holding()) return kFell;
@@ -52,7 +54,7 @@ double PersonModel::Value(const Outcome& was, const Outcome& after) const {
 }
 
 std::vector<Launch> PersonModel::Aims(const Attempt& a, Candidates& candidates) const {
-    const int at = a.plan.launches.empty() ? 0 : Progress(a.at);
+    const int at = Where(a);
     if (at < 0) return candidates.From(a.plan, a.at);
     // The next hold of the route and the goal; and the route's own launch from here.
     std::vector<std::string> targets;
@@ -154,7 +156,7 @@ PersonGrade PersonModel::Grade(int attempts, HandError hand, unsigned seed) {
         std::vector<size_t> stuckAt;
         for (size_t i = 0; i < live.size(); ++i) {
             const std::optional<Choice> c = Pick(tried[i]);
-            const int now = live[i]->plan.launches.empty() ? 0 : Progress(live[i]->at);
+            const int now = Where(*live[i]);
             if (!c || c->progress <= now) stuck.push_back(live[i]), stuckAt.push_back(i);
         }
         if (!stuck.empty()) {
@@ -171,11 +173,11 @@ PersonGrade PersonModel::Grade(int attempts, HandError hand, unsigned seed) {
             const std::optional<Choice> c = Pick(tried[i]);
             if (!c) {
                 a.over = true;  // every launch falls
-                ++grade.lostFrom[a.plan.launches.empty() ? 0 : Progress(a.at)];
+                ++grade.lostFrom[Where(a)];
                 continue;
             }
             Launch l = c->launch;
-            a.from = a.plan.launches.empty() ? 0 : Progress(a.at);
+            a.from = Where(a);
             const int steps = static_cast<int>(std::lround(hand.slip * 100));
             l.slip = {Difficulty::Draw(a.random, steps) / 100.0f, Difficulty::Draw(a.random, steps) / 100.0f};
             l.releaseShift = Difficulty::Draw(a.random, hand.releaseSlip);

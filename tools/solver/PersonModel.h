@@ -69,6 +69,8 @@ private:
     void WaitForLanding(const std::vector<Attempt*>& launched);
     // How far along the route a state is: the last route hold it holds a block of, -1 off it.
     int Progress(const Outcome& at) const;
+    // The route hold an attempt is at: 0 before its first launch, -1 off the route.
+    int Where(const Attempt& a) const;
     double Value(const Outcome& was, const Outcome& after) const;
     std::vector<Launch> Aims(const Attempt& a, Candidates& candidates) const;
     // What one step of all attempts has played: what each launch from a snapshot led to, by
